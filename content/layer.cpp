@@ -1,0 +1,1 @@
+// Placeholder translation unit until the layer has sources of its own.
