@@ -1,0 +1,94 @@
+#include "engine/core/scene_object.h"
+
+#include <string>
+
+#include "engine/app/log.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+namespace detail {
+handle_id id_of(const scene_object& o) { return o.id(); }
+handle_id id_of(const component& c) { return c.id(); }
+handle_id id_of(const transform& t) { return t.object().id(); }
+transform* transform_of(scene_object* o) { return o == nullptr ? nullptr : &o->transform(); }
+} // namespace detail
+
+scene_object::scene_object(world& w, std::string name, bool is_template)
+    : world_(&w), name_(std::move(name)), template_(is_template), transform_(*this) {
+    id_ = handle_registry::add(this);
+}
+
+scene_object::~scene_object() {
+    for (auto& c : components_) handle_registry::release(c->id_);
+    components_.clear();
+    handle_registry::release(id_);
+}
+
+void scene_object::set_layer(int layer) {
+    if (layer < 0 || layer > 31) {
+        log::error("layer " + std::to_string(layer) + " is outside 0..31; '" + name_ + "' keeps layer " +
+                   std::to_string(layer_));
+        return;
+    }
+    layer_ = layer;
+}
+
+scene_object* scene_object::parent() const {
+    return transform_.parent() == nullptr ? nullptr : &transform_.parent()->object();
+}
+
+scene_object* scene_object::child(std::size_t i) const {
+    engine::transform* t = transform_.child(i);
+    return t == nullptr ? nullptr : &t->object();
+}
+
+scene_object* scene_object::find_child(std::string_view path) const {
+    engine::transform* t = transform_.find(path);
+    return t == nullptr ? nullptr : &t->object();
+}
+
+bool scene_object::kept_across_loads() const {
+    const scene_object* o = this;
+    while (o->parent() != nullptr) o = o->parent();
+    return o->kept_;
+}
+
+bool scene_object::parent_active() const {
+    const scene_object* p = parent();
+    return p == nullptr || p->active_in_hierarchy_;
+}
+
+void scene_object::set_active(bool on) {
+    if (dead_) return;
+    if (active_self_ == on) return;
+    active_self_ = on;
+    refresh_active(true);
+}
+
+void scene_object::parent_changed() {
+    const scene_object* p = parent();
+    if (p != nullptr && p->template_) template_ = true;
+    refresh_active(true);
+}
+
+void scene_object::refresh_active(bool run_steps) { world_->refresh_subtree(*this, run_steps); }
+
+void scene_object::attach(std::unique_ptr<component> c, handle_id reserved) {
+    component& ref = *c;
+    ref.object_ = this;
+    if (reserved.serial != 0) {
+        ref.id_ = reserved;
+        handle_registry::fill(reserved, &ref);
+    } else {
+        ref.id_ = handle_registry::add(&ref);
+    }
+    components_.push_back(std::move(c));
+    world_->register_component(ref);
+}
+
+void scene_object::on_added(component& c) {
+    if (active_in_hierarchy_ && !world_->building()) world_->create_and_activate(c);
+}
+
+} // namespace engine

@@ -1,0 +1,448 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <cassert>
+#include <string>
+#include <unordered_map>
+
+#include "engine/app/log.h"
+
+namespace engine {
+
+namespace {
+world* current_world = nullptr;
+}
+
+world::world() {
+    assert(current_world == nullptr && "one world at a time");
+    current_world = this;
+    change_scratch_.resize(4);
+}
+
+world::~world() {
+    scheduler_.clear();
+    for (auto& o : objects_)
+        if (o->parent() == nullptr && !o->dead_) destroy(*o);
+    flush_destroyed();
+    scheduler_.clear();
+    components_.clear();
+    objects_.clear();
+    current_world = nullptr;
+}
+
+world& world::current() {
+    assert(current_world != nullptr && "no world");
+    return *current_world;
+}
+
+bool world::exists() { return current_world != nullptr; }
+
+// ---- objects ---------------------------------------------------------------------------------------------------
+
+scene_object& world::make_object(std::string name, bool is_template, scene_object* parent) {
+    objects_.push_back(std::unique_ptr<scene_object>(new scene_object(*this, std::move(name), is_template)));
+    scene_object& o = *objects_.back();
+    o.order_ = next_order_++;
+    if (parent != nullptr) {
+        o.transform_.parent_ = &parent->transform_;
+        parent->transform_.children_.push_back(&o.transform_);
+        if (parent->template_) o.template_ = true;
+    }
+    if (building_ > 0) built_.push_back(&o);
+    return o;
+}
+
+scene_object& world::create_object(std::string name, scene_object* parent) {
+    scene_object& o = make_object(std::move(name), false, parent);
+    o.active_in_hierarchy_ = !o.template_ && o.parent_active();
+    return o;
+}
+
+scene_object& world::create_template(std::string name) { return make_object(std::move(name), true, nullptr); }
+
+void world::register_component(component& c) {
+    c.order_ = next_order_++;
+    components_.push_back(&c);
+}
+
+std::size_t world::component_index(const component& c) {
+    const auto& list = c.object().components();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == &c) return i;
+    assert(false && "component not on its object");
+    return 0;
+}
+
+bool world::usable(const component& c, bool include_inactive) {
+    if (c.dead_ || c.object_->template_) return false;
+    return include_inactive || c.active_and_enabled();
+}
+
+scene_object* world::find(std::string_view name, bool include_inactive) const {
+    for (const auto& o : objects_)
+        if (!o->dead_ && !o->template_ && o->name_ == name && (include_inactive || o->active_in_hierarchy_))
+            return o.get();
+    return nullptr;
+}
+
+scene_object* world::find_with_tag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (!o->dead_ && o->active_in_hierarchy_ && o->tag_ == tag) return o.get();
+    return nullptr;
+}
+
+std::vector<scene_object*> world::roots() const {
+    std::vector<scene_object*> out;
+    for (const auto& o : objects_)
+        if (!o->dead_ && o->parent() == nullptr) out.push_back(o.get());
+    return out;
+}
+
+void world::keep_across_loads(scene_object& object) {
+    scene_object* root = &object;
+    while (root->parent() != nullptr) root = root->parent();
+    root->kept_ = true;
+}
+
+// ---- activation ------------------------------------------------------------------------------------------------
+
+void world::create_and_activate(component& c) {
+    if (c.dead_ || building_ > 0) return;
+    if (!c.created_) {
+        c.created_ = true;
+        c.on_create();
+    }
+    if (!c.dead_ && c.enabled_ && !c.active_ && c.object_->active_in_hierarchy_) {
+        c.active_ = true;
+        c.on_activate();
+    }
+}
+
+void world::deactivate(component& c) {
+    if (c.active_) {
+        c.active_ = false;
+        c.on_deactivate();
+    }
+}
+
+void world::activate_components(scene_object& o) {
+    // Index loop: a step may add components to this object.
+    for (std::size_t i = 0; i < o.components_.size() && o.active_in_hierarchy_; ++i)
+        create_and_activate(*o.components_[i]);
+}
+
+void world::deactivate_components(scene_object& o) {
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        component& c = *o.components_[i];
+        scheduler_.stop_all(c);
+        deactivate(c);
+    }
+}
+
+void world::collect_changes(scene_object& o, std::vector<scene_object*>& changed) {
+    const bool should = o.active_self_ && !o.template_ && !o.dead_ && o.parent_active();
+    if (should == o.active_in_hierarchy_) return;
+    o.active_in_hierarchy_ = should;
+    changed.push_back(&o);
+    for (transform* c : o.transform_.children_) collect_changes(c->object(), changed);
+}
+
+void world::refresh_subtree(scene_object& o, bool run_steps) {
+    // Flags of the whole subtree change first, so that steps see a consistent hierarchy; then the steps run
+    // parent first, in hierarchy order.
+    if (change_depth_ == change_scratch_.size()) change_scratch_.emplace_back();
+    std::vector<scene_object*>& changed = change_scratch_[change_depth_++];
+    changed.clear();
+    collect_changes(o, changed);
+    if (run_steps && building_ == 0) {
+        for (std::size_t i = 0; i < changed.size(); ++i) {
+            scene_object& c = *changed[i];
+            if (c.dead_) continue;
+            if (c.active_in_hierarchy_) activate_components(c);
+            else deactivate_components(c);
+        }
+    }
+    changed.clear();
+    --change_depth_;
+}
+
+// ---- instantiation ---------------------------------------------------------------------------------------------
+
+namespace {
+void collect_subtree(const scene_object& o, std::vector<const scene_object*>& out) {
+    out.push_back(&o);
+    for (const transform* c : o.transform().children()) collect_subtree(c->object(), out);
+}
+} // namespace
+
+scene_object& world::instantiate(const scene_object& original, scene_object* parent) {
+    return clone_tree(original, parent, nullptr, nullptr);
+}
+
+scene_object& world::instantiate(const scene_object& original, vec3 position, quat rotation,
+                                 scene_object* parent) {
+    return clone_tree(original, parent, &position, &rotation);
+}
+
+scene_object& world::clone_tree(const scene_object& original, scene_object* parent, const vec3* position,
+                                const quat* rotation) {
+    std::vector<const scene_object*> originals;
+    collect_subtree(original, originals);
+
+    // Copies of the objects first, in the same shape; copies start switched off so that no step runs before
+    // every component is in place.
+    std::unordered_map<std::uint64_t, handle_id> remap;
+    std::vector<scene_object*> copies;
+    copies.reserve(originals.size());
+    std::unordered_map<const scene_object*, scene_object*> copy_of;
+    for (const scene_object* src : originals) {
+        scene_object* copy_parent = src == &original ? parent : copy_of.at(src->parent());
+        scene_object& o = make_object(src->name_, false, copy_parent);
+        o.tag_ = src->tag_;
+        o.layer_ = src->layer_;
+        o.active_self_ = src->active_self_;
+        o.active_in_hierarchy_ = false;
+        o.transform_.local_position_ = src->transform_.local_position_;
+        o.transform_.local_rotation_ = src->transform_.local_rotation_;
+        o.transform_.local_scale_ = src->transform_.local_scale_;
+        remap.emplace(src->id_.serial, o.id_);
+        copy_of.emplace(src, &o);
+        copies.push_back(&o);
+    }
+    // Component slots are reserved before any copy so that handles between components can be redirected.
+    std::vector<handle_id> reserved;
+    for (const scene_object* src : originals)
+        for (const auto& c : src->components_) {
+            const handle_id id = handle_registry::reserve_component();
+            reserved.push_back(id);
+            remap.emplace(c->id_.serial, id);
+        }
+    {
+        handle_registry::remap_scope scope(remap);
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < originals.size(); ++i)
+            for (const auto& c : originals[i]->components_) {
+                std::unique_ptr<component> copy = c->clone();
+                assert(copy && "a concrete component must derive from component_of");
+                copies[i]->attach(std::move(copy), reserved[k++]);
+            }
+    }
+    scene_object& root = *copies.front();
+    // Placed before it goes live, so creation steps see the final pose.
+    if (position != nullptr) root.transform_.set_position(*position);
+    if (rotation != nullptr) root.transform_.set_rotation(*rotation);
+    // Now the copy goes live: flags first, then creation and activation, parent first.
+    root.refresh_active(true);
+    return root;
+}
+
+// ---- destruction -----------------------------------------------------------------------------------------------
+
+void world::mark_dead(scene_object& o) {
+    if (o.dead_) return;
+    o.dead_ = true;
+    handle_registry::mark_dead(o.id_);
+    for (auto& c : o.components_)
+        if (!c->dead_) {
+            c->dead_ = true;
+            handle_registry::mark_dead(c->id_);
+        }
+    for (transform* ch : o.transform_.children_) mark_dead(ch->object());
+}
+
+void world::destroy(scene_object& object) {
+    if (object.dead_) return;
+    mark_dead(object);
+    dead_objects_.push_back(&object);
+}
+
+void world::destroy(component& comp) {
+    if (comp.dead_) return;
+    comp.dead_ = true;
+    handle_registry::mark_dead(comp.id_);
+    dead_components_.push_back(&comp);
+}
+
+void world::destroy_now(component& c) {
+    scheduler_.stop_all(c);
+    scheduler_.cancel_calls(c, {});
+    deactivate(c);
+    if (c.created_) {
+        c.created_ = false;
+        c.on_destroy();
+    }
+    c.gone_ = true;
+}
+
+void world::destroy_now(scene_object& o) {
+    // Deactivation of the whole subtree, then destruction, parent first.
+    std::vector<const scene_object*> subtree;
+    collect_subtree(o, subtree);
+    for (const scene_object* s : subtree) {
+        auto* m = const_cast<scene_object*>(s);
+        m->active_in_hierarchy_ = false;
+        m->gone_ = true;
+    }
+    for (const scene_object* s : subtree)
+        for (auto& c : s->components_) {
+            scheduler_.stop_all(*c);
+            deactivate(*c);
+        }
+    for (const scene_object* s : subtree)
+        for (auto& c : s->components_) destroy_now(*c);
+    if (o.transform_.parent_ != nullptr) {
+        std::erase(o.transform_.parent_->children_, &o.transform_);
+        o.transform_.parent_ = nullptr;
+    }
+    needs_compact_ = true;
+}
+
+void world::flush_destroyed() {
+    // Destruction steps may destroy more; a bounded number of rounds keeps a faulty chain from hanging the frame.
+    for (int round = 0; round < 64 && (!dead_objects_.empty() || !dead_components_.empty()); ++round) {
+        std::vector<component*> comps;
+        comps.swap(dead_components_);
+        for (component* c : comps) {
+            destroy_now(*c);
+            needs_compact_ = true;
+        }
+        std::vector<scene_object*> objs;
+        objs.swap(dead_objects_);
+        for (scene_object* o : objs) destroy_now(*o);
+        compact();
+    }
+    if (!dead_objects_.empty() || !dead_components_.empty())
+        log::error("destruction steps kept destroying objects; the rest are destroyed next frame");
+}
+
+void world::compact() {
+    if (!needs_compact_) return;
+    needs_compact_ = false;
+    std::erase_if(components_, [](const component* c) { return c->gone_; });
+    for (auto& o : objects_) {
+        if (o->gone_) continue;
+        auto& list = o->components_;
+        for (auto& c : list)
+            if (c->gone_) handle_registry::release(c->id_);
+        std::erase_if(list, [](const std::unique_ptr<component>& c) { return c->gone_; });
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<scene_object>& o) { return o->gone_; });
+}
+
+void world::unload_scene_objects() {
+    for (auto& o : objects_)
+        if (o->parent() == nullptr && !o->kept_ && !o->dead_) destroy(*o);
+    flush_destroyed();
+}
+
+// ---- building --------------------------------------------------------------------------------------------------
+
+void world::begin_build() { ++building_; }
+
+void world::end_build() {
+    assert(building_ > 0);
+    if (--building_ > 0) return;
+    std::vector<scene_object*> built;
+    built.swap(built_);
+    for (scene_object* o : built)
+        if (!o->dead_ && o->active_in_hierarchy_) activate_components(*o);
+}
+
+// ---- time and the frame ----------------------------------------------------------------------------------------
+
+void world::set_time_scale(float scale) {
+    if (!(scale >= 0.0f)) {
+        log::error("time scale must be 0 or more; keeping " + std::to_string(time_.time_scale));
+        return;
+    }
+    if (scale == time_.time_scale) return;
+    time_.time_scale = scale;
+    if (on_time_scale_) on_time_scale_(scale);
+}
+
+std::uint64_t world::add_phase_hook(frame_phase phase, std::function<void()> fn) {
+    hooks_.push_back({next_hook_, phase, std::move(fn)});
+    return next_hook_++;
+}
+
+void world::remove_phase_hook(std::uint64_t token) {
+    for (auto& h : hooks_)
+        if (h.token == token) h.token = 0;
+}
+
+void world::run_hooks(frame_phase phase) {
+    const std::size_t n = hooks_.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (hooks_[i].token != 0 && hooks_[i].phase == phase) hooks_[i].fn();
+}
+
+void world::run_step(void (component::*call_step)(), bool first_frame_only) {
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        component* c = components_[i];
+        if (c->dead_ || !c->active_) continue;
+        if (first_frame_only) {
+            if (c->first_frame_done_) continue;
+            c->first_frame_done_ = true;
+        } else if (!c->first_frame_done_) {
+            continue;
+        }
+        (c->*call_step)();
+    }
+}
+
+void world::physics_steps() {
+    const double delta = std::min(static_cast<double>(time_.delta), static_cast<double>(time_.maximum_delta));
+    physics_accumulator_ += delta;
+    const double fixed = time_.fixed_delta;
+    if (fixed <= 0) return;
+    const float frame_delta = time_.delta;
+    while (physics_accumulator_ >= fixed) {
+        physics_accumulator_ -= fixed;
+        time_.in_physics_step = true;
+        time_.delta = time_.fixed_delta;
+        run_step(&component::on_physics_step, false);
+        run_hooks(frame_phase::physics_simulate);
+        scheduler_.resume_physics_waits();
+        time_.in_physics_step = false;
+        time_.delta = frame_delta;
+    }
+}
+
+void world::step(float delta) {
+    if (!(delta >= 0.0f)) delta = 0.0f;
+    time_.unscaled_delta = delta;
+    time_.unscaled_time += static_cast<double>(delta);
+    time_.delta = delta * time_.time_scale;
+    time_.time += static_cast<double>(time_.delta);
+    // The scheduler counts frames from 1 (the frame being run) so that a wait made between frames ends in the next.
+    scheduler_.set_clock(time_.time, time_.unscaled_time, time_.frame + 1);
+
+    run_hooks(frame_phase::input);
+    physics_steps();
+    run_step(&component::on_first_frame, true);
+    run_step(&component::on_frame, false);
+    scheduler_.run_due_calls(time_.time);
+    scheduler_.resume_frame_waits(time_.time, time_.unscaled_time, time_.frame + 1);
+    run_hooks(frame_phase::animate);
+    run_step(&component::on_after_frame, false);
+    run_step(&component::on_draw, false);
+    scheduler_.resume_end_of_frame_waits();
+    flush_destroyed();
+    run_hooks(frame_phase::frame_end);
+    run_hooks(frame_phase::after_frame_end);
+    std::erase_if(hooks_, [](const hook& h) { return h.token == 0; });
+    compact();
+    ++time_.frame;
+}
+
+void world::run_frames(int frames, float delta) {
+    for (int i = 0; i < frames; ++i) step(delta);
+}
+
+void world::run_seconds(double seconds, float delta) {
+    const auto frames = static_cast<int>(seconds / static_cast<double>(delta) + 0.5);
+    run_frames(frames, delta);
+}
+
+} // namespace engine

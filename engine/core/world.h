@@ -1,0 +1,178 @@
+#pragma once
+// The world: every scene object and component, the clocks, the scheduler, and the frame loop.
+//
+// One frame, step(dt), in this order:
+//   1. input phase hooks (input is sampled)
+//   2. physics: the scaled delta fills an accumulator; for each whole fixed step: on_physics_step of every active
+//      component, the physics_simulate hooks (simulation, then buffered contact and trigger calls), then routines
+//      waiting for the physics step
+//   3. on_first_frame of every component activated since the last frame
+//   4. on_frame
+//   5. due delayed calls
+//   6. routine resumptions (frames, seconds, real seconds, custom waits)
+//   7. animate hooks (root motion, then IK)
+//   8. on_after_frame
+//   9. on_draw
+//  10. routines waiting for the end of the frame
+//  11. deferred destruction (deactivation and destruction steps, then the memory goes)
+//  12. frame_end hooks (a pending scene switch)
+//  13. after_frame_end hooks (the store flushes if something changed)
+// Within a step components run in the order they were added to the world. A component added during a step first
+// runs in the next frame. Destroyed things read as destroyed at once and get no further steps.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/frame_phase.h"
+#include "engine/core/game_time.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/scheduler.h"
+
+namespace engine {
+
+class world {
+public:
+    world();
+    ~world();
+    world(const world&) = delete;
+    world& operator=(const world&) = delete;
+
+    // The one world of the run (tests make one per test).
+    static world& current();
+    static bool exists();
+
+    // Objects. A new object is a root unless given a parent, and active.
+    scene_object& create_object(std::string name, scene_object* parent = nullptr);
+    // A template lives outside every scene: it is never active and runs no steps; instantiate copies it.
+    scene_object& create_template(std::string name);
+    // Copies the hierarchy and every component's field values; handles that pointed inside the original point
+    // inside the copy. Creation and activation steps of the copy run inside the call.
+    scene_object& instantiate(const scene_object& original, scene_object* parent = nullptr);
+    scene_object& instantiate(const scene_object& original, vec3 position, quat rotation,
+                              scene_object* parent = nullptr);
+    template <class T>
+    T& instantiate(const T& original_component, scene_object* parent = nullptr) {
+        const std::size_t index = component_index(original_component);
+        scene_object& copy = instantiate(original_component.object(), parent);
+        return static_cast<T&>(*copy.components()[index]);
+    }
+    template <class T>
+    T& instantiate(const T& original_component, vec3 position, quat rotation, scene_object* parent = nullptr) {
+        const std::size_t index = component_index(original_component);
+        scene_object& copy = instantiate(original_component.object(), position, rotation, parent);
+        return static_cast<T&>(*copy.components()[index]);
+    }
+    // Deferred to the end of the frame; reads as destroyed at once.
+    void destroy(scene_object& object);
+    void destroy(component& comp);
+    // Keeps a root object (or the root of the given one) across scene loads.
+    void keep_across_loads(scene_object& object);
+
+    // Queries over the live objects of the world (templates excluded).
+    template <class T>
+    T* find_object_of_type(bool include_inactive = false) const {
+        for (component* c : components_)
+            if (usable(*c, include_inactive))
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> find_objects_of_type(bool include_inactive = false) const {
+        std::vector<T*> out;
+        for (component* c : components_)
+            if (usable(*c, include_inactive))
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return out;
+    }
+    // First object active in the hierarchy with that name (include_inactive: any live, non-template object).
+    scene_object* find(std::string_view name, bool include_inactive = false) const;
+    scene_object* find_with_tag(std::string_view tag) const;
+    std::vector<scene_object*> roots() const;
+
+    // Time.
+    game_time& time() { return time_; }
+    const game_time& time() const { return time_; }
+    void set_time_scale(float scale);
+    void set_time_scale_observer(std::function<void(float)> fn) { on_time_scale_ = std::move(fn); }
+
+    // The frame loop.
+    void step(float delta);
+    void run_frames(int frames, float delta);
+    void run_seconds(double seconds, float delta); // whole frames of real time
+    std::uint64_t add_phase_hook(frame_phase phase, std::function<void()> fn);
+    void remove_phase_hook(std::uint64_t token);
+
+    engine::scheduler& scheduler() { return scheduler_; }
+
+    // Scene building: objects created between begin and end run no steps until end_build, which then creates and
+    // activates them in creation order (so every object of a scene exists before any creation step runs).
+    void begin_build();
+    void end_build();
+    bool building() const { return building_ > 0; }
+    // Destroys at once every root that is not kept across loads (scene unload).
+    void unload_scene_objects();
+    // Runs the deferred destructions now (end of frame, unload, teardown).
+    void flush_destroyed();
+
+    std::size_t object_count() const { return objects_.size(); }
+    std::size_t component_count() const { return components_.size(); }
+
+private:
+    friend class scene_object;
+    friend class component;
+
+    static bool usable(const component& c, bool include_inactive);
+    static std::size_t component_index(const component& c);
+    void register_component(component& c);
+    scene_object& make_object(std::string name, bool is_template, scene_object* parent);
+    void activate_components(scene_object& o);   // creation + activation of o's own components
+    void deactivate_components(scene_object& o); // deactivation of o's own components
+    void create_and_activate(component& c);
+    void deactivate(component& c);
+    void mark_dead(scene_object& o);
+    void refresh_subtree(scene_object& o, bool run_steps);
+    void collect_changes(scene_object& o, std::vector<scene_object*>& changed);
+    void run_step(void (component::*call_step)(), bool first_frame_only);
+    void run_hooks(frame_phase phase);
+    void physics_steps();
+    void destroy_now(scene_object& o);
+    void destroy_now(component& c);
+    void compact();
+    scene_object& clone_tree(const scene_object& original, scene_object* parent, const vec3* position,
+                             const quat* rotation);
+
+    std::vector<std::unique_ptr<scene_object>> objects_; // owning, creation order
+    std::vector<component*> components_;                 // add order
+    std::vector<scene_object*> dead_objects_;
+    std::vector<component*> dead_components_;
+    std::vector<scene_object*> built_;
+    // One scratch list per nesting depth of activation changes, reused so that switching objects on and off
+    // allocates nothing once warm.
+    std::deque<std::vector<scene_object*>> change_scratch_; // deque: nested calls add without moving the others
+    std::size_t change_depth_ = 0;
+    std::uint64_t next_order_ = 1;
+    int building_ = 0;
+    bool needs_compact_ = false;
+    game_time time_;
+    double physics_accumulator_ = 0;
+    engine::scheduler scheduler_;
+    struct hook {
+        std::uint64_t token;
+        frame_phase phase;
+        std::function<void()> fn;
+    };
+    std::vector<hook> hooks_;
+    std::uint64_t next_hook_ = 1;
+    std::function<void(float)> on_time_scale_;
+};
+
+// Shorthands for game code.
+inline world& the_world() { return world::current(); }
+inline game_time& time() { return world::current().time(); }
+
+} // namespace engine

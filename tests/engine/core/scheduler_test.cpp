@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/log.h"
+#include "engine/core/world.h"
+
+namespace {
+
+using engine::routine;
+using engine::world;
+
+class caller : public engine::component_of<caller> {
+public:
+    void ping() { seen.push_back("ping"); }
+    void pong(int n) { seen.push_back("pong" + std::to_string(n)); }
+    void chain() {
+        seen.push_back("chain");
+        invoke("chain", 0);
+    }
+    const engine::call_table* calls() const override {
+        static const engine::call_table table{nullptr,
+                                              {engine::bind_call("ping", &caller::ping),
+                                               engine::bind_call("pong", &caller::pong),
+                                               engine::bind_call("chain", &caller::chain)}};
+        return &table;
+    }
+    std::vector<std::string> seen;
+};
+
+struct fixture : ::testing::Test {
+    world w;
+    caller& c = w.create_object("c").add_component<caller>();
+    void frames(int n) { w.run_frames(n, 0.1f); }
+};
+
+using delayed_calls = fixture;
+
+TEST_F(delayed_calls, fire_on_game_time_in_the_order_scheduled) {
+    c.invoke("pong", 0.3f, 1);
+    c.invoke("ping", 0.2f);
+    c.invoke("pong", 0.3f, 2);
+    frames(2);
+    EXPECT_EQ(c.seen, (std::vector<std::string>{"ping"}));
+    frames(2);
+    EXPECT_EQ(c.seen, (std::vector<std::string>{"ping", "pong1", "pong2"}));
+}
+
+TEST_F(delayed_calls, time_scale_zero_holds_them_and_tiny_scales_advance_only_with_game_time) {
+    c.invoke("ping", 1.0f);
+    w.set_time_scale(0);
+    frames(100);
+    EXPECT_TRUE(c.seen.empty());
+    w.set_time_scale(1e-27f);
+    frames(1000);
+    EXPECT_TRUE(c.seen.empty()) << "1e-27 moves game time by about 1e-26 s in 1000 frames";
+    EXPECT_GT(w.time().time, 0.0);
+    w.set_time_scale(1);
+    frames(10);
+    EXPECT_EQ(c.seen.size(), 1u);
+}
+
+TEST_F(delayed_calls, still_fire_on_a_switched_off_component_and_object_but_not_once_destroyed) {
+    c.invoke("ping", 0.1f);
+    c.set_enabled(false);
+    c.object().set_active(false);
+    frames(2);
+    EXPECT_EQ(c.seen.size(), 1u);
+    c.invoke("ping", 0.1f);
+    auto& other = w.create_object("d").add_component<caller>();
+    other.invoke("ping", 0.1f);
+    w.destroy(other);
+    frames(2);
+    EXPECT_EQ(c.seen.size(), 2u);
+}
+
+TEST_F(delayed_calls, cancel_by_name_and_query) {
+    c.invoke("ping", 0.1f);
+    c.invoke("ping", 0.2f);
+    c.invoke("pong", 0.1f, 3);
+    EXPECT_TRUE(c.is_invoking("ping"));
+    c.cancel_invoke("ping");
+    EXPECT_FALSE(c.is_invoking("ping"));
+    frames(3);
+    EXPECT_EQ(c.seen, (std::vector<std::string>{"pong3"}));
+}
+
+TEST_F(delayed_calls, a_self_rescheduling_call_runs_once_per_frame) {
+    c.invoke("chain", 0);
+    frames(3);
+    EXPECT_EQ(c.seen.size(), 3u);
+}
+
+TEST_F(delayed_calls, unknown_method_or_wrong_argument_logs_and_goes_on) {
+    engine::log_capture cap;
+    c.invoke("nothing", 0);
+    c.invoke("pong", 0, std::string("text"));
+    frames(1);
+    EXPECT_TRUE(cap.contains(engine::log_level::error, "no method 'nothing'"));
+    EXPECT_TRUE(cap.contains(engine::log_level::error, "does not take that argument"));
+}
+
+// ---- routines ----
+
+std::vector<std::string>* trail = nullptr;
+
+routine counting(int frames_to_wait) {
+    for (int i = 0; i < frames_to_wait; ++i) {
+        if (trail) trail->push_back("tick" + std::to_string(i));
+        co_await engine::next_frame{};
+    }
+    trail->push_back("end");
+}
+
+routine seconds_wait(double s) {
+    trail->push_back("start");
+    co_await engine::wait_seconds{s};
+    trail->push_back("waited");
+}
+
+routine real_wait(double s) {
+    co_await engine::wait_real_seconds{s};
+    trail->push_back("real");
+}
+
+routine child_part() {
+    trail->push_back("child-in");
+    co_await engine::next_frame{};
+    trail->push_back("child-out");
+}
+
+routine parent_part() {
+    trail->push_back("parent-in");
+    co_await child_part();
+    trail->push_back("parent-out");
+}
+
+struct routines : fixture {
+    routines() { trail = &t; }
+    ~routines() override { trail = nullptr; }
+    std::vector<std::string> t;
+};
+
+TEST_F(routines, start_runs_to_the_first_wait_then_once_per_frame) {
+    auto h = c.start_routine(counting(2));
+    EXPECT_EQ(t, (std::vector<std::string>{"tick0"}));
+    EXPECT_TRUE(h.running());
+    frames(1);
+    EXPECT_EQ(t.back(), "tick1");
+    frames(1);
+    EXPECT_EQ(t.back(), "end");
+    EXPECT_FALSE(h.running());
+}
+
+TEST_F(routines, zero_seconds_still_waits_a_frame_and_scale_zero_freezes) {
+    c.start_routine(seconds_wait(0));
+    EXPECT_EQ(t.size(), 1u);
+    frames(1);
+    EXPECT_EQ(t.back(), "waited");
+
+    t.clear();
+    c.start_routine(seconds_wait(0.5));
+    w.set_time_scale(0);
+    frames(50);
+    EXPECT_EQ(t.size(), 1u);
+    w.set_time_scale(1e-27f);
+    frames(50);
+    EXPECT_EQ(t.size(), 1u);
+    w.set_time_scale(1);
+    frames(6);
+    EXPECT_EQ(t.back(), "waited");
+}
+
+TEST_F(routines, real_time_waits_ignore_the_time_scale) {
+    w.set_time_scale(0);
+    c.start_routine(real_wait(0.3));
+    frames(2);
+    EXPECT_TRUE(t.empty());
+    frames(2);
+    EXPECT_EQ(t, (std::vector<std::string>{"real"}));
+}
+
+TEST_F(routines, nested_routine_runs_to_its_end_before_the_parent_goes_on) {
+    c.start_routine(parent_part());
+    EXPECT_EQ(t, (std::vector<std::string>{"parent-in", "child-in"}));
+    frames(1);
+    EXPECT_EQ(t, (std::vector<std::string>{"parent-in", "child-in", "child-out", "parent-out"}));
+}
+
+TEST_F(routines, end_when_the_object_is_switched_off_not_when_only_the_component_is) {
+    auto h = c.start_routine(counting(100));
+    c.set_enabled(false);
+    frames(2);
+    EXPECT_TRUE(h.running());
+    EXPECT_EQ(t.back(), "tick2");
+    c.object().set_active(false);
+    EXPECT_FALSE(h.running()) << "ends at once";
+    c.object().set_active(true);
+    frames(3);
+    EXPECT_EQ(t.back(), "tick2") << "does not come back with the object";
+}
+
+TEST_F(routines, end_with_a_destroyed_owner_and_refuse_to_start_on_an_inactive_object) {
+    auto h = c.start_routine(counting(100));
+    w.destroy(c);
+    frames(1);
+    EXPECT_FALSE(h.running());
+
+    auto& sleeper = w.create_object("off").add_component<caller>();
+    sleeper.object().set_active(false);
+    engine::log_capture cap;
+    auto refused = sleeper.start_routine(counting(1));
+    EXPECT_FALSE(refused.running());
+    EXPECT_TRUE(cap.contains("routine not started"));
+}
+
+class self_stopper : public engine::component_of<self_stopper> {
+public:
+    routine body() {
+        co_await engine::next_frame{};
+        trail->push_back("before");
+        stop_routine(me);
+        trail->push_back("runs on to its next wait");
+        co_await engine::next_frame{};
+        trail->push_back("after"); // never reached
+    }
+    engine::routine_handle me;
+};
+
+TEST_F(routines, a_routine_can_stop_itself) {
+    auto& s = w.create_object("s").add_component<self_stopper>();
+    s.me = s.start_routine(s.body());
+    frames(3);
+    EXPECT_EQ(t, (std::vector<std::string>{"before", "runs on to its next wait"}));
+    EXPECT_FALSE(s.me.running());
+}
+
+struct flag_wait : engine::custom_wait {
+    bool keep_waiting() override {
+        ++asked;
+        return !open;
+    }
+    bool open = false;
+    int asked = 0;
+};
+
+routine waits_for(flag_wait& f) {
+    co_await engine::wait_for{f};
+    trail->push_back("open");
+}
+
+TEST_F(routines, custom_waits_are_asked_once_per_frame) {
+    flag_wait f;
+    c.start_routine(waits_for(f));
+    frames(3);
+    EXPECT_EQ(f.asked, 3);
+    f.open = true;
+    frames(1);
+    EXPECT_EQ(t, (std::vector<std::string>{"open"}));
+}
+
+} // namespace
