@@ -74,10 +74,12 @@ public:
     virtual void on_create() {}
     virtual void on_activate() {}
     virtual void on_first_frame() {}
-    virtual void on_frame() {}
-    virtual void on_physics_step() {}
-    virtual void on_after_frame() {}
-    virtual void on_draw() {}
+    // The default steps mark themselves as not overridden, so the frame loop stops visiting the component for
+    // them (most components override one or two steps of the four).
+    virtual void on_frame() { defaults_ |= step_frame; }
+    virtual void on_physics_step() { defaults_ |= step_physics; }
+    virtual void on_after_frame() { defaults_ |= step_after_frame; }
+    virtual void on_draw() { defaults_ |= step_draw; }
     virtual void on_deactivate() {}
     virtual void on_destroy() {}
     virtual void on_trigger_enter(collider& /*other*/) {}
@@ -90,6 +92,8 @@ public:
     virtual void on_ik(int /*layer*/) {}
     virtual void on_controller_hit(const controller_hit& /*hit*/) {}
 
+    static constexpr std::uint8_t step_physics = 1, step_frame = 2, step_after_frame = 4, step_draw = 8;
+
 private:
     friend class world;
     friend class scene_object;
@@ -99,6 +103,8 @@ private:
     handle_id id_;
     std::uint64_t order_ = 0;     // world-wide add order: the order of every step
     int routines_ = 0;            // runs owned, so deactivation scans only owners
+    std::uint32_t entry_ = UINT32_MAX; // index in the world's step list
+    std::uint8_t defaults_ = 0;   // step bits whose default (empty) step ran
     bool enabled_ = true;
     bool created_ = false;
     bool active_ = false;         // on_activate ran without a matching on_deactivate

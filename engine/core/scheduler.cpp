@@ -112,6 +112,7 @@ routine_handle scheduler::start(component& owner, routine r) {
     ru.top = r.release();
     ru.current = ru.top;
     ru.owner = owner.id();
+    ru.owner_ptr = &owner;
     ru.running = false;
     ru.stop = false;
     ru.top.promise().slot = slot;
@@ -138,7 +139,10 @@ void scheduler::stop(routine_handle h) {
 void scheduler::stop_all(const component& owner) {
     if (owner.routines_ == 0) return;
     for (std::uint32_t i = 0; i < runs_.size(); ++i)
-        if (runs_[i].serial != 0 && runs_[i].owner == owner.id()) finish(i);
+        if (runs_[i].serial != 0 && runs_[i].owner == owner.id()) {
+            finish(i);
+            // A finished run no longer counts, even when its owner already reads as destroyed.
+        }
 }
 
 void scheduler::register_wait(std::uint32_t slot, wait_kind kind, double seconds, custom_wait* custom) {
@@ -171,10 +175,8 @@ bool scheduler::owner_can_run(const run& r) const {
 }
 
 void scheduler::resume(std::uint32_t slot) {
-    if (!owner_can_run(runs_[slot])) {
-        finish(slot);
-        return;
-    }
+    // Runs end at once when their owner dies or its object is switched off, so a live run always may go on.
+    assert(owner_can_run(runs_[slot]));
     runs_[slot].running = true;
     std::coroutine_handle<> h = runs_[slot].current;
     h.resume();
@@ -193,10 +195,10 @@ void scheduler::finish(std::uint32_t slot) {
         return;
     }
     auto top = r.top;
-    const handle_id owner_id = r.owner;
+    component* owner = r.owner_ptr;
     r = run{};
     free_runs_.push_back(slot);
-    if (component* owner = handle_registry::comp(owner_id)) --owner->routines_;
+    if (owner != nullptr) --owner->routines_;
     if (top) top.destroy();
 }
 

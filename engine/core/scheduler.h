@@ -70,6 +70,7 @@ private:
         std::coroutine_handle<routine::promise_type> top;
         std::coroutine_handle<> current;
         handle_id owner;
+        component* owner_ptr = nullptr; // valid while the run lives: runs end before their owner goes
         bool running = false;
         bool stop = false;
     };

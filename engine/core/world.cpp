@@ -62,7 +62,14 @@ scene_object& world::create_template(std::string name) { return make_object(std:
 
 void world::register_component(component& c) {
     c.order_ = next_order_++;
-    components_.push_back(&c);
+    c.entry_ = static_cast<std::uint32_t>(components_.size());
+    components_.push_back({&c, 0});
+}
+
+void world::sync(component& c) {
+    if (c.entry_ >= components_.size()) return;
+    const bool live = c.active_ && c.first_frame_done_ && !c.dead_;
+    components_[c.entry_].flags = static_cast<std::uint8_t>((c.defaults_ & 15) | (live ? entry_live : 0));
 }
 
 std::size_t world::component_index(const component& c) {
@@ -114,6 +121,8 @@ void world::create_and_activate(component& c) {
     }
     if (!c.dead_ && c.enabled_ && !c.active_ && c.object_->active_in_hierarchy_) {
         c.active_ = true;
+        if (!c.first_frame_done_) first_frame_queue_.push_back(c.id_);
+        sync(c);
         c.on_activate();
     }
 }
@@ -121,6 +130,7 @@ void world::create_and_activate(component& c) {
 void world::deactivate(component& c) {
     if (c.active_) {
         c.active_ = false;
+        sync(c);
         c.on_deactivate();
     }
 }
@@ -246,6 +256,8 @@ void world::mark_dead(scene_object& o) {
         if (!c->dead_) {
             c->dead_ = true;
             handle_registry::mark_dead(c->id_);
+            sync(*c);
+            scheduler_.stop_all(*c);
         }
     for (transform* ch : o.transform_.children_) mark_dead(ch->object());
 }
@@ -260,6 +272,8 @@ void world::destroy(component& comp) {
     if (comp.dead_) return;
     comp.dead_ = true;
     handle_registry::mark_dead(comp.id_);
+    sync(comp);
+    scheduler_.stop_all(comp);
     dead_components_.push_back(&comp);
 }
 
@@ -318,7 +332,8 @@ void world::flush_destroyed() {
 void world::compact() {
     if (!needs_compact_) return;
     needs_compact_ = false;
-    std::erase_if(components_, [](const component* c) { return c->gone_; });
+    std::erase_if(components_, [](const step_entry& e) { return e.c->gone_; });
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i].c->entry_ = static_cast<std::uint32_t>(i);
     for (auto& o : objects_) {
         if (o->gone_) continue;
         auto& list = o->components_;
@@ -376,19 +391,34 @@ void world::run_hooks(frame_phase phase) {
         if (hooks_[i].token != 0 && hooks_[i].phase == phase) hooks_[i].fn();
 }
 
-void world::run_step(void (component::*call_step)(), bool first_frame_only) {
+void world::run_step(void (component::*call_step)(), std::uint8_t bit) {
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        component* c = components_[i];
-        if (c->dead_ || !c->active_) continue;
-        if (first_frame_only) {
-            if (c->first_frame_done_) continue;
-            c->first_frame_done_ = true;
-        } else if (!c->first_frame_done_) {
-            continue;
-        }
-        (c->*call_step)();
+        const step_entry e = components_[i];
+        if ((e.flags & entry_live) == 0 || (e.flags & bit) != 0) continue;
+        (e.c->*call_step)();
+        if ((e.c->defaults_ & bit) != 0) components_[i].flags |= bit;
     }
+}
+
+void world::run_first_frames() {
+    // Activation order, put back into add order; components activated meanwhile wait for the next frame.
+    first_frame_batch_.clear();
+    first_frame_batch_.swap(first_frame_queue_);
+    std::sort(first_frame_batch_.begin(), first_frame_batch_.end(), [](handle_id a, handle_id b) {
+        const component* ca = handle_registry::comp(a);
+        const component* cb = handle_registry::comp(b);
+        const std::uint64_t oa = ca ? ca->order_ : 0, ob = cb ? cb->order_ : 0;
+        return oa < ob;
+    });
+    for (handle_id id : first_frame_batch_) {
+        component* c = handle_registry::comp(id);
+        if (c == nullptr || !c->active_ || c->first_frame_done_) continue;
+        c->first_frame_done_ = true;
+        sync(*c);
+        c->on_first_frame();
+    }
+    first_frame_batch_.clear();
 }
 
 void world::physics_steps() {
@@ -401,7 +431,7 @@ void world::physics_steps() {
         physics_accumulator_ -= fixed;
         time_.in_physics_step = true;
         time_.delta = time_.fixed_delta;
-        run_step(&component::on_physics_step, false);
+        run_step(&component::on_physics_step, component::step_physics);
         run_hooks(frame_phase::physics_simulate);
         scheduler_.resume_physics_waits();
         time_.in_physics_step = false;
@@ -420,13 +450,13 @@ void world::step(float delta) {
 
     run_hooks(frame_phase::input);
     physics_steps();
-    run_step(&component::on_first_frame, true);
-    run_step(&component::on_frame, false);
+    run_first_frames();
+    run_step(&component::on_frame, component::step_frame);
     scheduler_.run_due_calls(time_.time);
     scheduler_.resume_frame_waits(time_.time, time_.unscaled_time, time_.frame + 1);
     run_hooks(frame_phase::animate);
-    run_step(&component::on_after_frame, false);
-    run_step(&component::on_draw, false);
+    run_step(&component::on_after_frame, component::step_after_frame);
+    run_step(&component::on_draw, component::step_draw);
     scheduler_.resume_end_of_frame_waits();
     flush_destroyed();
     run_hooks(frame_phase::frame_end);

@@ -76,17 +76,17 @@ public:
     // Queries over the live objects of the world (templates excluded).
     template <class T>
     T* find_object_of_type(bool include_inactive = false) const {
-        for (component* c : components_)
-            if (usable(*c, include_inactive))
-                if (auto* t = dynamic_cast<T*>(c)) return t;
+        for (const step_entry& e : components_)
+            if (usable(*e.c, include_inactive))
+                if (auto* t = dynamic_cast<T*>(e.c)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> find_objects_of_type(bool include_inactive = false) const {
         std::vector<T*> out;
-        for (component* c : components_)
-            if (usable(*c, include_inactive))
-                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        for (const step_entry& e : components_)
+            if (usable(*e.c, include_inactive))
+                if (auto* t = dynamic_cast<T*>(e.c)) out.push_back(t);
         return out;
     }
     // First object active in the hierarchy with that name (include_inactive: any live, non-template object).
@@ -137,7 +137,9 @@ private:
     void mark_dead(scene_object& o);
     void refresh_subtree(scene_object& o, bool run_steps);
     void collect_changes(scene_object& o, std::vector<scene_object*>& changed);
-    void run_step(void (component::*call_step)(), bool first_frame_only);
+    void run_step(void (component::*call_step)(), std::uint8_t bit);
+    void run_first_frames();
+    void sync(component& c);
     void run_hooks(frame_phase phase);
     void physics_steps();
     void destroy_now(scene_object& o);
@@ -147,7 +149,15 @@ private:
                              const quat* rotation);
 
     std::vector<std::unique_ptr<scene_object>> objects_; // owning, creation order
-    std::vector<component*> components_;                 // add order
+    // The step list, in add order. Flags mirror what the loop needs (live and started, steps not overridden) so
+    // that it touches only components that have work in a step.
+    static constexpr std::uint8_t entry_live = 16;
+    struct step_entry {
+        component* c;
+        std::uint8_t flags;
+    };
+    std::vector<step_entry> components_;
+    std::vector<handle_id> first_frame_queue_, first_frame_batch_;
     std::vector<scene_object*> dead_objects_;
     std::vector<component*> dead_components_;
     std::vector<scene_object*> built_;

@@ -1,0 +1,213 @@
+#include "engine/store/file_store.h"
+
+#include <filesystem>
+#include <span>
+
+#include "engine/app/log.h"
+#include "engine/store/posix_file_system.h"
+#include "engine/store/store_codec.h"
+
+namespace engine {
+namespace {
+
+// Bounds the search for a free "<file>.corrupt-N" name.
+constexpr int max_set_aside = 1000;
+
+bool is_missing(std::error_code err) { return err == std::errc::no_such_file_or_directory; }
+
+// A folder or device at the store path (say, a mistyped --store) is not ours to move.
+bool is_not_a_file(std::error_code err) {
+    return err == std::errc::is_a_directory || err == std::errc::invalid_argument;
+}
+
+std::string folder_of(const std::string& file) {
+    const std::filesystem::path parent = std::filesystem::path(file).parent_path();
+    return parent.empty() ? std::string(".") : parent.string();
+}
+
+} // namespace
+
+const char* to_string(load_source s) {
+    switch (s) {
+    case load_source::main:
+        return "main";
+    case load_source::backup:
+        return "backup";
+    case load_source::defaults:
+        return "defaults";
+    }
+    return "defaults";
+}
+
+file_store::file_store(std::string path, std::shared_ptr<file_system> files)
+    : path_(std::move(path)), files_(files ? std::move(files) : std::make_shared<posix_file_system>()) {
+    load();
+}
+
+file_store::~file_store() {
+    if (table_.dirty()) (void)flush();
+}
+
+std::int32_t file_store::get_int(std::string_view key, std::int32_t fallback) const {
+    return table_.get_int(key, fallback);
+}
+float file_store::get_float(std::string_view key, float fallback) const { return table_.get_float(key, fallback); }
+std::string file_store::get_text(std::string_view key, std::string_view fallback) const {
+    return table_.get_text(key, fallback);
+}
+
+void file_store::set_int(std::string_view key, std::int32_t value) { table_.set_int(key, value); }
+void file_store::set_float(std::string_view key, float value) { table_.set_float(key, value); }
+void file_store::set_text(std::string_view key, std::string_view value) { table_.set_text(key, value); }
+
+bool file_store::has_key(std::string_view key) const { return table_.has_key(key); }
+void file_store::delete_key(std::string_view key) { table_.delete_key(key); }
+void file_store::delete_all() { table_.delete_all(); }
+
+std::vector<store_entry> file_store::entries() const { return table_.entries(); }
+
+bool file_store::dirty() const { return table_.dirty(); }
+
+void file_store::set_write_observer(write_observer observer) { table_.set_write_observer(std::move(observer)); }
+
+bool file_store::flush() {
+    if (!table_.dirty()) return true;
+    const std::uint64_t generation = table_.generation();
+    if (!save()) {
+        has_failed_ = true;
+        failed_generation_ = generation;
+        return false;
+    }
+    has_failed_ = false;
+    table_.mark_clean();
+    return true;
+}
+
+void file_store::end_of_frame() {
+    if (!table_.dirty()) return;
+    if (has_failed_ && table_.generation() == failed_generation_) return;
+    (void)flush();
+}
+
+void file_store::load() {
+    if (try_load(path_)) {
+        loaded_from_ = load_source::main;
+        main_is_good_ = true;
+        return;
+    }
+    const std::string backup = backup_path();
+    if (try_load(backup)) {
+        loaded_from_ = load_source::backup;
+        log::warning("store: using the backup " + printable(backup));
+        return;
+    }
+    loaded_from_ = load_source::defaults;
+}
+
+bool file_store::try_load(const std::string& from) {
+    std::vector<std::byte> bytes;
+    const std::error_code err = files_->read_file(from, max_file_bytes, bytes);
+    if (is_missing(err)) return false;
+    if (is_not_a_file(err)) {
+        log::error("store: " + printable(from) + " is not a regular file (" + err.message() + "); left as it is");
+        return false;
+    }
+    std::string reason;
+    if (err) {
+        reason = "cannot be read (" + err.message() + ")";
+    } else {
+        decoded_store d = store_codec::decode(bytes);
+        if (d.status == decode_status::ok) {
+            table_.replace_all(std::move(d.entries));
+            return true;
+        }
+        reason = std::string("is unusable (") + describe(d.status);
+        if (d.status == decode_status::newer_version) {
+            reason += ", format ";
+            reason += std::to_string(d.version);
+        }
+        reason += ")";
+    }
+    const std::string shown = printable(from);
+    for (int n = 1; n <= max_set_aside; ++n) {
+        const std::string aside = from + ".corrupt-" + std::to_string(n);
+        if (files_->exists(aside)) continue;
+        if (const std::error_code moved = files_->rename(from, aside)) {
+            log::error("store: " + shown + " " + reason + "; it could not be moved aside (" + moved.message() + ")");
+        } else {
+            log::error("store: " + shown + " " + reason + "; kept as " + printable(aside));
+        }
+        return false;
+    }
+    log::error("store: " + shown + " " + reason + "; no free name to keep it aside");
+    return false;
+}
+
+bool file_store::save() {
+    store_codec::encode(table_, buffer_);
+    const std::string tmp = temp_path();
+    if (!write_temp(tmp)) return false;
+
+    const std::string backup = backup_path();
+    bool rotated = false;
+    if (main_is_good_) {
+        const std::error_code err = files_->rename(path_, backup);
+        if (err && !is_missing(err)) {
+            (void)files_->remove(tmp);
+            return fail("moving the old file to", backup, err);
+        }
+        rotated = !err;
+    }
+    if (const std::error_code err = files_->rename(tmp, path_)) {
+        // Put the old file back; should that fail too, the next load finds it as the backup.
+        if (rotated && files_->rename(backup, path_)) main_is_good_ = false;
+        (void)files_->remove(tmp);
+        return fail("renaming", tmp, err);
+    }
+    main_is_good_ = true;
+
+    const std::string folder = folder_of(path_);
+    if (const std::error_code err = files_->sync_directory(folder)) {
+        log::error("store: saved " + printable(path_) + " but syncing the folder " + printable(folder) + " failed (" +
+                   err.message() + "); it will be saved again");
+        return false;
+    }
+    return true;
+}
+
+bool file_store::write_temp(const std::string& tmp) {
+    file_system::file_id file = -1;
+    if (const std::error_code err = files_->open_for_write(tmp, file)) return fail("creating", tmp, err);
+
+    std::span<const std::byte> rest(buffer_);
+    std::error_code err;
+    const char* step = "writing";
+    while (!rest.empty()) {
+        std::size_t written = 0;
+        err = files_->write(file, rest, written);
+        if (!err && (written == 0 || written > rest.size())) err = std::make_error_code(std::errc::io_error);
+        if (err) break;
+        rest = rest.subspan(written);
+    }
+    if (!err) {
+        step = "syncing";
+        err = files_->sync(file);
+    }
+    if (err) {
+        (void)files_->close(file);
+    } else {
+        step = "closing";
+        err = files_->close(file);
+    }
+    if (!err) return true;
+    (void)files_->remove(tmp);
+    return fail(step, tmp, err);
+}
+
+bool file_store::fail(const char* step, const std::string& file, std::error_code err) {
+    log::error("store: could not save " + printable(path_) + ": " + step + " " + printable(file) + " failed (" +
+               err.message() + "); the saved data is unchanged");
+    return false;
+}
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// The file operations the file-backed store needs, injected so tests can make any step fail or "crash".
+// Paths are byte strings as the operating system takes them. Every call reports failure by an error code (errno
+// values in the generic category); none throws.
+#include <cstddef>
+#include <span>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace engine {
+
+class file_system {
+public:
+    // An open file; -1 is never a valid one.
+    using file_id = int;
+
+    file_system() = default;
+    virtual ~file_system() = default;
+    file_system(const file_system&) = delete;
+    file_system& operator=(const file_system&) = delete;
+
+    // Reads a whole regular file into `out`. A missing file gives errc::no_such_file_or_directory, one larger than
+    // `max_bytes` errc::file_too_large; a folder errc::is_a_directory and any other kind of non-regular file
+    // errc::invalid_argument.
+    virtual std::error_code read_file(const std::string& path, std::size_t max_bytes, std::vector<std::byte>& out) = 0;
+    virtual bool exists(const std::string& path) = 0;
+
+    // Creates the file, or empties it when it exists, for writing.
+    virtual std::error_code open_for_write(const std::string& path, file_id& out) = 0;
+    // Writes up to data.size() bytes and says how many in `written`; fewer than asked is not an error by itself.
+    virtual std::error_code write(file_id file, std::span<const std::byte> data, std::size_t& written) = 0;
+    // Pushes the file's data to the device.
+    virtual std::error_code sync(file_id file) = 0;
+    virtual std::error_code close(file_id file) = 0;
+
+    // Replaces `to` if it exists.
+    virtual std::error_code rename(const std::string& from, const std::string& to) = 0;
+    virtual std::error_code remove(const std::string& path) = 0;
+    // Makes the folder's entries (renames) durable.
+    virtual std::error_code sync_directory(const std::string& path) = 0;
+};
+
+} // namespace engine
