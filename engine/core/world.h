@@ -176,7 +176,7 @@ private:
         frame_phase phase;
         std::function<void()> fn;
     };
-    std::vector<hook> hooks_;
+    std::deque<hook> hooks_; // deque: a hook added while hooks run does not move the running one
     std::uint64_t next_hook_ = 1;
     std::function<void(float)> on_time_scale_;
 };

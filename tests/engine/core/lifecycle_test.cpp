@@ -136,3 +136,23 @@ TEST_F(lifecycle, component_added_during_a_frame_step_starts_next_frame) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(frame_hooks, a_hook_may_add_hooks_while_hooks_run) {
+    engine::world w;
+    int late_runs = 0;
+    int adds = 0;
+    w.add_phase_hook(engine::frame_phase::input, [&] {
+        // Enough additions to force any growing storage to move.
+        if (adds++ < 1) {
+            for (int i = 0; i < 64; ++i) w.add_phase_hook(engine::frame_phase::input, [&] { ++late_runs; });
+        }
+    });
+    w.step(0.01f);
+    EXPECT_EQ(late_runs, 0) << "hooks added during a phase first run in the next frame";
+    w.step(0.01f);
+    EXPECT_EQ(late_runs, 64);
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "app/input_script.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace runner {
+namespace {
+
+std::string_view trim(std::string_view s) {
+    const auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string_view::npos) return {};
+    const auto e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+// Splits off the first word; the rest is trimmed.
+std::string_view next_word(std::string_view& rest) {
+    rest = trim(rest);
+    const auto space = rest.find_first_of(" \t");
+    std::string_view word = rest.substr(0, space);
+    rest = space == std::string_view::npos ? std::string_view() : trim(rest.substr(space));
+    return word;
+}
+
+bool to_number(std::string_view text, double& out) {
+    const auto* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+} // namespace
+
+script_parse parse_script(std::string_view text) {
+    script_parse r;
+    int line_no = 0;
+    double last_time = 0;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        const auto nl = text.find('\n', pos);
+        std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
+        ++line_no;
+        if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        std::string_view rest = trim(line);
+        if (rest.empty()) continue;
+        auto fail = [&](const std::string& why) {
+            r.error = "line " + std::to_string(line_no) + ": " + why;
+            r.actions.clear();
+            return r;
+        };
+        script_action a;
+        a.line = line_no;
+        const std::string_view time_text = next_word(rest);
+        if (!to_number(time_text, a.time) || a.time < 0) return fail("expected a time in seconds, got '" + std::string(time_text) + "'");
+        if (a.time < last_time) return fail("time goes backwards");
+        last_time = a.time;
+        const std::string_view verb = next_word(rest);
+        using v = script_action::verb;
+        if (verb == "click") {
+            if (rest.empty()) return fail("click needs an object name");
+            a.what = v::click;
+            a.target = std::string(rest);
+        } else if (verb == "axis") {
+            a.what = v::axis;
+            a.target = std::string(next_word(rest));
+            const std::string_view value = next_word(rest);
+            double d = 0;
+            if (a.target.empty() || !to_number(value, d) || !rest.empty()) return fail("axis needs a control and a number");
+            a.value = static_cast<float>(d);
+        } else if (verb == "press" || verb == "hold" || verb == "release") {
+            a.what = verb == "press" ? v::press : verb == "hold" ? v::hold : v::release;
+            a.target = std::string(next_word(rest));
+            if (a.target.empty() || !rest.empty()) return fail(std::string(verb) + " needs one control name");
+        } else if (verb == "key") {
+            a.what = v::key;
+            a.target = std::string(next_word(rest));
+            const std::string_view state = next_word(rest);
+            if (a.target.empty() || (state != "down" && state != "up") || !rest.empty())
+                return fail("key needs a key code and down or up");
+            a.on = state == "down";
+        } else if (verb == "offline" || verb == "online") {
+            if (!rest.empty()) return fail(std::string(verb) + " takes nothing more");
+            a.what = verb == "offline" ? v::offline : v::online;
+        } else if (verb == "autoplay") {
+            const std::string_view state = next_word(rest);
+            if ((state != "on" && state != "off") || !rest.empty()) return fail("autoplay needs on or off");
+            a.what = v::autoplay;
+            a.on = state == "on";
+        } else {
+            return fail("unknown action '" + std::string(verb) + "'");
+        }
+        r.actions.push_back(std::move(a));
+    }
+    return r;
+}
+
+} // namespace runner

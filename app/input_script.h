@@ -1,0 +1,30 @@
+#pragma once
+// The runner's input script: one timed action per line, '#' starts a comment, times are seconds of the runner's
+// own clock (real time) and never decrease.
+//   1.5  click   <object name>     2.0 axis <control> <value>    2.0 press|hold|release <control>
+//   3.0  key <key code> down|up    4.0 offline | online           5.0 autoplay on|off
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace runner {
+
+struct script_action {
+    enum class verb { click, axis, press, hold, release, key, offline, online, autoplay };
+    double time = 0;
+    verb what = verb::click;
+    std::string target; // object name, control name or key code
+    float value = 0;    // axis value
+    bool on = false;    // key down, autoplay on
+    int line = 0;
+};
+
+struct script_parse {
+    std::vector<script_action> actions;
+    std::string error; // "line N: ..." when malformed
+};
+
+script_parse parse_script(std::string_view text);
+
+} // namespace runner

@@ -1,0 +1,120 @@
+#include "app/run_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace runner {
+namespace {
+
+bool to_int(const std::string& text, long long low, long long high, long long& out) {
+    long long v = 0;
+    const auto* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, v);
+    if (ec != std::errc() || p != end || v < low || v > high) return false;
+    out = v;
+    return true;
+}
+
+bool to_seconds(const std::string& text, double& out) {
+    double v = 0;
+    const auto* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, v);
+    if (ec != std::errc() || p != end || !std::isfinite(v) || v <= 0) return false;
+    out = v;
+    return true;
+}
+
+} // namespace
+
+const char* usage() {
+    return "usage: game [options]\n"
+           "  --scene NAME      start in this scene (default: build index 0, the splash)\n"
+           "  --level N         the mode's level, stored under the mode's level key before the scene loads\n"
+           "  --store PATH      the store file (default: in the user's data folder)\n"
+           "  --fresh           start from an empty store\n"
+           "  --seconds S       stop after S seconds of the runner's clock (default 600)\n"
+           "  --fps N           frames per second of the runner's clock (default 60)\n"
+           "  --input FILE      timed actions: clicks, axes, buttons, keys, offline/online\n"
+           "  --autoplay        let the built-in player play\n"
+           "  --dump-store      print the store as key=value at the end\n"
+           "  --seed N          seed of the random source (default 1)\n"
+           "  --help            this text\n";
+}
+
+parse_result parse_options(const std::vector<std::string>& args) {
+    parse_result r;
+    auto& o = r.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                r.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        long long n = 0;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--fresh") {
+            o.fresh = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--dump-store") {
+            o.dump_store = true;
+        } else if (a == "--scene") {
+            if (!value(v)) return r;
+            if (v.empty()) {
+                r.error = "--scene needs a scene name";
+                return r;
+            }
+            o.scene = v;
+        } else if (a == "--level") {
+            if (!value(v)) return r;
+            if (!to_int(v, 0, 999, n)) {
+                r.error = "--level needs a whole number from 0 to 999, not '" + v + "'";
+                return r;
+            }
+            o.level = static_cast<int>(n);
+        } else if (a == "--store") {
+            if (!value(v)) return r;
+            if (v.empty()) {
+                r.error = "--store needs a file path";
+                return r;
+            }
+            o.store = v;
+        } else if (a == "--seconds") {
+            if (!value(v)) return r;
+            if (!to_seconds(v, o.seconds)) {
+                r.error = "--seconds needs a positive number, not '" + v + "'";
+                return r;
+            }
+        } else if (a == "--fps") {
+            if (!value(v)) return r;
+            if (!to_int(v, 1, 1000, n)) {
+                r.error = "--fps needs a whole number from 1 to 1000, not '" + v + "'";
+                return r;
+            }
+            o.fps = static_cast<int>(n);
+        } else if (a == "--input") {
+            if (!value(v)) return r;
+            o.input = v;
+        } else if (a == "--seed") {
+            if (!value(v)) return r;
+            if (!to_int(v, 0, std::numeric_limits<std::uint32_t>::max(), n)) {
+                r.error = "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
+                return r;
+            }
+            o.seed = static_cast<std::uint32_t>(n);
+        } else {
+            r.error = "unknown argument '" + a + "'";
+            return r;
+        }
+    }
+    return r;
+}
+
+} // namespace runner

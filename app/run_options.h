@@ -1,0 +1,33 @@
+#pragma once
+// Command line of the runner. Parsing never exits: a bad argument comes back as an error text, and main()
+// prints it with the usage and exits with status 2.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace runner {
+
+struct run_options {
+    std::optional<std::string> scene; // start scene name; none: build index 0
+    std::optional<int> level;         // the mode's level, stored under its key before the scene loads
+    std::optional<std::string> store; // store file; none: the default in the user's data folder
+    bool fresh = false;               // start from an empty store
+    double seconds = 600;             // longest run, seconds of the runner's clock
+    int fps = 60;                     // frames per second of the runner's clock
+    std::optional<std::string> input; // input script file
+    bool autoplay = false;
+    bool dump_store = false;
+    std::uint32_t seed = 1;
+    bool help = false;
+};
+
+struct parse_result {
+    run_options options;
+    std::string error; // empty when the command line was good
+};
+
+parse_result parse_options(const std::vector<std::string>& args);
+const char* usage();
+
+} // namespace runner

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "app/input_script.h"
+#include "app/run_options.h"
+
+namespace {
+
+using runner::parse_options;
+using runner::parse_script;
+using verb = runner::script_action::verb;
+
+TEST(run_options, reads_every_option) {
+    auto r = parse_options({"--scene", "Formula transport City Scene", "--level", "3", "--store", "/tmp/s.kv", "--fresh",
+                            "--seconds", "12.5", "--fps", "30", "--input", "in.txt", "--autoplay", "--dump-store",
+                            "--seed", "42"});
+    ASSERT_EQ(r.error, "");
+    const auto& o = r.options;
+    EXPECT_EQ(*o.scene, "Formula transport City Scene");
+    EXPECT_EQ(*o.level, 3);
+    EXPECT_EQ(*o.store, "/tmp/s.kv");
+    EXPECT_TRUE(o.fresh && o.autoplay && o.dump_store);
+    EXPECT_DOUBLE_EQ(o.seconds, 12.5);
+    EXPECT_EQ(o.fps, 30);
+    EXPECT_EQ(*o.input, "in.txt");
+    EXPECT_EQ(o.seed, 42u);
+}
+
+TEST(run_options, bad_arguments_are_reported_not_guessed) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--level"}, "--level needs a value"},
+        {{"--level", "x"}, "--level needs a whole number"},
+        {{"--level", "-1"}, "--level needs a whole number"},
+        {{"--fps", "0"}, "--fps needs a whole number"},
+        {{"--seconds", "-3"}, "--seconds needs a positive number"},
+        {{"--seconds", "nan"}, "--seconds needs a positive number"},
+        {{"--seed", "99999999999"}, "--seed needs a whole number"},
+        {{"--scene", ""}, "--scene needs a scene name"},
+        {{"--bogus"}, "unknown argument '--bogus'"},
+    };
+    for (const auto& [args, expected] : cases) {
+        auto r = parse_options(args);
+        EXPECT_NE(r.error.find(expected), std::string::npos) << args.front() << ": " << r.error;
+    }
+}
+
+TEST(input_script, parses_each_action_with_comments_and_names_with_spaces) {
+    auto r = parse_script("# a comment\n"
+                          "0.5 click Mode_05_Pause Button   # trailing comment\n"
+                          "1 axis Vertical 0.75\n"
+                          "1 press Brake\n"
+                          "2 hold Brake\n"
+                          "2.5 release Brake\n"
+                          "3 key escape down\n"
+                          "4 offline\n"
+                          "5 online\n"
+                          "6 autoplay on\n");
+    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.actions.size(), 9u);
+    EXPECT_EQ(r.actions[0].what, verb::click);
+    EXPECT_EQ(r.actions[0].target, "Mode_05_Pause Button");
+    EXPECT_EQ(r.actions[0].line, 2);
+    EXPECT_FLOAT_EQ(r.actions[1].value, 0.75f);
+    EXPECT_EQ(r.actions[3].what, verb::hold);
+    EXPECT_TRUE(r.actions[5].on);
+    EXPECT_EQ(r.actions[6].what, verb::offline);
+    EXPECT_TRUE(r.actions[8].on);
+}
+
+TEST(input_script, a_malformed_line_names_its_number) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"1 click\n", "line 1: click needs an object name"},
+        {"\n\nsoon click x\n", "line 3: expected a time"},
+        {"2 click a\n1 click b\n", "line 2: time goes backwards"},
+        {"1 axis Vertical\n", "line 1: axis needs a control and a number"},
+        {"1 key space sideways\n", "line 1: key needs a key code and down or up"},
+        {"1 jump\n", "line 1: unknown action 'jump'"},
+        {"1 offline now\n", "line 1: offline takes nothing more"},
+    };
+    for (const auto& [text, expected] : cases) {
+        auto r = parse_script(text);
+        EXPECT_EQ(r.error.rfind(expected, 0), 0u) << r.error;
+        EXPECT_TRUE(r.actions.empty());
+    }
+}
+
+} // namespace
