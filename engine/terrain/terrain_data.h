@@ -1,0 +1,57 @@
+#pragma once
+// A terrain's data asset: its size in world units, its splat map (alphamap: width x height texels along x and z,
+// one weight per layer per texel) and its layers. Shared through std::shared_ptr.
+// Changing the splat-map size or the layer list keeps the weights of the texels and layers that remain; new ones
+// weigh 0. Weights are stored as given (not normalised).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/vec3.h"
+#include "engine/terrain/alphamap.h"
+#include "engine/terrain/terrain_layer.h"
+
+namespace engine {
+
+class terrain_data {
+public:
+    static constexpr int max_alphamap_size = 4096; // texels per side
+
+    explicit terrain_data(std::string name = {}) : name_(std::move(name)) {}
+
+    const std::string& name() const { return name_; }
+    vec3 size() const { return size_; }
+    void set_size(vec3 size) { size_ = size; }
+
+    int alphamap_width() const { return width_; }
+    int alphamap_height() const { return height_; }
+    // Sizes outside 0..max_alphamap_size are refused with a log line.
+    void set_alphamap_size(int width, int height);
+
+    const std::vector<terrain_layer>& layers() const { return layers_; }
+    int layer_count() const { return static_cast<int>(layers_.size()); }
+    void set_layers(std::vector<terrain_layer> layers);
+
+    // Texel (x, z); outside the map reads 0, and a write there is refused with a log line.
+    float weight(int x, int z, int layer) const;
+    void set_weight(int x, int z, int layer, float w);
+    // The weights of the block of texels [x, x + width) x [z, z + height); an empty block (and an error line)
+    // when it does not lie inside the map.
+    alphamap alphamaps(int x, int z, int width, int height) const;
+
+private:
+    bool inside(int x, int z, int layer) const {
+        return x >= 0 && x < width_ && z >= 0 && z < height_ && layer >= 0 && layer < layer_count();
+    }
+    std::size_t index(int x, int z, int layer) const;
+    void relayout(int width, int height, int layers);
+
+    std::string name_;
+    vec3 size_{1000, 600, 1000};
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<terrain_layer> layers_;
+    std::vector<float> weights_; // [z][x][layer]
+};
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/log.h"
+#include "engine/render/texture.h"
+
+namespace {
+
+using engine::colour;
+using engine::texture;
+
+TEST(texture, pixels_start_filled_and_coordinates_clamp_to_the_edge) {
+    texture t("marker", 2, 3, colour::blue());
+    EXPECT_EQ(t.pixel(1, 2), colour::blue());
+    t.set_pixel(1, 2, colour::red());
+    EXPECT_EQ(t.pixel(5, 9), colour::red()) << "beyond the top right reads the corner";
+    t.set_pixel(-3, -3, colour::green());
+    EXPECT_EQ(t.pixel(0, 0), colour::green()) << "writes clamp too";
+    t.apply();
+    EXPECT_EQ(t.apply_count(), 1);
+}
+
+TEST(texture, refused_sizes_give_an_empty_texture_that_reads_clear) {
+    engine::log_capture logs;
+    texture t("bad", -1, texture::max_size + 1, colour::white());
+    EXPECT_EQ(t.width(), 0);
+    EXPECT_EQ(t.height(), 0);
+    EXPECT_EQ(logs.count("refused"), 2);
+    t.set_pixel(0, 0, colour::red());
+    EXPECT_EQ(t.pixel(0, 0), colour::clear());
+}
+
+} // namespace
