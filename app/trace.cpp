@@ -1,0 +1,13 @@
+#include "app/trace.h"
+
+#include <cstdio>
+
+namespace runner {
+
+void trace::line(double game_time, std::string_view kind, std::string_view details) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%9.3f", game_time);
+    out_ << stamp << ' ' << kind << ' ' << details << '\n';
+}
+
+} // namespace runner

@@ -1,0 +1,68 @@
+#pragma once
+// The app as it starts on a device, headless: the store installed as the app's settings and seeded on first start,
+// one world with its physics, the sound player with the game's clips, the touch controls and the vehicle package's
+// scene manager, and a scene manager over the build list. The runner plays through one; scenario tests make one
+// each. Frames run at a fixed step.
+#include <memory>
+#include <string_view>
+
+#include "engine/core/world.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/store/key_value_store.h"
+
+namespace content {
+
+class game_host {
+public:
+    // Without a store, an empty memory store (a fresh install).
+    explicit game_host(std::unique_ptr<engine::key_value_store> store = nullptr, std::uint32_t seed = 1);
+    ~game_host();
+    game_host(const game_host&) = delete;
+    game_host& operator=(const game_host&) = delete;
+
+    engine::world& world() { return world_; }
+    engine::scene_manager& scenes() { return *scenes_; }
+    engine::key_value_store& store() { return *store_; }
+    float frame_delta() const { return frame_delta_; }
+    void set_frame_delta(float seconds) { frame_delta_ = seconds; }
+
+    // Loads a scene at once, as the app does at its start; false (and a log line) when it is unknown.
+    bool open(std::string_view scene);
+    bool open(int build_index);
+    void frame() { world_.step(frame_delta_); }
+    void frames(int n) { world_.run_frames(n, frame_delta_); }
+    void seconds(double s) { world_.run_seconds(s, frame_delta_); }
+    // Runs frames until the condition holds or the time limit passes; true when it held.
+    template <class F>
+    bool run_until(F condition, double limit_seconds) {
+        const auto limit = static_cast<long>(limit_seconds / static_cast<double>(frame_delta_));
+        for (long i = 0; i < limit; ++i) {
+            if (condition()) return true;
+            frame();
+        }
+        return condition();
+    }
+
+    bool click(std::string_view button);
+    // Whether the first object of that name (active or not) is active in the hierarchy.
+    bool shown(std::string_view name) const;
+
+private:
+    // Uninstalls the store only after the world has gone, so destruction steps still reach it.
+    struct settings_guard {
+        explicit settings_guard(engine::key_value_store* s);
+        ~settings_guard();
+        settings_guard(const settings_guard&) = delete;
+        settings_guard& operator=(const settings_guard&) = delete;
+        engine::key_value_store* previous;
+    };
+    std::unique_ptr<engine::key_value_store> store_;
+    settings_guard installed_;
+    engine::world world_;
+    engine::physics_world physics_;
+    std::unique_ptr<engine::scene_manager> scenes_;
+    float frame_delta_ = 1.0f / 60.0f;
+};
+
+} // namespace content

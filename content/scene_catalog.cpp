@@ -1,0 +1,78 @@
+#include "content/scene_catalog.h"
+
+#include <array>
+#include <string>
+
+#include "content/bike_transport_scene.h"
+#include "content/formula_transport_scene.h"
+#include "content/limo_transport_scene.h"
+#include "content/monster_transport_scene.h"
+#include "content/placeholder_scenes.h"
+#include "content/quard_bike_transfer_scene.h"
+#include "engine/core/world.h"
+#include "shell/scene_names.h"
+#include "shell/store_keys.h"
+
+namespace content {
+namespace {
+
+namespace n = scene_names;
+namespace k = store_keys;
+
+void build_splash_placeholder(engine::world& w) { w.create_object("Splash"); }
+void build_vehicle_menu_placeholder(engine::world& w) { w.create_object(std::string(n::MainMenuDunmoor)); }
+
+constexpr std::string_view time_up = "TimeUpPanel";
+
+// Build index order: the splash, the two menus of the vehicle game, the first-person menu and level, then the
+// vehicle game's play scenes.
+const std::array<scene_entry, 12> catalog{{
+    {"Splash", 0, build_splash_placeholder, {}, {}, {}, {}},
+    {n::MainMenuDunmoor, 1, build_vehicle_menu_placeholder, {}, {}, {}, {}},
+    {n::MainMenuDunmoorOrlanGifs, 2, build_orlan_gifs_placeholder, {}, {}, {}, {}},
+    {n::MainMenu, 3, build_first_person_menu_placeholder, {}, {}, {}, {}},
+    {n::GamePlay, 4, build_first_person_gameplay_placeholder, {}, {}, {}, {}},
+    {n::FormulaTransportCity, 5, build_formula_transport_scene, k::formula, "Mode_05_Level_Completed",
+     "Mode_05_Level_Failed", time_up},
+    {n::LimoTransportCity, 6, build_limo_transport_scene, k::LimoTransport, "Mode_03_Level_Completed",
+     "Mode_03_Level_Failed", time_up},
+    {n::MonsterTransportCity, 7, build_monster_transport_scene, k::MonsterTransport, "Mode_03_Level_Completed",
+     "Mode_03_Level_Failed", time_up},
+    {n::BikeTransportCity, 8, build_bike_transport_scene, k::BikeTransfer, "Mode_02_Level_Complete_Pannel",
+     "Mode_02__Level_Fail_Pannel", time_up},
+    {n::QuardBikeTransfer, 9, build_quard_bike_transfer_scene, k::SelectedLevelIndex_QuardBike, "CompletePannel",
+     "FailPannel", time_up},
+    {n::ParkingMode, 10, nullptr, k::CarParking, "CompletePannel", "FailPannel", {}},
+    {n::BikeParkingMode, 11, nullptr, k::BikeParking, "CompletePannel", "FailPannel", {}},
+}};
+
+} // namespace
+
+std::span<const scene_entry> scene_catalog() { return catalog; }
+
+const scene_entry* find_scene(std::string_view name) {
+    for (const auto& e : catalog)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+const scene_entry* find_scene(int build_index) {
+    for (const auto& e : catalog)
+        if (e.build_index == build_index) return &e;
+    return nullptr;
+}
+
+engine::scene_list build_list() {
+    engine::scene_list list;
+    for (const auto& e : catalog) {
+        const auto build = e.build;
+        const std::string name(e.name);
+        list.add(name, e.build_index, [build, name](engine::world& w) {
+            if (build != nullptr) build(w);
+            else w.create_object(name); // a scene whose builder comes later still loads
+        });
+    }
+    return list;
+}
+
+} // namespace content

@@ -1,0 +1,168 @@
+#pragma once
+// Hashed uniform grid over the colliders' bounds. Each collider is listed in every cell its bounds touch (cells hash
+// into a fixed number of buckets, so a bucket may also list colliders of other cells: candidates are always checked
+// against their bounds by the caller). Colliders touching more than `max_cells_per_item` cells (ground planes, huge
+// triggers) go to a short list every query visits. Rebuilding reuses its storage: nothing is allocated once the
+// lists have grown to the scene's size.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/physics/shape.h"
+
+namespace engine {
+
+class broad_phase {
+public:
+    static constexpr int max_cells_per_item = 64;
+    static constexpr int max_ray_cells = 4096; // longer walks visit every item instead
+
+    void set_cell_size(float metres);
+    float cell_size() const { return cell_; }
+
+    // boxes[i] with usable[i] == 0 are left out.
+    void rebuild(std::span<const aabb> boxes, std::span<const std::uint8_t> usable);
+    // True when the box still covers exactly the cells item i was filed under (no rebuild needed).
+    bool still_fits(std::uint32_t item, const aabb& box) const;
+
+    // Calls visit(item) once for each item that may overlap the box.
+    template <class F>
+    void query_box(const aabb& box, F&& visit);
+    // Walks the cells along origin + direction * t, t in [0, max_distance], each widened by `inflate` metres; calls
+    // visit(item) -> float for each item met, which returns the distance beyond which nothing is wanted any more.
+    template <class F>
+    void query_ray(vec3 origin, vec3 direction, float max_distance, float inflate, F&& visit);
+
+private:
+    struct cell_range {
+        std::int32_t lo[3];
+        std::int32_t hi[3];
+        bool oversize = false;
+        bool filed = false;
+    };
+    std::int32_t cell_coordinate(float v) const;
+    cell_range range_of(const aabb& box) const;
+    std::uint32_t bucket_of(std::int32_t x, std::int32_t y, std::int32_t z) const;
+    bool first_visit(std::uint32_t item);
+    void new_query();
+    template <class F>
+    void visit_bucket(std::uint32_t bucket, F& visit);
+    template <class F>
+    void visit_all(F& visit);
+
+    float cell_ = 4.0f;
+    float inverse_cell_ = 0.25f;
+    std::uint32_t bucket_mask_ = 0;
+    std::vector<std::uint32_t> bucket_start_; // bucket b lists items_[bucket_start_[b] .. bucket_start_[b + 1])
+    std::vector<std::uint32_t> items_;
+    std::vector<std::uint32_t> oversize_;
+    std::vector<std::uint32_t> filed_; // every filed item, for the walks that visit all
+    std::vector<cell_range> ranges_;   // per item
+    std::vector<std::uint32_t> stamps_;
+    std::uint32_t stamp_ = 0;
+    aabb extent_{};      // union of the gridded items' bounds
+    bool any_gridded_ = false;
+    std::vector<std::uint64_t> scratch_; // (bucket << 32 | item) while rebuilding
+};
+
+// ---- templates ---------------------------------------------------------------------------------------------------
+
+template <class F>
+void broad_phase::visit_bucket(std::uint32_t bucket, F& visit) {
+    for (std::uint32_t i = bucket_start_[bucket]; i < bucket_start_[bucket + 1]; ++i)
+        if (first_visit(items_[i])) visit(items_[i]);
+}
+
+template <class F>
+void broad_phase::visit_all(F& visit) {
+    for (std::uint32_t item : filed_)
+        if (first_visit(item)) visit(item);
+}
+
+template <class F>
+void broad_phase::query_box(const aabb& box, F&& visit) {
+    new_query();
+    for (std::uint32_t item : oversize_)
+        if (first_visit(item)) visit(item);
+    if (!any_gridded_ || !box.overlaps(extent_)) return;
+    const aabb clipped{vec3::max(box.lo, extent_.lo), vec3::min(box.hi, extent_.hi)};
+    const cell_range r = range_of(clipped);
+    if (r.oversize) {
+        visit_all(visit);
+        return;
+    }
+    for (std::int32_t x = r.lo[0]; x <= r.hi[0]; ++x)
+        for (std::int32_t y = r.lo[1]; y <= r.hi[1]; ++y)
+            for (std::int32_t z = r.lo[2]; z <= r.hi[2]; ++z) visit_bucket(bucket_of(x, y, z), visit);
+}
+
+template <class F>
+void broad_phase::query_ray(vec3 origin, vec3 direction, float max_distance, float inflate, F&& visit) {
+    new_query();
+    float limit = max_distance;
+    for (std::uint32_t item : oversize_)
+        if (first_visit(item)) {
+            const float l = visit(item);
+            limit = l < limit ? l : limit;
+        }
+    if (!any_gridded_) return;
+    // Clip the walk to the grid's extent (grown by the inflation).
+    const aabb ext = extent_.expanded(inflate);
+    float t0 = 0, t1 = limit;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (direction[i] == 0) {
+            if (origin[i] < ext.lo[i] || origin[i] > ext.hi[i]) return;
+            continue;
+        }
+        float a = (ext.lo[i] - origin[i]) / direction[i];
+        float b = (ext.hi[i] - origin[i]) / direction[i];
+        if (a > b) std::swap(a, b);
+        t0 = a > t0 ? a : t0;
+        t1 = b < t1 ? b : t1;
+        if (t0 > t1) return;
+    }
+    const int widen = static_cast<int>(inflate * inverse_cell_) + (inflate > 0 ? 1 : 0);
+    const vec3 start = origin + direction * t0;
+    std::int32_t cell[3] = {cell_coordinate(start.x), cell_coordinate(start.y), cell_coordinate(start.z)};
+    const vec3 end = origin + direction * t1;
+    std::int32_t steps = 1;
+    std::int32_t step[3];
+    float t_next[3], t_delta[3];
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::int32_t last = cell_coordinate(end[i]);
+        steps += last > cell[i] ? last - cell[i] : cell[i] - last;
+        if (direction[i] > 0) {
+            step[i] = 1;
+            t_delta[i] = cell_ / direction[i];
+            t_next[i] = t0 + ((static_cast<float>(cell[i]) + 1.0f) * cell_ - start[i]) / direction[i];
+        } else if (direction[i] < 0) {
+            step[i] = -1;
+            t_delta[i] = -cell_ / direction[i];
+            t_next[i] = t0 + (static_cast<float>(cell[i]) * cell_ - start[i]) / direction[i];
+        } else {
+            step[i] = 0;
+            t_delta[i] = t_next[i] = limit + 1.0f + t1;
+        }
+    }
+    if (steps > max_ray_cells || widen > 3) {
+        visit_all(visit);
+        return;
+    }
+    auto narrowing = [&](std::uint32_t item) {
+        const float l = visit(item);
+        limit = l < limit ? l : limit;
+    };
+    float t_cell = t0; // where the walk entered the current cell
+    for (std::int32_t n = 0; n < steps && t_cell <= limit + inflate; ++n) {
+        for (std::int32_t dx = -widen; dx <= widen; ++dx)
+            for (std::int32_t dy = -widen; dy <= widen; ++dy)
+                for (std::int32_t dz = -widen; dz <= widen; ++dz)
+                    visit_bucket(bucket_of(cell[0] + dx, cell[1] + dy, cell[2] + dz), narrowing);
+        std::size_t axis = t_next[0] < t_next[1] ? (t_next[0] < t_next[2] ? 0 : 2) : (t_next[1] < t_next[2] ? 1 : 2);
+        t_cell = t_next[axis];
+        cell[axis] += step[axis];
+        t_next[axis] += t_delta[axis];
+    }
+}
+
+} // namespace engine

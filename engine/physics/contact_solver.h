@@ -1,0 +1,60 @@
+#pragma once
+// Sequential impulses over the contact points of one step: each point keeps the bodies from moving into each other
+// (with bounce above the threshold, and an allowed approach while still apart), friction is bounded by the normal
+// impulse, then a linear push removes the overlap beyond the slop. Bodies are passed by index; -1 is the static
+// world.
+#include <span>
+#include <vector>
+
+#include "engine/physics/contact_generation.h"
+#include "engine/physics/mat3.h"
+#include "engine/physics/physics_settings.h"
+
+namespace engine {
+
+struct solver_body {
+    vec3 v, w;       // linear (m/s) and angular (rad/s) velocity
+    vec3 inv_mass;   // per world axis, 0 for frozen axes and for kinematic or static bodies
+    mat3 inv_inertia = mat3::zero(); // world frame
+    vec3 com;        // centre of mass, world
+    vec3 correction; // position change the push asks for
+};
+
+struct surface_values {
+    float static_friction = 0.6f;
+    float dynamic_friction = 0.6f;
+    float bounciness = 0;
+};
+
+class contact_solver {
+public:
+    void clear();
+    // Returns the constraint's index.
+    int add(int body_a, int body_b, const manifold& m, const surface_values& s);
+    void solve(std::span<solver_body> bodies, float dt, const physics_settings& settings);
+    // Total impulse (N s) applied to body a of a constraint.
+    vec3 impulse_on_a(int constraint) const;
+
+private:
+    struct point {
+        vec3 ra, rb, n, t1, t2;
+        float depth = 0;
+        float mass_n = 0, mass_t1 = 0, mass_t2 = 0;
+        float target = 0;
+        float friction = 0;
+        float jn = 0, jt1 = 0, jt2 = 0;
+    };
+    struct constraint {
+        int a, b;
+        std::size_t first, count;
+        surface_values surface;
+    };
+    void prepare(std::span<solver_body> bodies, float dt, const physics_settings& settings);
+    void push_apart(std::span<solver_body> bodies, const physics_settings& settings);
+
+    std::vector<point> points_;
+    std::vector<constraint> constraints_;
+    solver_body fixed_; // the static world: no mass, never moves
+};
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// The current world's physics queries as free functions, for game code: with no physics world they find nothing.
+// See physics_world.h for the rules.
+#include <vector>
+
+#include "engine/physics/physics_world.h"
+
+namespace engine::physics {
+
+inline constexpr float unlimited = physics_world::unlimited;
+
+vec3 gravity(); // zero without a physics world
+void set_gravity(vec3 g);
+
+bool ray_cast(vec3 origin, vec3 direction, float max_distance = unlimited, int layer_mask = default_query_layers,
+              trigger_interaction triggers = trigger_interaction::use_global);
+bool ray_cast(vec3 origin, vec3 direction, ray_hit& hit, float max_distance = unlimited,
+              int layer_mask = default_query_layers, trigger_interaction triggers = trigger_interaction::use_global);
+std::vector<ray_hit> ray_cast_all(vec3 origin, vec3 direction, float max_distance = unlimited,
+                                  int layer_mask = default_query_layers,
+                                  trigger_interaction triggers = trigger_interaction::use_global);
+bool line_cast(vec3 start, vec3 end, int layer_mask = default_query_layers,
+               trigger_interaction triggers = trigger_interaction::use_global);
+bool line_cast(vec3 start, vec3 end, ray_hit& hit, int layer_mask = default_query_layers,
+               trigger_interaction triggers = trigger_interaction::use_global);
+bool sphere_cast(vec3 origin, float radius, vec3 direction, ray_hit& hit, float max_distance = unlimited,
+                 int layer_mask = default_query_layers, trigger_interaction triggers = trigger_interaction::use_global);
+bool sphere_cast(vec3 origin, float radius, vec3 direction, float max_distance = unlimited,
+                 int layer_mask = default_query_layers, trigger_interaction triggers = trigger_interaction::use_global);
+std::vector<ray_hit> sphere_cast_all(vec3 origin, float radius, vec3 direction, float max_distance = unlimited,
+                                     int layer_mask = default_query_layers,
+                                     trigger_interaction triggers = trigger_interaction::use_global);
+std::vector<collider*> overlap_sphere(vec3 centre, float radius, int layer_mask = default_query_layers,
+                                      trigger_interaction triggers = trigger_interaction::use_global);
+bool check_sphere(vec3 centre, float radius, int layer_mask = default_query_layers,
+                  trigger_interaction triggers = trigger_interaction::use_global);
+
+} // namespace engine::physics

@@ -1,0 +1,3 @@
+#include "missions/StaticVariable.h"
+
+int StaticVariable::count = 0;

@@ -1,0 +1,38 @@
+#include "services/follow_camera.h"
+
+#include "engine/core/transform.h"
+#include "engine/math/quat.h"
+#include "engine/physics/rigid_body.h"
+#include "services/car_controller.h"
+
+namespace services {
+
+void follow_camera::reset_player_vehicle() {
+    engine::scene_object* vehicle = target_.get();
+    if (vehicle == nullptr) return;
+    engine::transform& t = vehicle->transform();
+    const engine::quat upright = engine::quat::euler(0, t.euler_angles().y, 0);
+    if (engine::rigid_body* body = vehicle->get_component<engine::rigid_body>()) {
+        body->set_velocity({});
+        body->set_angular_velocity({});
+        body->set_rotation(upright);
+    } else {
+        t.set_rotation(upright);
+    }
+    if (car_controller* car = vehicle->get_component<car_controller>()) car->stop_at_once();
+}
+
+void follow_camera::on_after_frame() {
+    const engine::scene_object* vehicle = target_.get();
+    if (vehicle == nullptr) return;
+    const engine::transform& t = vehicle->transform();
+    // Behind along the vehicle's heading only, so a pitching car does not swing the camera.
+    engine::vec3 back = t.forward();
+    back.y = 0;
+    back = back.normalized();
+    const engine::vec3 focus = t.position();
+    transform().set_position(focus - back * distance + engine::vec3::up() * height);
+    transform().look_at(focus);
+}
+
+} // namespace services

@@ -1,0 +1,140 @@
+#include "shell/UiManager.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+#include "missions/GameController.h"
+#include "missions/StaticVariable.h"
+#include "services/handling_preset.h"
+#include "services/shared_settings.h"
+#include "shell/PlayerPrefsHandler.h"
+#include "shell/mission_ui.h"
+#include "shell/scene_names.h"
+
+engine::handle<UiManager> UiManager::instance;
+
+namespace {
+
+constexpr float paused_volume = 0;
+constexpr int beast_mode = 0;  // first-person modes with level events
+constexpr int jungle_mode = 1;
+
+void set_paused(bool on) {
+    if (GameController* c = GameController::instance.get()) c->SetGamePaused(on);
+}
+
+// The analytics driver is not part of this build yet: with no driver every event is skipped, as the game does
+// while the driver is missing. When the driver joins, this is the one place that reaches it.
+void send_to_analytics_driver(const std::string& /*event*/) {}
+
+} // namespace
+
+void UiManager::on_create() { instance = this; }
+
+void UiManager::on_first_frame() {
+    services::shared_settings::set_preset(services::handling_preset::fun);
+    mission_ui::play_music(mission_ui::gameplay_music);
+    mission_ui::set_listener_volume(1);
+}
+
+void UiManager::FireBaseEvent(std::string Eventname) { send_to_analytics_driver(Eventname); }
+
+void UiManager::level_event(const char* result) {
+    const int mode = PlayerPrefsHandler::GetCurrentMode();
+    if (mode != beast_mode && mode != jungle_mode) return;
+    const std::string prefix = mode == beast_mode ? "Beast_Lvl_" : "Jungle_Lvl_";
+    FireBaseEvent(prefix + std::to_string(PlayerPrefsHandler::CurrentLevel() + 1) + result);
+}
+
+void UiManager::FEventsWin() { level_event("_Won"); }
+void UiManager::FEventsFail() { level_event("_Failed"); }
+
+void UiManager::ClickSound() { mission_ui::button_click(); }
+
+void UiManager::PauseButton() {
+    FireBaseEvent("Pause_Click");
+    mission_ui::button_click();
+    if (engine::audio_source* click = Button_Click_Sound.get()) click->stop();
+    mission_ui::set_listener_volume(paused_volume);
+    mission_ui::set_time_scale(0);
+    // The parked-vehicle count stays: a vehicle parked before the pause still counts.
+    mission_ui::show(Mode_01_Pause_Menu, true, "Mode_01_Pause_Menu");
+    set_paused(true);
+}
+
+void UiManager::ResumeButton() {
+    FireBaseEvent("Resume_Click");
+    mission_ui::button_click();
+    mission_ui::set_time_scale(1);
+    mission_ui::set_listener_volume(1);
+    mission_ui::show(Mode_01_Pause_Menu, false, "Mode_01_Pause_Menu");
+    set_paused(false);
+}
+
+void UiManager::RestartButton() {
+    RestartButtonLevelFail();
+    // A restart from the pause menu takes back one sub-level of the level; the count never goes below 0.
+    const int level = PlayerPrefsHandler::CurrentLevel();
+    PlayerPrefsHandler::SetCurrentSubLevel(level, std::max(0, PlayerPrefsHandler::GetCurrentSublevel(level) - 1));
+}
+
+void UiManager::RestartButtonLevelFail() {
+    FireBaseEvent("Restart_Click");
+    mission_ui::button_click();
+    mission_ui::load_through(Loading_Screen_Pannel, mission_ui::active_scene());
+    set_paused(false);
+}
+
+void UiManager::HomeButton() {
+    FireBaseEvent("Home_Click");
+    mission_ui::button_click();
+    mission_ui::load_through(Loading_Screen_Pannel, scene_names::MainMenu);
+    set_paused(false);
+}
+
+void UiManager::NextLevelButton() {
+    FireBaseEvent("Next_Click");
+    mission_ui::load_through(Loading_Screen_Pannel, scene_names::GamePlay);
+    mission_ui::button_click();
+}
+
+void UiManager::ResetPosition() {
+    mission_ui::button_click();
+    mission_ui::reset_camera_vehicle(Mode_01_Vehicle_Camera);
+}
+
+void UiManager::OnTimesUp() {
+    StaticVariable::count = 0;
+    mission_ui::show(Level_Failed_Pannel, true, "Level_Failed_Pannel");
+    mission_ui::set_listener_volume(paused_volume);
+    mission_ui::set_time_scale(0);
+}
+
+void UiManager::OnFail() {
+    FEventsFail();
+    StaticVariable::count = 0;
+    mission_ui::set_time_scale(0);
+    mission_ui::show(Level_Failed_Pannel, true, "Level_Failed_Pannel");
+}
+
+void UiManager::SuccessPannel() {
+    FEventsWin();
+    mission_ui::show(Level_Complete_Pannel, true, "Level_Complete_Pannel");
+    // The first-person level object of the current mode and level is switched off here once the level lists
+    // join GameController.
+    mission_ui::set_time_scale(0);
+}
+
+const engine::call_table* UiManager::calls() const {
+    using M = UiManager;
+    static const engine::call_table table{
+        nullptr,
+        {engine::bind_call("FireBaseEvent", &M::FireBaseEvent), engine::bind_call("ClickSound", &M::ClickSound),
+         engine::bind_call("PauseButton", &M::PauseButton), engine::bind_call("ResumeButton", &M::ResumeButton),
+         engine::bind_call("RestartButton", &M::RestartButton),
+         engine::bind_call("RestartButtonLevelFail", &M::RestartButtonLevelFail),
+         engine::bind_call("HomeButton", &M::HomeButton), engine::bind_call("NextLevelButton", &M::NextLevelButton),
+         engine::bind_call("ResetPosition", &M::ResetPosition), engine::bind_call("OnTimesUp", &M::OnTimesUp),
+         engine::bind_call("OnFail", &M::OnFail), engine::bind_call("SuccessPannel", &M::SuccessPannel)}};
+    return &table;
+}

@@ -1,0 +1,153 @@
+#include "shell/UiManager_formula.h"
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/store/active_store.h"
+#include "engine/ui/ui_text.h"
+#include "missions/GameController_formula.h"
+#include "missions/StaticVariable.h"
+#include "shell/mission_keys.h"
+#include "shell/mission_ui.h"
+#include "shell/scene_names.h"
+#include "shell/store_keys.h"
+
+engine::handle<UiManager_formula> UiManager_formula::instance;
+
+namespace {
+
+constexpr float paused_volume = 0;
+
+GameController_formula* controller() { return GameController_formula::instance.get(); }
+
+void show_canvas(bool on) {
+    if (auto* c = controller()) mission_ui::show(c->Mode_05_Vehicle_Canvas, on, "Mode_05_Vehicle_Canvas");
+}
+
+void set_paused(bool on) {
+    if (auto* c = controller()) c->SetGamePaused(on);
+}
+
+engine::routine delayed_next(engine::handle<UiManager_formula> self) {
+    co_await engine::wait_real_seconds{mission_ui::real_seconds_before_next};
+    UiManager_formula* ui = self.get();
+    if (ui == nullptr) co_return;
+    mission_ui::play_click_audio(ui->Button_Click);
+    mission_ui::set_listener_volume(1);
+    const mission_keys::next_step step = mission_keys::step_level_key(store_keys::formula, false);
+    mission_ui::set_time_scale(1);
+    StaticVariable::count = 0;
+    mission_ui::direct_load(step.to_menu ? scene_names::MainMenuDunmoor : scene_names::FormulaTransportCity);
+}
+
+} // namespace
+
+void UiManager_formula::on_create() {
+    instance = this;
+    LevelIndex = mission_keys::transport_level_index(engine::settings().get_int(store_keys::formula, 0), true);
+}
+
+void UiManager_formula::on_first_frame() {
+    mission_ui::set_listener_volume(1);
+    mission_ui::play_music(mission_ui::gameplay_music);
+    mission_keys::apply_preset(mission_keys::transport_preset(LevelIndex));
+}
+
+void UiManager_formula::PauseButton() {
+    mission_ui::button_click();
+    mission_ui::show_vehicle_marker(Mode_05_vehicle_Camera, false);
+    mission_ui::set_listener_volume(paused_volume);
+    mission_ui::set_time_scale(0);
+    // The parked-vehicle count stays: a vehicle parked before the pause still counts.
+    mission_ui::show(Mode_05_Pause_Pannel, true, "Mode_05_Pause_Pannel");
+    show_canvas(false);
+    set_paused(true);
+}
+
+void UiManager_formula::ResumeButton() {
+    mission_ui::button_click();
+    mission_ui::show_vehicle_marker(Mode_05_vehicle_Camera, true);
+    mission_ui::set_listener_volume(1);
+    mission_ui::set_time_scale(1);
+    mission_ui::show(Mode_05_Pause_Pannel, false, "Mode_05_Pause_Pannel");
+    show_canvas(true);
+    set_paused(false);
+}
+
+void UiManager_formula::RestartButton() {
+    mission_ui::load_through(Mode_05_Loading_Screen, mission_ui::active_scene());
+    mission_ui::button_click();
+    mission_ui::set_listener_volume(1);
+    show_canvas(true);
+    mission_ui::set_time_scale(1);
+    StaticVariable::count = 0;
+    set_paused(false);
+}
+
+void UiManager_formula::HomeButton() {
+    mission_ui::load_through(Mode_05_Loading_Screen, scene_names::MainMenuDunmoor);
+    mission_ui::button_click();
+    mission_ui::set_listener_volume(1);
+    StaticVariable::count = 0;
+    set_paused(false);
+}
+
+void UiManager_formula::NextLevelButton() {
+    mission_ui::button_click();
+    mission_ui::show(Mode_05_Loading_Screen, true, "Mode_05_Loading_Screen");
+    mission_ui::set_listener_volume(1);
+    const mission_keys::next_step step = mission_keys::step_level_key(store_keys::formula, true);
+    mission_ui::set_time_scale(1);
+    StaticVariable::count = 0;
+    mission_ui::load_through(Mode_05_Loading_Screen,
+                             step.to_menu ? scene_names::MainMenuDunmoor : scene_names::FormulaTransportCity);
+}
+
+void UiManager_formula::megaaoffer_panel() { start_routine(delayed_next(this)); }
+
+void UiManager_formula::ResetPosition() {
+    mission_ui::button_click();
+    mission_ui::reset_camera_vehicle(Mode_05_vehicle_Camera);
+}
+
+void UiManager_formula::OnTimesUp() {
+    StaticVariable::count = 0;
+    mission_ui::show(Mode_05_Level_Failed, true, "Mode_05_Level_Failed");
+    show_canvas(false);
+    mission_ui::set_time_scale(0);
+    mission_ui::set_listener_volume(paused_volume);
+}
+
+void UiManager_formula::OnFail() {
+    StaticVariable::count = 0;
+    show_canvas(false);
+    mission_ui::set_time_scale(0);
+    mission_ui::show(Mode_05_Level_Failed, true, "Mode_05_Level_Failed");
+}
+
+void UiManager_formula::SuccessPannel() {
+    mission_ui::show(Mode_05_Level_Completed, true, "Mode_05_Level_Completed");
+    if (auto* c = controller()) mission_ui::show_level_root(c->Mode_05_Levels, LevelIndex, false, "Mode_05_Levels");
+    if (auto* t = Mode_05_Game_Bonus.get()) t->set_text(std::to_string(mission_ui::win_game_bonus));
+    if (auto* t = Mode_05_Time_Bonus.get()) t->set_text(std::to_string(mission_ui::win_time_bonus));
+    total = mission_ui::win_total;
+    if (auto* t = Mode_05_Total_Bonus.get()) t->set_text(std::to_string(total));
+    mission_ui::add_currency(total);
+    mission_ui::set_time_scale(0);
+}
+
+const engine::call_table* UiManager_formula::calls() const {
+    using M = UiManager_formula;
+    static const engine::call_table table{nullptr,
+                                          {engine::bind_call("PauseButton", &M::PauseButton),
+                                           engine::bind_call("ResumeButton", &M::ResumeButton),
+                                           engine::bind_call("RestartButton", &M::RestartButton),
+                                           engine::bind_call("HomeButton", &M::HomeButton),
+                                           engine::bind_call("NextLevelButton", &M::NextLevelButton),
+                                           engine::bind_call("megaaoffer_panel", &M::megaaoffer_panel),
+                                           engine::bind_call("ResetPosition", &M::ResetPosition),
+                                           engine::bind_call("OnTimesUp", &M::OnTimesUp),
+                                           engine::bind_call("OnFail", &M::OnFail),
+                                           engine::bind_call("SuccessPannel", &M::SuccessPannel)}};
+    return &table;
+}
