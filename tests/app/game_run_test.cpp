@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "app/game_run.h"
+#include "app/input_script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct run_output {
+    int status;
+    std::string out, err;
+};
+
+class game_run : public ::testing::Test {
+protected:
+    game_run() {
+        dir_ = fs::temp_directory_path() / ("game_run_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+    }
+    ~game_run() override { fs::remove_all(dir_); }
+
+    run_output run(runner::run_options o, const std::string& script = {}) {
+        o.store = (dir_ / "store.kv").string();
+        auto parsed = runner::parse_script(script);
+        EXPECT_EQ(parsed.error, "");
+        std::ostringstream out, err;
+        const int status = runner::run_game(o, parsed.actions, out, err);
+        return {status, out.str(), err.str()};
+    }
+    fs::path dir_;
+};
+
+runner::run_options level(const char* scene, int n) {
+    runner::run_options o;
+    o.scene = scene;
+    o.level = n;
+    o.fresh = true;
+    o.autoplay = true;
+    o.dump_store = true;
+    return o;
+}
+
+TEST_F(game_run, autoplay_finishes_a_formula_level_and_the_store_keeps_the_coins) {
+    auto r = run(level("Formula transport City Scene", 0));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("scene Formula transport City Scene"), std::string::npos);
+    EXPECT_NE(r.out.find("vehicle Formula_0"), std::string::npos);
+    EXPECT_NE(r.out.find("\nCurrency=300\n"), std::string::npos);
+    EXPECT_TRUE(r.out.ends_with("result: success\n")) << r.out;
+
+    // A second run on the same store (not fresh) earns again on top of what the file kept.
+    auto again = level("Formula transport City Scene", 0);
+    again.fresh = false;
+    auto second = run(again);
+    EXPECT_NE(second.out.find("\nCurrency=600\n"), std::string::npos) << second.out;
+}
+
+TEST_F(game_run, a_scripted_pause_holds_the_level_and_the_run_reports_running) {
+    auto o = level("Formula transport City Scene", 0);
+    o.autoplay = false;
+    o.seconds = 3;
+    auto r = run(o, "1.0 click PauseButton\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("input click PauseButton"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("time scale 1e-27"), std::string::npos) << r.out;
+    EXPECT_TRUE(r.out.ends_with("result: running\n"));
+}
+
+TEST_F(game_run, going_offline_slows_the_scene_and_back_online_restores_it) {
+    auto o = level("Formula transport City Scene", 0);
+    o.autoplay = false;
+    o.seconds = 2;
+    auto r = run(o, "0.5 offline\n1.0 online\n");
+    const auto slow = r.out.find("time scale 1e-27");
+    ASSERT_NE(slow, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("time scale 1", slow + 10), std::string::npos);
+}
+
+TEST_F(game_run, unknown_scene_or_a_level_for_a_scene_without_levels_is_refused) {
+    runner::run_options o;
+    o.scene = "Nowhere";
+    auto r = run(o);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("unknown scene 'Nowhere'"), std::string::npos);
+
+    runner::run_options menu;
+    menu.scene = "MainMenuDunmoor";
+    menu.level = 2;
+    auto m = run(menu);
+    EXPECT_EQ(m.status, 2);
+    EXPECT_NE(m.err.find("has no level to choose"), std::string::npos);
+}
+
+} // namespace
