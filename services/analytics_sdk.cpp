@@ -9,11 +9,16 @@ namespace services {
 
 std::string_view to_string(dependency_status s) {
     switch (s) {
-    case dependency_status::available: return "available";
-    case dependency_status::unavailable_disabled: return "unavailable_disabled";
-    case dependency_status::unavailable_missing: return "unavailable_missing";
-    case dependency_status::unavailable_updating: return "unavailable_updating";
-    case dependency_status::unavailable_other: return "unavailable_other";
+    case dependency_status::available:
+        return "available";
+    case dependency_status::unavailable_disabled:
+        return "unavailable_disabled";
+    case dependency_status::unavailable_missing:
+        return "unavailable_missing";
+    case dependency_status::unavailable_updating:
+        return "unavailable_updating";
+    case dependency_status::unavailable_other:
+        return "unavailable_other";
     }
     return "unavailable_other";
 }

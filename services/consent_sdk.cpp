@@ -9,10 +9,14 @@ namespace services {
 
 std::string_view to_string(consent_status s) {
     switch (s) {
-    case consent_status::unknown: return "unknown";
-    case consent_status::required: return "required";
-    case consent_status::not_required: return "not_required";
-    case consent_status::obtained: return "obtained";
+    case consent_status::unknown:
+        return "unknown";
+    case consent_status::required:
+        return "required";
+    case consent_status::not_required:
+        return "not_required";
+    case consent_status::obtained:
+        return "obtained";
     }
     return "unknown";
 }

@@ -34,8 +34,7 @@ public:
     static constexpr const char* music_volume_key = "MusicVolume";
     static constexpr float default_music_volume = 0.7f;
 
-    // Makes the current world's sound player (outside scene building), or returns the one it has. The store
-    // must outlive the world.
+    // Makes the current world's sound player, or returns the one it has. The store must outlive the world.
     static sound_player& install(const engine::key_value_store& store);
     // The current world's sound player, or null before install.
     static sound_player* instance();

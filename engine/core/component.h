@@ -102,7 +102,7 @@ private:
     scene_object* object_ = nullptr;
     handle_id id_;
     std::uint64_t order_ = 0;     // world-wide add order: the order of every step
-    int routines_ = 0;            // runs owned, so deactivation scans only owners
+    std::uint32_t first_run_ = UINT32_MAX; // head of the scheduler's list of this component's runs
     std::uint32_t entry_ = UINT32_MAX; // index in the world's step list
     std::uint8_t defaults_ = 0;   // step bits whose default (empty) step ran
     bool enabled_ = true;

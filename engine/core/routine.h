@@ -18,6 +18,7 @@
 // Compiler care (GCC 12): one co_await per statement, never inside ?: or initialiser lists; no reference
 // parameters and no capturing lambdas as routines.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -44,6 +45,11 @@ public:
         };
         final_awaiter final_suspend() noexcept { return {}; }
         void return_void() {}
+        // Frames come from a pool of size classes, so a steady game reuses frames instead of asking the heap
+        // (routines started per pooled object stay allocation-free). Main thread only, like every routine.
+        // Builds with the address sanitizer use the heap, so that a frame used after its end is still caught.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* p, std::size_t size) noexcept;
         // No exceptions cross the frame loop.
         void unhandled_exception() { std::terminate(); }
 

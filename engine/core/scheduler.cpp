@@ -116,7 +116,11 @@ routine_handle scheduler::start(component& owner, routine r) {
     ru.running = false;
     ru.stop = false;
     ru.top.promise().slot = slot;
-    ++owner.routines_;
+    // Linked into the owner's list, so ending an owner's runs visits only its own.
+    ru.owner_next = owner.first_run_;
+    ru.owner_prev = UINT32_MAX;
+    if (owner.first_run_ != UINT32_MAX) runs_[owner.first_run_].owner_prev = slot;
+    owner.first_run_ = slot;
     const routine_handle h{slot, ru.serial};
     resume(slot);
     return h;
@@ -137,12 +141,11 @@ void scheduler::stop(routine_handle h) {
 }
 
 void scheduler::stop_all(const component& owner) {
-    if (owner.routines_ == 0) return;
-    for (std::uint32_t i = 0; i < runs_.size(); ++i)
-        if (runs_[i].serial != 0 && runs_[i].owner == owner.id()) {
-            finish(i);
-            // A finished run no longer counts, even when its owner already reads as destroyed.
-        }
+    for (std::uint32_t i = owner.first_run_; i != UINT32_MAX;) {
+        const std::uint32_t next = runs_[i].owner_next;
+        finish(i); // a run stopped from inside itself stays listed until it reaches its next wait
+        i = next;
+    }
 }
 
 void scheduler::register_wait(std::uint32_t slot, wait_kind kind, double seconds, custom_wait* custom) {
@@ -196,9 +199,11 @@ void scheduler::finish(std::uint32_t slot) {
     }
     auto top = r.top;
     component* owner = r.owner_ptr;
+    if (r.owner_prev != UINT32_MAX) runs_[r.owner_prev].owner_next = r.owner_next;
+    else if (owner != nullptr) owner->first_run_ = r.owner_next;
+    if (r.owner_next != UINT32_MAX) runs_[r.owner_next].owner_prev = r.owner_prev;
     r = run{};
     free_runs_.push_back(slot);
-    if (owner != nullptr) --owner->routines_;
     if (top) top.destroy();
 }
 

@@ -71,6 +71,7 @@ private:
         std::coroutine_handle<> current;
         handle_id owner;
         component* owner_ptr = nullptr; // valid while the run lives: runs end before their owner goes
+        std::uint32_t owner_next = UINT32_MAX, owner_prev = UINT32_MAX; // the owner's list of runs
         bool running = false;
         bool stop = false;
     };

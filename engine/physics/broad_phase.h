@@ -60,7 +60,7 @@ private:
     std::vector<cell_range> ranges_;   // per item
     std::vector<std::uint32_t> stamps_;
     std::uint32_t stamp_ = 0;
-    aabb extent_{};      // union of the gridded items' bounds
+    aabb extent_{}; // union of the gridded items' bounds
     bool any_gridded_ = false;
     std::vector<std::uint64_t> scratch_; // (bucket << 32 | item) while rebuilding
 };

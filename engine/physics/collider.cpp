@@ -45,11 +45,12 @@ world_shape collider::current_shape() const {
 vec3 collider::closest_point(vec3 p) const {
     const world_shape s = current_shape();
     switch (s.kind) {
-    case shape_kind::box: return closest_on_box(s, p);
+    case shape_kind::box:
+        return closest_on_box(s, p);
     case shape_kind::sphere:
     case shape_kind::capsule: {
-        const vec3 core = s.kind == shape_kind::sphere ? s.centre
-                                                       : closest_on_segment(p, s.segment_start(), s.segment_end());
+        const vec3 core =
+            s.kind == shape_kind::sphere ? s.centre : closest_on_segment(p, s.segment_start(), s.segment_end());
         const vec3 d = p - core;
         return d.sqr_length() <= s.radius * s.radius ? p : core + d.normalized() * s.radius;
     }

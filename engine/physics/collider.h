@@ -6,10 +6,12 @@
 // Attached rigid body: the nearest rigid body on the collider's object or its parents; while that body is switched
 // off (or there is none) the collider is static.
 //
-// Trigger exits: a collider switched off (or whose object is switched off) while touching gets its exits after the
-// next physics step, on both sides, like any other exit. A collider destroyed while touching gets no calls itself;
-// the other side gets its exit during the destruction step at the end of the frame, with the dying collider (which
-// reads destroyed()) as the argument.
+// Exits (triggers and contacts): a collider switched off (or whose object is switched off) while touching gets its
+// exits after the next physics step, on both sides, like any other exit; switching off and on between two steps
+// changes nothing. A collider destroyed while touching gets no calls itself; the other side, and what lives on of
+// its own side (its object's other components when the collider alone is destroyed, its body's object), get the
+// exit during its destruction step at the end of the frame, with the dying collider (reading destroyed()) as the
+// argument. Each exit comes once.
 #include <cstdint>
 #include <memory>
 

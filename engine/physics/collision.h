@@ -16,8 +16,8 @@ class transform;
 
 struct contact_point {
     vec3 point;
-    vec3 normal;           // unit, from the other collider towards this one
-    float separation = 0;  // metres; negative while the two overlap
+    vec3 normal;          // unit, from the other collider towards this one
+    float separation = 0; // metres; negative while the two overlap
     engine::collider* this_collider = nullptr;
     engine::collider* other_collider = nullptr;
 };
@@ -28,8 +28,8 @@ struct collision {
     engine::transform* transform = nullptr;   // the other collider's transform
     engine::scene_object* object = nullptr;   // the other collider's object
     engine::collider* this_collider = nullptr;
-    vec3 relative_velocity; // m/s, sampled before the contact was resolved in this step
-    vec3 impulse;           // N s the solver applied to the receiver's side in this step
+    vec3 relative_velocity;                  // m/s, sampled before the contact was resolved in this step
+    vec3 impulse;                            // N s the solver applied to the receiver's side in this step
     std::span<const contact_point> contacts; // empty for an exit
 };
 

@@ -30,9 +30,15 @@ void each_receiver(collider& self, rigid_body* self_body, F&& fn) {
 void contact_dispatcher::trigger_side(pair_phase phase, collider& self, rigid_body* self_body, collider& other) {
     each_receiver(self, self_body, [&](component& c) {
         switch (phase) {
-        case pair_phase::enter: c.on_trigger_enter(other); break;
-        case pair_phase::stay: c.on_trigger_stay(other); break;
-        case pair_phase::exit: c.on_trigger_exit(other); break;
+        case pair_phase::enter:
+            c.on_trigger_enter(other);
+            break;
+        case pair_phase::stay:
+            c.on_trigger_stay(other);
+            break;
+        case pair_phase::exit:
+            c.on_trigger_exit(other);
+            break;
         }
     });
 }
@@ -57,9 +63,15 @@ void contact_dispatcher::collision_side(pair_phase phase, collider& self, rigid_
     record.contacts = points_;
     each_receiver(self, self_body, [&](component& c) {
         switch (phase) {
-        case pair_phase::enter: c.on_collision_enter(record); break;
-        case pair_phase::stay: c.on_collision_stay(record); break;
-        case pair_phase::exit: c.on_collision_exit(record); break;
+        case pair_phase::enter:
+            c.on_collision_enter(record);
+            break;
+        case pair_phase::stay:
+            c.on_collision_stay(record);
+            break;
+        case pair_phase::exit:
+            c.on_collision_exit(record);
+            break;
         }
     });
 }
@@ -80,8 +92,10 @@ void contact_dispatcher::deliver(const pair_transition& t, const manifold* conta
 
 void contact_dispatcher::deliver_exit(bool trigger, collider& self, rigid_body* self_body, collider& other,
                                       rigid_body* other_body) {
-    if (trigger) trigger_side(pair_phase::exit, self, self_body, other);
-    else collision_side(pair_phase::exit, self, self_body, other, other_body, {}, {}, nullptr, false);
+    if (trigger)
+        trigger_side(pair_phase::exit, self, self_body, other);
+    else
+        collision_side(pair_phase::exit, self, self_body, other, other_body, {}, {}, nullptr, false);
 }
 
 } // namespace engine

@@ -26,10 +26,15 @@ float manifold::max_depth() const {
 }
 
 void manifold::flip() {
-    for (int i = 0; i < count; ++i) points[static_cast<std::size_t>(i)].normal = -points[static_cast<std::size_t>(i)].normal;
+    for (int i = 0; i < count; ++i)
+        points[static_cast<std::size_t>(i)].normal = -points[static_cast<std::size_t>(i)].normal;
 }
 
 namespace {
+
+// Shapes that meet only along an edge line thinner than this, beside a face, are taken for neighbouring boxes
+// (ground tiles) and not for a contact: metres.
+constexpr float ghost_width = 0.005f;
 
 bool sphere_sphere(vec3 ca, float ra, vec3 cb, float rb, float margin, manifold& m) {
     const vec3 delta = ca - cb;
@@ -52,6 +57,16 @@ bool sphere_box(vec3 c, float r, const world_shape& box, float margin, manifold&
     const float d2 = vec3::dot(delta, delta);
     if (d2 > 1e-12f) {
         if (d2 > (r + margin) * (r + margin)) return false;
+        // Nearest to an edge or corner while hardly reaching past the plane of one of the faces there: the sphere
+        // rides level with that face (on a neighbouring box), and an edge contact would be a ghost bump.
+        int clamped = 0;
+        float reach = std::numeric_limits<float>::infinity();
+        for (std::size_t i = 0; i < 3; ++i)
+            if (std::fabs(l[i]) > h[i]) {
+                ++clamped;
+                reach = std::min(reach, r - (std::fabs(l[i]) - h[i]));
+            }
+        if (clamped >= 2 && reach < ghost_width) return false;
         const float d = std::sqrt(d2);
         const vec3 n = box.rotation * (delta / d);
         const vec3 on_box = box.to_world(q);
@@ -114,15 +129,43 @@ void corners_of(const box_frame& b, std::array<vec3, 8>& out) {
     }
 }
 
-bool inside_box(const box_frame& b, vec3 p, float margin) {
-    const vec3 d = p - b.centre;
+// Contact points of incident box `inc` against a face of reference box `ref` whose outward normal is `out`
+// (towards inc): inc's corners within `margin` of that face and over it. False when the two boxes only share an
+// edge line across that face (their overlap beside the face is thinner than ghost_width): neighbouring ground
+// tiles must not stop a box sliding over the seam.
+bool face_contacts(const box_frame& ref, const box_frame& inc, vec3 out, vec3 normal, float margin,
+                   const std::array<vec3, 8>& inc_corners, manifold& m) {
+    // Corners this far past the face's sides still count: a corner leaving one tile (ruled out as a ghost there)
+    // is still held by the next.
+    constexpr float side_tolerance = ghost_width;
+    std::size_t k = 3;
     for (std::size_t i = 0; i < 3; ++i)
-        if (std::fabs(vec3::dot(d, b.axes[i])) > b.half[i] + margin) return false;
+        if (std::fabs(vec3::dot(ref.axes[i], out)) > 0.9999f) k = i;
+    if (k == 3) return true; // no face of ref faces that way: nothing to add, nothing ruled out
+    const vec3 rel = inc.centre - ref.centre;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (i == k) continue;
+        const float c = vec3::dot(rel, ref.axes[i]);
+        const float e = extent_along(inc, ref.axes[i]);
+        const float width = std::min(ref.half[i], c + e) - std::max(-ref.half[i], c - e);
+        if (width < ghost_width) return false;
+    }
+    const float face = vec3::dot(out, ref.centre) + ref.half[k];
+    for (const vec3& p : inc_corners) {
+        const float depth = face - vec3::dot(out, p);
+        if (depth < -margin) continue;
+        const vec3 d = p - ref.centre;
+        bool over = true;
+        for (std::size_t i = 0; i < 3 && over; ++i)
+            if (i != k && std::fabs(vec3::dot(d, ref.axes[i])) > ref.half[i] + side_tolerance) over = false;
+        if (over) m.add({p, normal, depth});
+    }
     return true;
 }
 
-// Separating axes of two oriented boxes; the axis of least overlap gives the normal, the corners of each box inside
-// the other give the points (edge against edge: the closest points of the two edges).
+// Separating axes of two oriented boxes; the axis of least overlap gives the normal (while apart: the axis of
+// greatest separation). Face contacts take the corners of each box over the other's face; edge contacts the
+// closest points of the two edges.
 bool box_box(const world_shape& sa, const world_shape& sb, float margin, manifold& m) {
     const box_frame a = frame_of(sa), b = frame_of(sb);
     const vec3 t = b.centre - a.centre;
@@ -136,7 +179,8 @@ bool box_box(const world_shape& sa, const world_shape& sb, float margin, manifol
         const float overlap = extent_along(a, n) + extent_along(b, n) - std::fabs(vec3::dot(t, n));
         if (overlap < -margin) return false;
         // Edge axes must beat the faces clearly, so that resting boxes keep a stable face normal.
-        const bool better = face ? overlap < best_overlap : overlap < best_overlap * 0.95f - 1e-4f;
+        const bool better =
+            face ? overlap < best_overlap : overlap < best_overlap - 1e-4f - 0.05f * std::fabs(best_overlap);
         if (better) {
             best_overlap = overlap;
             best_axis = n;
@@ -153,20 +197,18 @@ bool box_box(const world_shape& sa, const world_shape& sb, float margin, manifol
             if (!test(vec3::cross(ea, eb), false)) return false;
     // Normal from b towards a.
     const vec3 n = vec3::dot(t, best_axis) > 0 ? -best_axis : best_axis;
-    const float b_face = vec3::dot(n, b.centre) + extent_along(b, n);
-    const float a_face = vec3::dot(n, a.centre) - extent_along(a, n);
     std::array<vec3, 8> ca, cb;
     corners_of(a, ca);
     corners_of(b, cb);
-    const int before = m.count;
     if (best_is_face) {
-        for (const vec3& p : ca)
-            if (inside_box(b, p, margin)) m.add({p, n, b_face - vec3::dot(n, p)});
-        for (const vec3& p : cb)
-            if (inside_box(a, p, margin)) m.add({p, n, vec3::dot(n, p) - a_face});
+        const bool a_on_b = face_contacts(b, a, n, n, margin, ca, m);
+        const bool b_on_a = face_contacts(a, b, -n, n, margin, cb, m);
+        if (m.count > 0) return true;
+        if (!a_on_b || !b_on_a || best_overlap < 0) return false;
     }
-    if (m.count > before) return true;
-    // Edge contact: the support features of each box along the normal.
+    // Edge contact (or a face contact without corners over the face): the support features along the normal.
+    const float a_face = vec3::dot(n, a.centre) - extent_along(a, n);
+    const float b_face = vec3::dot(n, b.centre) + extent_along(b, n);
     const float tol = 1e-3f * (1.0f + extent_along(a, n) + extent_along(b, n));
     vec3 fa[8], fb[8];
     int na = 0, nb = 0;
@@ -193,7 +235,8 @@ bool collide_ordered(const world_shape& a, const world_shape& b, float margin, m
     switch (a.kind) {
     case shape_kind::box:
         switch (b.kind) {
-        case shape_kind::box: return box_box(a, b, margin, m);
+        case shape_kind::box:
+            return box_box(a, b, margin, m);
         case shape_kind::sphere: {
             const bool hit = sphere_box(b.centre, b.radius, a, margin, m);
             m.flip();
@@ -208,12 +251,14 @@ bool collide_ordered(const world_shape& a, const world_shape& b, float margin, m
         break;
     case shape_kind::sphere:
         switch (b.kind) {
-        case shape_kind::sphere: return sphere_sphere(a.centre, a.radius, b.centre, b.radius, margin, m);
+        case shape_kind::sphere:
+            return sphere_sphere(a.centre, a.radius, b.centre, b.radius, margin, m);
         case shape_kind::capsule: {
             const vec3 q = closest_on_segment(a.centre, b.segment_start(), b.segment_end());
             return sphere_sphere(a.centre, a.radius, q, b.radius, margin, m);
         }
-        case shape_kind::box: break;
+        case shape_kind::box:
+            break;
         }
         break;
     case shape_kind::capsule:

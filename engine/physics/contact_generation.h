@@ -8,7 +8,7 @@ namespace engine {
 
 struct contact {
     vec3 point;
-    vec3 normal; // unit, from shape b towards shape a: moving a along it separates them
+    vec3 normal;     // unit, from shape b towards shape a: moving a along it separates them
     float depth = 0; // metres of overlap; negative while apart by less than the margin
 };
 

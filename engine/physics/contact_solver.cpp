@@ -55,7 +55,7 @@ int contact_solver::add(int body_a, int body_b, const manifold& m, const surface
     return static_cast<int>(constraints_.size() - 1);
 }
 
-void contact_solver::prepare(std::span<solver_body> bodies, float dt, const physics_settings& settings) {
+void contact_solver::prepare(std::span<solver_body> bodies, float dt) {
     for (const constraint& c : constraints_) {
         solver_body& a = c.a < 0 ? fixed_ : bodies[static_cast<std::size_t>(c.a)];
         solver_body& b = c.b < 0 ? fixed_ : bodies[static_cast<std::size_t>(c.b)];
@@ -70,8 +70,8 @@ void contact_solver::prepare(std::span<solver_body> bodies, float dt, const phys
             p.mass_t2 = effective(a, b, p.ra, p.rb, p.t2);
             const vec3 vr = relative_velocity(a, b, p.ra, p.rb);
             const float vn = vec3::dot(vr, p.n);
-            if (p.depth < 0) p.target = p.depth / dt; // still apart: may close the gap this step
-            else p.target = vn < -settings.bounce_threshold ? -c.surface.bounciness * vn : 0.0f;
+            p.approach = vn;
+            p.target = p.depth < 0 ? p.depth / dt : 0.0f; // still apart: may close the gap this step
             const float slide = (vr - p.n * vn).length();
             p.friction = slide < static_speed ? c.surface.static_friction : c.surface.dynamic_friction;
             p.jn = p.jt1 = p.jt2 = 0;
@@ -81,7 +81,7 @@ void contact_solver::prepare(std::span<solver_body> bodies, float dt, const phys
 
 void contact_solver::solve(std::span<solver_body> bodies, float dt, const physics_settings& settings) {
     if (constraints_.empty() || !(dt > 0)) return;
-    prepare(bodies, dt, settings);
+    prepare(bodies, dt);
     for (int it = 0; it < settings.solver_iterations; ++it) {
         for (const constraint& c : constraints_) {
             solver_body& a = c.a < 0 ? fixed_ : bodies[static_cast<std::size_t>(c.a)];
@@ -106,10 +106,29 @@ void contact_solver::solve(std::span<solver_body> bodies, float dt, const physic
             }
         }
     }
-    push_apart(bodies, settings);
+    bounce(bodies, settings);
+    push_apart(bodies, dt, settings);
 }
 
-void contact_solver::push_apart(std::span<solver_body> bodies, const physics_settings& settings) {
+void contact_solver::bounce(std::span<solver_body> bodies, const physics_settings& settings) {
+    for (const constraint& c : constraints_) {
+        if (!(c.surface.bounciness > 0)) continue;
+        solver_body& a = c.a < 0 ? fixed_ : bodies[static_cast<std::size_t>(c.a)];
+        solver_body& b = c.b < 0 ? fixed_ : bodies[static_cast<std::size_t>(c.b)];
+        for (std::size_t i = c.first; i < c.first + c.count; ++i) {
+            point& p = points_[i];
+            if (p.jn <= 0 || p.approach > -settings.bounce_threshold) continue;
+            const float vn = vec3::dot(relative_velocity(a, b, p.ra, p.rb), p.n);
+            const float wanted = -c.surface.bounciness * p.approach;
+            if (vn >= wanted) continue;
+            const float dj = (wanted - vn) * p.mass_n;
+            apply(a, b, p.ra, p.rb, p.n * dj);
+            p.jn += dj;
+        }
+    }
+}
+
+void contact_solver::push_apart(std::span<solver_body> bodies, float dt, const physics_settings& settings) {
     for (int it = 0; it < push_iterations; ++it) {
         for (const constraint& c : constraints_) {
             solver_body& a = c.a < 0 ? fixed_ : bodies[static_cast<std::size_t>(c.a)];
@@ -119,7 +138,9 @@ void contact_solver::push_apart(std::span<solver_body> bodies, const physics_set
             for (std::size_t i = c.first + 1; i < c.first + c.count; ++i)
                 if (points_[i].depth > deepest->depth) deepest = &points_[i];
             const vec3 n = deepest->n;
-            const float left = deepest->depth - vec3::dot(n, a.correction - b.correction);
+            // The overlap once the bodies have moved with their solved velocities, less what was pushed already.
+            const float separating = vec3::dot(relative_velocity(a, b, deepest->ra, deepest->rb), n) * dt;
+            const float left = deepest->depth - separating - vec3::dot(n, a.correction - b.correction);
             const float error = settings.correction_rate * (left - settings.penetration_slop);
             if (error <= 0) continue;
             const float k = vec3::dot(n, vec3::scale(a.inv_mass, n)) + vec3::dot(n, vec3::scale(b.inv_mass, n));
@@ -130,6 +151,14 @@ void contact_solver::push_apart(std::span<solver_body> bodies, const physics_set
         }
     }
     fixed_ = solver_body{};
+}
+
+float contact_solver::normal_impulse(int i) const {
+    if (i < 0 || static_cast<std::size_t>(i) >= constraints_.size()) return 0;
+    const constraint& c = constraints_[static_cast<std::size_t>(i)];
+    float sum = 0;
+    for (std::size_t k = c.first; k < c.first + c.count; ++k) sum += points_[k].jn;
+    return sum;
 }
 
 vec3 contact_solver::impulse_on_a(int i) const {

@@ -18,7 +18,7 @@ struct controller_hit {
     engine::scene_object* object = nullptr;
     vec3 point;
     vec3 normal;
-    vec3 move_direction; // unit direction of the move that touched
+    vec3 move_direction;   // unit direction of the move that touched
     float move_length = 0; // metres the move still had to go at the touch
 };
 

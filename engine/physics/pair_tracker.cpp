@@ -7,15 +7,19 @@
 
 namespace engine {
 
-bool pair_tracker::less(std::uint64_t alo, std::uint64_t ahi, bool at, std::uint64_t blo, std::uint64_t bhi,
-                        bool bt) {
+bool pair_tracker::less(std::uint64_t alo, std::uint64_t ahi, bool at, std::uint64_t blo, std::uint64_t bhi, bool bt) {
     if (alo != blo) return alo < blo;
     if (ahi != bhi) return ahi < bhi;
     return at < bt;
 }
 
 pair_tracker::tracked pair_tracker::track(const step_pair& p) {
-    return {p.lo, p.hi, p.trigger, handle<collider>(p.c_lo), handle<collider>(p.c_hi), handle<rigid_body>(p.b_lo),
+    return {p.lo,
+            p.hi,
+            p.trigger,
+            handle<collider>(p.c_lo),
+            handle<collider>(p.c_hi),
+            handle<rigid_body>(p.b_lo),
             handle<rigid_body>(p.b_hi)};
 }
 
@@ -34,13 +38,11 @@ void pair_tracker::finish_step() {
     std::size_t i = 0, j = 0;
     while (i < pairs_.size() || j < current_.size()) {
         const bool take_old =
-            j == current_.size() ||
-            (i < pairs_.size() && less(pairs_[i].lo, pairs_[i].hi, pairs_[i].trigger, current_[j].lo, current_[j].hi,
-                                       current_[j].trigger));
+            j == current_.size() || (i < pairs_.size() && less(pairs_[i].lo, pairs_[i].hi, pairs_[i].trigger,
+                                                               current_[j].lo, current_[j].hi, current_[j].trigger));
         const bool take_new =
-            i == pairs_.size() ||
-            (j < current_.size() && less(current_[j].lo, current_[j].hi, current_[j].trigger, pairs_[i].lo,
-                                         pairs_[i].hi, pairs_[i].trigger));
+            i == pairs_.size() || (j < current_.size() && less(current_[j].lo, current_[j].hi, current_[j].trigger,
+                                                               pairs_[i].lo, pairs_[i].hi, pairs_[i].trigger));
         if (take_old) {
             const tracked& t = pairs_[i++];
             collider* lo = t.c_lo.get();

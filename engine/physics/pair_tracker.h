@@ -22,9 +22,9 @@ struct step_pair {
     collider* c_hi = nullptr;
     rigid_body* b_lo = nullptr;
     rigid_body* b_hi = nullptr;
-    int contact = -1;     // index of the step's contact data, -1 for triggers and exits
-    bool lo_is_a = true;  // the contact data's first shape is lo
-    vec3 v_lo, v_hi;      // velocities before solving
+    int contact = -1;    // index of the step's contact data, -1 for triggers and exits
+    bool lo_is_a = true; // the contact data's first shape is lo
+    vec3 v_lo, v_hi;     // velocities before solving
 };
 
 enum class pair_phase : std::uint8_t { enter, stay, exit };
@@ -45,7 +45,7 @@ public:
     struct tracked_view {
         bool trigger;
         bool self_is_lo;
-        collider* other;   // null when it is gone too
+        collider* other; // null when it is gone too
         rigid_body* self_body;
         rigid_body* other_body;
     };

@@ -17,10 +17,14 @@ const physic_material& physic_material::fallback() {
 
 float combine_material_values(float a, material_combine mode_a, float b, material_combine mode_b) {
     switch (std::max(mode_a, mode_b)) {
-    case material_combine::average: return (a + b) * 0.5f;
-    case material_combine::minimum: return std::min(a, b);
-    case material_combine::multiply: return a * b;
-    case material_combine::maximum: return std::max(a, b);
+    case material_combine::average:
+        return (a + b) * 0.5f;
+    case material_combine::minimum:
+        return std::min(a, b);
+    case material_combine::multiply:
+        return a * b;
+    case material_combine::maximum:
+        return std::max(a, b);
     }
     return (a + b) * 0.5f;
 }

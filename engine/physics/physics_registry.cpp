@@ -129,9 +129,12 @@ void physics_registry::place(std::uint32_t slot, const collider& c, const pose& 
     const aabb box = e.shape.bounds();
     const bool ok = box.finite();
     const bool was = usable_[slot] != 0;
+    const aabb& old = boxes_[slot];
+    const bool same = old.lo.x == box.lo.x && old.lo.y == box.lo.y && old.lo.z == box.lo.z && old.hi.x == box.hi.x &&
+                      old.hi.y == box.hi.y && old.hi.z == box.hi.z;
+    if (!grid_dirty_ && (ok != was || (ok && !same && !grid_.still_fits(slot, box)))) grid_dirty_ = true;
     boxes_[slot] = box;
     usable_[slot] = ok ? 1 : 0;
-    if (!grid_dirty_ && (ok != was || (ok && !grid_.still_fits(slot, box)))) grid_dirty_ = true;
     if (e.body >= 0 && !keep_relative) {
         if (const rigid_body* b = bodies_[static_cast<std::size_t>(e.body)].ref.get()) {
             const engine::transform& bt = b->transform();

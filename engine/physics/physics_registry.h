@@ -74,8 +74,8 @@ private:
 
     std::uint64_t world_serial_;
     std::vector<collider_entry> colliders_;
-    std::vector<aabb> boxes_;           // per collider slot
-    std::vector<std::uint8_t> usable_;  // per collider slot: alive and with finite bounds
+    std::vector<aabb> boxes_;          // per collider slot
+    std::vector<std::uint8_t> usable_; // per collider slot: alive and with finite bounds
     std::vector<std::uint32_t> free_colliders_;
     std::vector<body_entry> bodies_;
     std::vector<std::uint32_t> free_bodies_;

@@ -90,7 +90,8 @@ void physics_world::prepare_queries() {
 }
 
 bool physics_world::hits_triggers(trigger_interaction t) const {
-    return t == trigger_interaction::collide || (t == trigger_interaction::use_global && settings_.queries_hit_triggers);
+    return t == trigger_interaction::collide ||
+           (t == trigger_interaction::use_global && settings_.queries_hit_triggers);
 }
 
 // ---- the step ----------------------------------------------------------------------------------------------------
@@ -108,7 +109,8 @@ void physics_world::simulate() {
     // whole delivery (destroyed memory goes only at the end of the frame).
     for (const pair_transition& t : pairs_.transitions()) {
         const manifold* contact = t.phase == pair_phase::exit ? nullptr : simulation_.contact(t.pair.contact);
-        dispatcher_.deliver(t, contact, t.phase == pair_phase::exit ? vec3{} : simulation_.impulse_on_a(t.pair.contact));
+        dispatcher_.deliver(t, contact,
+                            t.phase == pair_phase::exit ? vec3{} : simulation_.impulse_on_a(t.pair.contact));
     }
 }
 

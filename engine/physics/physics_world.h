@@ -1,15 +1,17 @@
 #pragma once
 // The physics of one engine::world: colliders, rigid bodies, queries and the simulation of each fixed step.
 //
-// Ownership: made with a world (explicitly, or by the first collider or rigid body that switches on, in which case
-// the world owns it and it goes with the world); it runs in the world's physics_simulate phase, inside every fixed
-// step after the on_physics_step calls. physics_world::current() is null while there is none, and every query then
-// reports nothing.
+// Ownership: made with a world, explicitly (before any collider or body switches on, destroyed before the world) or
+// by the first collider or rigid body that switches on, in which case the world owns it and it goes with the world.
+// It runs in the world's physics_simulate phase, inside every fixed step after the on_physics_step calls.
+// physics_world::current() is null while there is none, and every query then reports nothing.
 //
-// One step: read the colliders' poses; integrate the awake dynamic bodies (gravity, forces, drag; semi-implicit
-// Euler); find contacts and trigger overlaps; resolve contacts (impulses with friction and bounce, then pushing
-// bodies out); write the bodies' transforms. Only then are the step's contact and trigger calls delivered, in the
-// order of the pairs' collider creation, so handlers see the finished step and may change anything.
+// One step: read the colliders' poses; forces, gravity and drag into the awake dynamic bodies' velocities; contacts
+// found at the poses the step starts from (with room for the step's motion, so fast bodies land without sinking in);
+// contacts resolved on the velocities (impulses with friction, then bounce); bodies moved (semi-implicit Euler) and
+// pushed out of what they still overlap; transforms written; trigger overlaps found at the new poses. Only then are
+// the step's contact and trigger calls delivered, in the order of the pairs' collider creation, so handlers see the
+// finished step and may change anything.
 //
 // Pairs:
 // - Contacts need two solid colliders and at least one dynamic (non-kinematic) body among them.
@@ -18,9 +20,9 @@
 // - Calls reach the collider's object and, when it differs, its body's object: every component not destroyed,
 //   switched on or not. Enter and exit come once per touch, stay after every step in between.
 //
-// Queries see the colliders as placed at the last sync: the start of each physics step, the first query of a frame
-// without one, a collider's own changes (filing, shape values), and sync_transforms(). Move a transform and query
-// again in the same frame: call sync_transforms() in between. Casts never report a collider that contains their
+// Queries see the colliders as placed at the last sync: each physics step (bodies as they end it), the first query of
+// a frame without one, a collider's own changes (filing, shape values), and sync_transforms(). Move a transform and
+// query again in the same frame: call sync_transforms() in between. Casts never report a collider that contains their
 // origin (for sphere casts: that overlaps the start sphere). Distances in metres; max_distance may be infinite.
 #include <cstdint>
 #include <limits>
@@ -73,7 +75,8 @@ public:
     bool ray_cast(vec3 origin, vec3 direction, float max_distance = unlimited, int layer_mask = default_query_layers,
                   trigger_interaction triggers = trigger_interaction::use_global);
     bool ray_cast(vec3 origin, vec3 direction, ray_hit& hit, float max_distance = unlimited,
-                  int layer_mask = default_query_layers, trigger_interaction triggers = trigger_interaction::use_global);
+                  int layer_mask = default_query_layers,
+                  trigger_interaction triggers = trigger_interaction::use_global);
     // Every hit, nearest first (equal distances in collider creation order). The list's storage is reused.
     int ray_cast_all(vec3 origin, vec3 direction, std::vector<ray_hit>& hits, float max_distance = unlimited,
                      int layer_mask = default_query_layers,

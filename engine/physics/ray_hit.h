@@ -9,8 +9,8 @@ class rigid_body;
 class transform;
 
 struct ray_hit {
-    vec3 point;        // on the surface of the hit collider
-    vec3 normal;       // of that surface, unit length
+    vec3 point;         // on the surface of the hit collider
+    vec3 normal;        // of that surface, unit length
     float distance = 0; // along the cast from its origin, metres (for a sphere cast: how far its centre travelled)
     engine::collider* collider = nullptr;
     engine::transform* transform = nullptr;   // the hit collider's transform

@@ -95,10 +95,18 @@ vec3 rigid_body::point_velocity(vec3 world_point) const {
 void rigid_body::add_force(vec3 force, force_mode mode) {
     if (kinematic_ || !valid_vector(force, "force")) return;
     switch (mode) {
-    case force_mode::force: pending_acceleration_ += force / mass_; break;
-    case force_mode::acceleration: pending_acceleration_ += force; break;
-    case force_mode::impulse: pending_velocity_change_ += force / mass_; break;
-    case force_mode::velocity_change: pending_velocity_change_ += force; break;
+    case force_mode::force:
+        pending_acceleration_ += force / mass_;
+        break;
+    case force_mode::acceleration:
+        pending_acceleration_ += force;
+        break;
+    case force_mode::impulse:
+        pending_velocity_change_ += force / mass_;
+        break;
+    case force_mode::velocity_change:
+        pending_velocity_change_ += force;
+        break;
     }
     wake();
 }
@@ -112,16 +120,23 @@ void rigid_body::add_force_at_position(vec3 force, vec3 world_position, force_mo
 void rigid_body::add_torque(vec3 torque, force_mode mode) {
     if (kinematic_ || !valid_vector(torque, "torque")) return;
     switch (mode) {
-    case force_mode::force: pending_torque_ += torque; break;
-    case force_mode::acceleration: pending_angular_acceleration_ += torque; break;
-    case force_mode::impulse: pending_angular_impulse_ += torque; break;
-    case force_mode::velocity_change: pending_angular_change_ += torque; break;
+    case force_mode::force:
+        pending_torque_ += torque;
+        break;
+    case force_mode::acceleration:
+        pending_angular_acceleration_ += torque;
+        break;
+    case force_mode::impulse:
+        pending_angular_impulse_ += torque;
+        break;
+    case force_mode::velocity_change:
+        pending_angular_change_ += torque;
+        break;
     }
     wake();
 }
 
-void rigid_body::add_explosion_force(float force, vec3 origin, float radius, float upwards_modifier,
-                                     force_mode mode) {
+void rigid_body::add_explosion_force(float force, vec3 origin, float radius, float upwards_modifier, force_mode mode) {
     if (kinematic_ || !std::isfinite(force) || !valid_vector(origin, "explosion origin")) return;
     const vec3 centre = world_centre_of_mass();
     const vec3 from = origin - vec3{0, upwards_modifier, 0};

@@ -43,7 +43,9 @@ public:
     void set_angular_drag(float d);
     body_constraints constraints() const { return constraints_; }
     void set_constraints(body_constraints c);
-    bool freeze_rotation() const { return (constraints_ & body_constraints::freeze_rotation) == body_constraints::freeze_rotation; }
+    bool freeze_rotation() const {
+        return (constraints_ & body_constraints::freeze_rotation) == body_constraints::freeze_rotation;
+    }
     void set_freeze_rotation(bool on);
     collision_detection detection() const { return detection_; }
     void set_detection(collision_detection d) { detection_ = d; }
@@ -119,8 +121,8 @@ private:
     vec3 auto_centre_;
     vec3 unit_inertia_{1.0f / 6.0f, 1.0f / 6.0f, 1.0f / 6.0f}; // per kg
     vec3 velocity_, angular_velocity_;
-    vec3 pending_acceleration_, pending_velocity_change_;      // linear, m/s^2 and m/s
-    vec3 pending_torque_, pending_angular_impulse_;            // N m and N m s (need the inertia)
+    vec3 pending_acceleration_, pending_velocity_change_;        // linear, m/s^2 and m/s
+    vec3 pending_torque_, pending_angular_impulse_;              // N m and N m s (need the inertia)
     vec3 pending_angular_acceleration_, pending_angular_change_; // rad/s^2 and rad/s
     bool has_target_position_ = false, has_target_rotation_ = false;
     vec3 target_position_;

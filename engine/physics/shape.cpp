@@ -16,15 +16,14 @@ aabb world_shape::bounds() const {
     switch (kind) {
     case shape_kind::box: {
         const vec3 ax = rotation * vec3::right(), ay = rotation * vec3::up(), az = rotation * vec3::forward();
-        const vec3 e{std::fabs(ax.x) * half_extents.x + std::fabs(ay.x) * half_extents.y +
-                         std::fabs(az.x) * half_extents.z,
-                     std::fabs(ax.y) * half_extents.x + std::fabs(ay.y) * half_extents.y +
-                         std::fabs(az.y) * half_extents.z,
-                     std::fabs(ax.z) * half_extents.x + std::fabs(ay.z) * half_extents.y +
-                         std::fabs(az.z) * half_extents.z};
+        const vec3 e{
+            std::fabs(ax.x) * half_extents.x + std::fabs(ay.x) * half_extents.y + std::fabs(az.x) * half_extents.z,
+            std::fabs(ax.y) * half_extents.x + std::fabs(ay.y) * half_extents.y + std::fabs(az.y) * half_extents.z,
+            std::fabs(ax.z) * half_extents.x + std::fabs(ay.z) * half_extents.y + std::fabs(az.z) * half_extents.z};
         return {centre - e, centre + e};
     }
-    case shape_kind::sphere: return {centre - vec3{radius, radius, radius}, centre + vec3{radius, radius, radius}};
+    case shape_kind::sphere:
+        return {centre - vec3{radius, radius, radius}, centre + vec3{radius, radius, radius}};
     case shape_kind::capsule: {
         const vec3 e{std::fabs(axis.x) * half_length + radius, std::fabs(axis.y) * half_length + radius,
                      std::fabs(axis.z) * half_length + radius};
@@ -37,8 +36,10 @@ aabb world_shape::bounds() const {
 float world_shape::volume() const {
     constexpr float sphere_factor = 4.0f / 3.0f * mathf::pi;
     switch (kind) {
-    case shape_kind::box: return 8.0f * half_extents.x * half_extents.y * half_extents.z;
-    case shape_kind::sphere: return sphere_factor * radius * radius * radius;
+    case shape_kind::box:
+        return 8.0f * half_extents.x * half_extents.y * half_extents.z;
+    case shape_kind::sphere:
+        return sphere_factor * radius * radius * radius;
     case shape_kind::capsule:
         return sphere_factor * radius * radius * radius + mathf::pi * radius * radius * 2.0f * half_length;
     }
@@ -92,7 +93,8 @@ vec3 closest_on_box(const world_shape& box, vec3 p) {
 
 float signed_distance(const world_shape& s, vec3 p) {
     switch (s.kind) {
-    case shape_kind::sphere: return (p - s.centre).length() - s.radius;
+    case shape_kind::sphere:
+        return (p - s.centre).length() - s.radius;
     case shape_kind::capsule:
         return (p - closest_on_segment(p, s.segment_start(), s.segment_end())).length() - s.radius;
     case shape_kind::box: {

@@ -26,8 +26,7 @@ struct aabb {
     vec3 lo, hi;
 
     bool overlaps(const aabb& o) const {
-        return lo.x <= o.hi.x && hi.x >= o.lo.x && lo.y <= o.hi.y && hi.y >= o.lo.y && lo.z <= o.hi.z &&
-               hi.z >= o.lo.z;
+        return lo.x <= o.hi.x && hi.x >= o.lo.x && lo.y <= o.hi.y && hi.y >= o.lo.y && lo.z <= o.hi.z && hi.z >= o.lo.z;
     }
     aabb expanded(float by) const { return {lo - vec3{by, by, by}, hi + vec3{by, by, by}}; }
     aabb merged(const aabb& o) const { return {vec3::min(lo, o.lo), vec3::max(hi, o.hi)}; }
@@ -38,10 +37,10 @@ struct aabb {
 struct world_shape {
     shape_kind kind = shape_kind::sphere;
     vec3 centre;
-    quat rotation;      // box axes
-    vec3 half_extents;  // box
-    float radius = 0;   // sphere, capsule
-    vec3 axis{0, 1, 0}; // capsule, unit
+    quat rotation;         // box axes
+    vec3 half_extents;     // box
+    float radius = 0;      // sphere, capsule
+    vec3 axis{0, 1, 0};    // capsule, unit
     float half_length = 0; // capsule: half the distance between the centres of its end spheres
 
     aabb bounds() const;

@@ -152,10 +152,12 @@ bool sphere_cast_box(const world_shape& box, vec3 o, float radius, vec3 d, float
 
 bool ray_shape(const world_shape& s, vec3 origin, vec3 direction, float max_distance, cast_result& out) {
     switch (s.kind) {
-    case shape_kind::sphere: return ray_sphere(s.centre, s.radius, origin, direction, max_distance, out);
+    case shape_kind::sphere:
+        return ray_sphere(s.centre, s.radius, origin, direction, max_distance, out);
     case shape_kind::capsule:
         return ray_capsule(s.segment_start(), s.segment_end(), s.radius, origin, direction, max_distance, out);
-    case shape_kind::box: return ray_box(s, origin, direction, max_distance, out);
+    case shape_kind::box:
+        return ray_box(s, origin, direction, max_distance, out);
     }
     return false;
 }
@@ -172,7 +174,8 @@ bool sphere_cast_shape(const world_shape& s, vec3 origin, float radius, vec3 dir
         if (!ray_capsule(s.segment_start(), s.segment_end(), s.radius + radius, origin, direction, max_distance, r))
             return false;
         break;
-    case shape_kind::box: return sphere_cast_box(s, origin, radius, direction, max_distance, out);
+    case shape_kind::box:
+        return sphere_cast_box(s, origin, radius, direction, max_distance, out);
     }
     out.distance = r.distance;
     out.normal = r.normal;

@@ -51,8 +51,7 @@ surface_values surface_of(const collider& a, const collider& b) {
     const physic_material& ma = a.material_values();
     const physic_material& mb = b.material_values();
     return {combine_material_values(ma.static_friction, ma.friction_combine, mb.static_friction, mb.friction_combine),
-            combine_material_values(ma.dynamic_friction, ma.friction_combine, mb.dynamic_friction,
-                                    mb.friction_combine),
+            combine_material_values(ma.dynamic_friction, ma.friction_combine, mb.dynamic_friction, mb.friction_combine),
             combine_material_values(ma.bounciness, ma.bounce_combine, mb.bounciness, mb.bounce_combine)};
 }
 
@@ -66,21 +65,31 @@ void simulation::step(physics_registry& registry, pair_tracker& pairs, const phy
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (entries[i].filed && registry.usable()[i] != 0) colliders_[i] = entries[i].ref.get();
     prepare_bodies(registry, settings, dt);
-    place_moved(registry);
+    place_moved(registry); // teleported dynamic bodies
     registry.ensure_grid();
     manifolds_.clear();
     constraint_of_.clear();
+    contact_pairs_.clear();
     solver_.clear();
-    pairs.begin_step();
-    detect(registry, pairs, settings, layers);
+    detect_contacts(registry, settings, layers, dt);
     solver_.solve(solver_bodies_, dt, settings);
     finish_bodies(registry, settings, dt);
+    registry.ensure_grid();
+    pairs.begin_step();
+    // A contact counts as touching when the shapes are within the contact offset or the solver had to hold them.
+    for (std::size_t i = 0; i < contact_pairs_.size(); ++i) {
+        const step_pair& p = contact_pairs_[i];
+        if (manifolds_[i].max_depth() >= -settings.contact_offset || solver_.normal_impulse(constraint_of_[i]) > 0)
+            pairs.add(p);
+    }
+    detect_triggers(registry, pairs, layers);
 }
 
 void simulation::prepare_bodies(physics_registry& registry, const physics_settings& settings, float dt) {
     const auto& bodies = registry.bodies();
     states_.assign(bodies.size(), body_state{});
     solver_bodies_.assign(bodies.size(), solver_body{});
+    fastest_ = 0;
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         if (!bodies[i].filed) continue;
         rigid_body* rb = bodies[i].ref.get();
@@ -95,19 +104,30 @@ void simulation::prepare_bodies(physics_registry& registry, const physics_settin
             rb->wake(); // moved by its transform since the last step
         st.dynamic = !rb->kinematic_;
         st.com_local = rb->centre_of_mass();
+        // A kinematic body moves to its target during the step (so that it pushes with the speed of the move); a
+        // dynamic one is placed there before it.
+        st.target_position = st.position;
+        st.target_rotation = st.rotation;
         if (rb->has_target_position_) {
-            if (!st.dynamic) st.kinematic_v = (rb->target_position_ - st.position) / dt;
-            st.position = rb->target_position_;
+            if (st.dynamic)
+                st.position = rb->target_position_;
+            else
+                st.kinematic_v = (rb->target_position_ - st.position) / dt;
+            st.target_position = rb->target_position_;
             st.moved = true;
             rb->has_target_position_ = false;
         }
         if (rb->has_target_rotation_) {
-            if (!st.dynamic) st.kinematic_w = turn_rate(st.rotation, rb->target_rotation_, dt);
-            st.rotation = rb->target_rotation_;
+            if (st.dynamic)
+                st.rotation = rb->target_rotation_;
+            else
+                st.kinematic_w = turn_rate(st.rotation, rb->target_rotation_, dt);
+            st.target_rotation = rb->target_rotation_;
             st.moved = true;
             rb->has_target_rotation_ = false;
         }
         if (!st.dynamic) {
+            fastest_ = std::max(fastest_, st.kinematic_v.length());
             sb.v = st.kinematic_v;
             sb.w = st.kinematic_w;
             sb.com = st.position + st.rotation * st.com_local;
@@ -137,16 +157,10 @@ void simulation::prepare_bodies(physics_registry& registry, const physics_settin
         rb->pending_acceleration_ = rb->pending_velocity_change_ = {};
         rb->pending_torque_ = rb->pending_angular_impulse_ = {};
         rb->pending_angular_acceleration_ = rb->pending_angular_change_ = {};
-        vec3 com = st.position + st.rotation * st.com_local;
-        if (st.awake) {
-            com += v * dt;
-            st.rotation = integrate(st.rotation, w, dt);
-            st.position = com - st.rotation * st.com_local;
-            st.moved = true;
-        }
         sb.v = v;
         sb.w = w;
-        sb.com = com;
+        sb.com = st.position + st.rotation * st.com_local;
+        if (st.awake) fastest_ = std::max(fastest_, v.length());
     }
 }
 
@@ -174,63 +188,32 @@ vec3 simulation::velocity_of(int body) const {
     return body >= 0 ? solver_bodies_[static_cast<std::size_t>(body)].v : vec3{};
 }
 
-void simulation::detect(physics_registry& registry, pair_tracker& pairs, const physics_settings& settings,
-                        const layer_matrix& layers) {
+void simulation::detect_contacts(physics_registry& registry, const physics_settings& settings,
+                                 const layer_matrix& layers, float dt) {
     const auto& entries = registry.colliders();
     const auto& boxes = registry.boxes();
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (colliders_[i] == nullptr || entries[i].body < 0) continue;
+        const collider_entry& ea = entries[i];
+        if (colliders_[i] == nullptr || ea.body < 0 || ea.trigger) continue;
         const auto a = static_cast<std::uint32_t>(i);
-        registry.grid().query_box(boxes[i].expanded(settings.contact_offset), [&](std::uint32_t b) {
+        const float own = solver_bodies_[static_cast<std::size_t>(ea.body)].v.length() * dt;
+        // Room for this body's move and the fastest other's.
+        const aabb reach = boxes[i].expanded(settings.contact_offset + own + fastest_ * dt);
+        registry.grid().query_box(reach, [&](std::uint32_t b) {
             if (b == a || colliders_[b] == nullptr) return;
             const collider_entry& eb = entries[b];
-            if (eb.body == entries[a].body) return;
+            if (eb.trigger || eb.body == ea.body) return;
             // Two bodies' colliders meet twice: keep the meeting from the one created first.
-            if (eb.body >= 0 && eb.serial < entries[a].serial) return;
-            if (!layers.collides(entries[a].layer, eb.layer)) return;
-            if (!boxes[a].expanded(settings.contact_offset).overlaps(boxes[b])) return;
-            consider(registry, pairs, settings, a, b);
+            if (eb.body >= 0 && eb.serial < ea.serial) return;
+            if (!layers.collides(ea.layer, eb.layer)) return;
+            if (!reach.overlaps(boxes[b])) return;
+            contact_pair(registry, settings, a, b, dt);
         });
     }
 }
 
-void simulation::consider(physics_registry& registry, pair_tracker& pairs, const physics_settings& settings,
-                          std::uint32_t a, std::uint32_t b) {
-    const auto& entries = registry.colliders();
-    const collider_entry& ea = entries[a];
-    const collider_entry& eb = entries[b];
-    const auto ia = static_cast<std::size_t>(ea.body);
-    const int body_b = eb.body;
-    const bool trigger = ea.trigger || eb.trigger;
-    manifold m;
-    int contact = -1;
-    if (trigger) {
-        if (!collide_shapes(ea.shape, eb.shape, 0.0f, m) || m.max_depth() < 0) return;
-    } else {
-        const bool a_dynamic = states_[ia].dynamic;
-        const bool b_dynamic = body_b >= 0 && states_[static_cast<std::size_t>(body_b)].dynamic;
-        if (!a_dynamic && !b_dynamic) return;
-        if (!collide_shapes(ea.shape, eb.shape, settings.contact_offset, m)) return;
-        if (body_b >= 0) {
-            const auto ib = static_cast<std::size_t>(body_b);
-            const body_state& sa = states_[ia];
-            const body_state& sb = states_[ib];
-            // An awake body, or a kinematic one on the move, wakes a sleeping one it touches.
-            const auto moving = [&](const body_state& s, std::size_t k) {
-                return s.dynamic ? s.awake
-                                 : solver_bodies_[k].v.sqr_length() > 0 || solver_bodies_[k].w.sqr_length() > 0;
-            };
-            if (moving(sa, ia)) wake_state(ib);
-            if (moving(sb, ib)) wake_state(ia);
-        }
-        const bool solve = (states_[ia].dynamic && states_[ia].awake) ||
-                           (body_b >= 0 && states_[static_cast<std::size_t>(body_b)].dynamic &&
-                            states_[static_cast<std::size_t>(body_b)].awake);
-        contact = static_cast<int>(manifolds_.size());
-        manifolds_.push_back(m);
-        constraint_of_.push_back(solve ? solver_.add(ea.body, body_b, m, surface_of(*colliders_[a], *colliders_[b]))
-                                       : -1);
-    }
+step_pair simulation::make_pair(const collider_entry& ea, const collider_entry& eb, std::uint32_t a, std::uint32_t b,
+                                bool trigger) const {
     step_pair p;
     const bool a_lo = ea.serial < eb.serial;
     const collider_entry& lo = a_lo ? ea : eb;
@@ -242,11 +225,66 @@ void simulation::consider(physics_registry& registry, pair_tracker& pairs, const
     p.c_hi = colliders_[a_lo ? b : a];
     p.b_lo = lo.body >= 0 ? states_[static_cast<std::size_t>(lo.body)].body : nullptr;
     p.b_hi = hi.body >= 0 ? states_[static_cast<std::size_t>(hi.body)].body : nullptr;
-    p.contact = contact;
     p.lo_is_a = a_lo;
     p.v_lo = velocity_of(lo.body);
     p.v_hi = velocity_of(hi.body);
-    pairs.add(p);
+    return p;
+}
+
+void simulation::contact_pair(physics_registry& registry, const physics_settings& settings, std::uint32_t a,
+                              std::uint32_t b, float dt) {
+    const auto& entries = registry.colliders();
+    const collider_entry& ea = entries[a];
+    const collider_entry& eb = entries[b];
+    const auto ia = static_cast<std::size_t>(ea.body);
+    const int body_b = eb.body;
+    const bool a_dynamic = states_[ia].dynamic;
+    const bool b_dynamic = body_b >= 0 && states_[static_cast<std::size_t>(body_b)].dynamic;
+    if (!a_dynamic && !b_dynamic) return;
+    const vec3 vb = velocity_of(body_b);
+    const float margin = settings.contact_offset + (solver_bodies_[ia].v - vb).length() * dt;
+    manifold m;
+    if (!collide_shapes(ea.shape, eb.shape, margin, m)) return;
+    if (body_b >= 0) {
+        const auto ib = static_cast<std::size_t>(body_b);
+        // An awake body, or a kinematic one on the move, wakes a sleeping one it touches.
+        const auto moving = [&](std::size_t k) {
+            const body_state& s = states_[k];
+            return s.dynamic ? s.awake : solver_bodies_[k].v.sqr_length() > 0 || solver_bodies_[k].w.sqr_length() > 0;
+        };
+        if (m.max_depth() >= -settings.contact_offset) {
+            if (moving(ia)) wake_state(ib);
+            if (moving(ib)) wake_state(ia);
+        }
+    }
+    const bool solve =
+        (a_dynamic && states_[ia].awake) || (b_dynamic && states_[static_cast<std::size_t>(body_b)].awake);
+    step_pair p = make_pair(ea, eb, a, b, false);
+    p.contact = static_cast<int>(manifolds_.size());
+    manifolds_.push_back(m);
+    constraint_of_.push_back(solve ? solver_.add(ea.body, body_b, m, surface_of(*colliders_[a], *colliders_[b])) : -1);
+    contact_pairs_.push_back(p);
+}
+
+void simulation::detect_triggers(physics_registry& registry, pair_tracker& pairs, const layer_matrix& layers) {
+    const auto& entries = registry.colliders();
+    const auto& boxes = registry.boxes();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const collider_entry& ea = entries[i];
+        if (colliders_[i] == nullptr || ea.body < 0) continue;
+        const auto a = static_cast<std::uint32_t>(i);
+        registry.grid().query_box(boxes[i], [&](std::uint32_t b) {
+            if (b == a || colliders_[b] == nullptr) return;
+            const collider_entry& eb = entries[b];
+            if (!ea.trigger && !eb.trigger) return;
+            if (eb.body == ea.body) return;
+            if (eb.body >= 0 && eb.serial < ea.serial) return;
+            if (!layers.collides(ea.layer, eb.layer) || !boxes[a].overlaps(boxes[b])) return;
+            manifold m;
+            if (!collide_shapes(ea.shape, eb.shape, 0.0f, m) || m.max_depth() < 0) return;
+            pairs.add(make_pair(ea, eb, a, b, true));
+        });
+    }
 }
 
 void simulation::finish_bodies(physics_registry& registry, const physics_settings& settings, float dt) {
@@ -257,7 +295,9 @@ void simulation::finish_bodies(physics_registry& registry, const physics_setting
         const solver_body& sb = solver_bodies_[i];
         if (st.dynamic && st.awake) {
             const vec3 pmask = position_mask(rb->constraints_);
-            st.position += vec3::scale(sb.correction, pmask);
+            const vec3 com = sb.com + vec3::scale(sb.v, pmask) * dt + vec3::scale(sb.correction, pmask);
+            st.rotation = integrate(st.rotation, vec3::scale(sb.w, rotation_mask(rb->constraints_)), dt);
+            st.position = com - st.rotation * st.com_local;
             st.moved = true;
             rb->velocity_ = vec3::scale(sb.v, pmask);
             rb->angular_velocity_ = vec3::scale(sb.w, rotation_mask(rb->constraints_));
@@ -268,6 +308,10 @@ void simulation::finish_bodies(physics_registry& registry, const physics_setting
             } else {
                 rb->slow_time_ = 0;
             }
+        }
+        if (!st.dynamic) {
+            st.position = st.target_position;
+            st.rotation = st.target_rotation;
         }
         engine::transform& t = rb->transform();
         if (st.moved) t.set_position_and_rotation(st.position, st.rotation);

@@ -1,6 +1,8 @@
 #pragma once
-// One fixed step of the bodies: integration, contact and trigger detection, the solver, and the transforms written
-// back. The touching pairs go to the pair tracker; their contact points and impulses stay here until the next step.
+// One fixed step of the bodies: forces into velocities; contacts found at the poses the step starts from, with room
+// for how far the bodies may move in it; velocities solved; bodies moved (semi-implicit Euler) and pushed out of
+// what they still overlap; transforms written; then trigger overlaps at the new poses. The touching pairs go to the
+// pair tracker; their contact points and impulses stay here until the next step.
 #include <cstdint>
 #include <vector>
 
@@ -23,9 +25,11 @@ public:
 
     const manifold* contact(int i) const {
         return i >= 0 && static_cast<std::size_t>(i) < manifolds_.size() ? &manifolds_[static_cast<std::size_t>(i)]
-                                                                          : nullptr;
+                                                                         : nullptr;
     }
-    vec3 impulse_on_a(int i) const { return i >= 0 ? solver_.impulse_on_a(constraint_of_[static_cast<std::size_t>(i)]) : vec3{}; }
+    vec3 impulse_on_a(int i) const {
+        return i >= 0 ? solver_.impulse_on_a(constraint_of_[static_cast<std::size_t>(i)]) : vec3{};
+    }
 
 private:
     struct body_state {
@@ -37,14 +41,19 @@ private:
         quat rotation;
         vec3 com_local;
         vec3 kinematic_v, kinematic_w;
+        vec3 target_position; // where the step leaves it (kinematic moves)
+        quat target_rotation;
     };
     void prepare_bodies(physics_registry& registry, const physics_settings& settings, float dt);
     void place_moved(physics_registry& registry);
-    void detect(physics_registry& registry, pair_tracker& pairs, const physics_settings& settings,
-                const layer_matrix& layers);
-    void consider(physics_registry& registry, pair_tracker& pairs, const physics_settings& settings,
-                  std::uint32_t a, std::uint32_t b);
+    void detect_contacts(physics_registry& registry, const physics_settings& settings, const layer_matrix& layers,
+                         float dt);
+    void contact_pair(physics_registry& registry, const physics_settings& settings, std::uint32_t a, std::uint32_t b,
+                      float dt);
+    void detect_triggers(physics_registry& registry, pair_tracker& pairs, const layer_matrix& layers);
     void finish_bodies(physics_registry& registry, const physics_settings& settings, float dt);
+    step_pair make_pair(const collider_entry& ea, const collider_entry& eb, std::uint32_t a, std::uint32_t b,
+                        bool trigger) const;
     vec3 velocity_of(int body) const;
     void wake_state(std::size_t i);
 
@@ -52,7 +61,9 @@ private:
     std::vector<solver_body> solver_bodies_;
     std::vector<collider*> colliders_; // per slot, this step
     std::vector<manifold> manifolds_;
-    std::vector<int> constraint_of_; // per manifold: solver constraint, -1 when not solved
+    std::vector<int> constraint_of_;       // per manifold: solver constraint, -1 when not solved
+    std::vector<step_pair> contact_pairs_; // candidates of this step, one per manifold
+    float fastest_ = 0;                    // m/s, the fastest body this step
     contact_solver solver_;
 };
 

@@ -46,7 +46,7 @@ public:
     int stays = 0;
     vec3 relative_velocity, impulse, first_normal, position_at_enter;
     std::size_t contact_count = 0;
-    engine::collider* other = nullptr;
+    engine::collider* other_collider = nullptr;
     engine::rigid_body* other_body = nullptr;
 
 private:
@@ -58,7 +58,7 @@ private:
         impulse = c.impulse;
         contact_count = c.contacts.size();
         first_normal = c.contacts.empty() ? vec3{} : c.contacts.front().normal;
-        other = c.collider;
+        other_collider = c.collider;
         other_body = c.rigid_body;
     }
     std::vector<std::string>* journal_;
@@ -67,7 +67,7 @@ private:
 };
 
 class physics_fixture : public ::testing::Test {
-protected:
+public:
     static constexpr float frame = 0.02f; // one physics step per frame
 
     scene_object& object_at(const std::string& name, vec3 position, int layer = 0) {

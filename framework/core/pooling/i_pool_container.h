@@ -1,0 +1,11 @@
+#pragma once
+
+namespace TarvikFPSRuntime {
+
+class IPoolContainer {
+public:
+    virtual ~IPoolContainer() = default;
+    virtual int GetLength() const = 0;
+};
+
+} // namespace TarvikFPSRuntime

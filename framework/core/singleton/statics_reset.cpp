@@ -1,0 +1,36 @@
+#include "framework/core/singleton/statics_reset.h"
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+namespace TarvikFPSRuntime {
+
+namespace {
+struct Registry {
+    std::mutex lock;
+    std::vector<StaticsReset> resets;
+};
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+} // namespace
+
+void RegisterStaticsReset(StaticsReset reset) {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> guard(r.lock);
+    if (std::find(r.resets.begin(), r.resets.end(), reset) == r.resets.end()) r.resets.push_back(reset);
+}
+
+void ResetFrameworkStaticsForTests() {
+    std::vector<StaticsReset> resets;
+    {
+        Registry& r = registry();
+        std::lock_guard<std::mutex> guard(r.lock);
+        resets = r.resets;
+    }
+    for (StaticsReset reset : resets) reset();
+}
+
+} // namespace TarvikFPSRuntime

@@ -1,0 +1,35 @@
+#pragma once
+// An item with a display name, a description and a sprite for the HUD; base of the weapon and ammunition items.
+#include <memory>
+#include <string>
+
+#include "framework/core/values/base_item.h"
+#include "framework/core/values/i_scene_item.h"
+
+namespace engine {
+class sprite;
+}
+
+namespace TarvikFPSRuntime {
+
+class SceneItem : public BaseItem, public ISceneItem {
+public:
+    const std::string& GetDisplayName() const override { return displayName; }
+    const std::string& GetDescription() const override { return description; }
+    void SetDisplayName(std::string value) { displayName = std::move(value); }
+    void SetDescription(std::string value) { description = std::move(value); }
+    const std::shared_ptr<const engine::sprite>& GetSprite() const { return sprite; }
+    void SetSprite(std::shared_ptr<const engine::sprite> value) { sprite = std::move(value); }
+
+protected:
+    SceneItem() = default;
+    SceneItem(const SceneItem&) = default;
+    SceneItem& operator=(const SceneItem&) = default;
+
+private:
+    std::string displayName = "Item";
+    std::string description = "Description of item.";
+    std::shared_ptr<const engine::sprite> sprite;
+};
+
+} // namespace TarvikFPSRuntime
