@@ -10,6 +10,7 @@
 #include "content/autopilot.h"
 #include "content/game_host.h"
 #include "content/scene_catalog.h"
+#include "content/startup_autopilot.h"
 #include "engine/app/log.h"
 #include "engine/app/network_reachability.h"
 #include "engine/input/input_state.h"
@@ -17,6 +18,7 @@
 #include "engine/store/file_store.h"
 #include "engine/store/store_location.h"
 #include "engine/ui/event_system.h"
+#include "services/analytics_sdk.h"
 #include "services/car_controller.h"
 #include "services/sound_player.h"
 #include "services/touch_controls.h"
@@ -141,6 +143,8 @@ int run_game(const run_options& o, const std::vector<script_action>& script, std
         player->on_sound_played.add([&](services::sound_kind kind, std::string_view clip) {
             tr.line(now, "sound", std::string(services::sound_kind_name(kind)) + " " + std::string(clip));
         });
+    services::analytics_sdk::current().set_event_observer(
+        [&](std::string_view name) { tr.line(now, "analytics", std::string(name)); });
     engine::event_system::set_click_observer([&](const std::string& name) { tr.line(now, "input", "click " + name); });
     engine::network_reachability::current().set_observer([&](engine::reachability r) {
         tr.line(now, "input", std::string(engine::to_string(r)));
@@ -153,6 +157,8 @@ int run_game(const run_options& o, const std::vector<script_action>& script, std
     player_object.add_component<autopilot>();
     bool autoplay = o.autoplay;
     player_object.set_active(autoplay);
+    // From the splash the start-up player takes the road into a level; the level's own player then drives.
+    content::startup_autopilot startup;
 
     host.open(start->build_index);
     panels.check(w);
@@ -167,6 +173,7 @@ int run_game(const run_options& o, const std::vector<script_action>& script, std
         if (player_object.active_self() != autoplay) player_object.set_active(autoplay);
         host.frame();
         now = w.time().time;
+        if (autoplay && !o.scene && !startup.done()) startup.step();
         panels.check(w);
         result = read_outcome(host);
         if (result != outcome::running) break;
@@ -177,6 +184,8 @@ int run_game(const run_options& o, const std::vector<script_action>& script, std
     }
     out << "result: " << to_text(result) << "\n";
     out.flush();
+    services::analytics_sdk::current().set_event_observer(
+        [&](std::string_view name) { tr.line(now, "analytics", std::string(name)); });
     engine::event_system::set_click_observer(nullptr);
     host_owner.reset();
     engine::log::remove_sink(sink);

@@ -83,8 +83,8 @@ void autopilot::on_frame() {
     if (best_distance > arrive_distance) {
         // A point behind: reverse toward it, steering the other way.
         const bool behind = std::fabs(heading_error) > 100.0f && best_distance < 15.0f;
-        const float error = behind ? (heading_error > 0 ? heading_error - 180.0f : heading_error + 180.0f)
-                                   : heading_error;
+        const float error =
+            behind ? (heading_error > 0 ? heading_error - 180.0f : heading_error + 180.0f) : heading_error;
         steering = std::clamp(error / full_lock_angle, -1.0f, 1.0f) * (behind ? -1.0f : 1.0f);
         const float stopping = std::sqrt(2.0f * planned_braking * best_distance);
         float planned = std::min(cruise_speed, std::max(creep_speed, stopping));

@@ -16,10 +16,10 @@ class collider;
 class autopilot : public engine::component_of<autopilot> {
 public:
     // Tuning: the speed it plans to, and the deceleration it plans with.
-    float cruise_speed = 12;    // m/s
-    float creep_speed = 1.5f;   // m/s, the least speed it plans while still short of the point
-    float planned_braking = 3;  // m/s^2, below the car's own braking so that it stops in time
-    float full_lock_angle = 25; // degrees of heading error that give full steering
+    float cruise_speed = 12;      // m/s
+    float creep_speed = 1.5f;     // m/s, the least speed it plans while still short of the point
+    float planned_braking = 3;    // m/s^2, below the car's own braking so that it stops in time
+    float full_lock_angle = 25;   // degrees of heading error that give full steering
     float arrive_distance = 0.3f; // metres from the point's centre that count as on it
 
     void on_frame() override;

@@ -11,6 +11,7 @@
 #include "missions/GameControllerBike.h"
 #include "missions/ParkingPointColliderBike.h"
 #include "missions/TimeControllerBike.h"
+#include "missions/rider_fall_handler.h"
 #include "services/flashing_light.h"
 #include "services/motorbike_camera.h"
 #include "services/rider_animation.h"
@@ -43,7 +44,7 @@ struct vehicle_row {
 // with car 11 already parked; 7: car 12; 8: car 13 then car 14; 9: motorbike 15 then 16; 10..19: 17, 18, 20, 22,
 // 24, 25, 27, 28, 30, 31 (set up, never handed out by the UI manager).
 constexpr std::array<vehicle_row, 32> vehicles = {{
-    {bike, {-155, 0, 0}, 0, {-155, 0, 40}, -1, true, true},  // 0
+    {bike, {-155, 0, 0}, 0, {-155, 0, 40}, -1, true, true},   // 0
     {bike, {-145, 0, 0}, 0, {-145, 0, 30}, -1, false, false}, // 1
     {car, {-135, 0, 0}, 0, {-135, 0, 45}, -1, true, false},   // 2
     {car, {-125, 0, 0}, 0, {-122, 0, 40}, -1, true, false},   // 3
@@ -80,8 +81,8 @@ constexpr std::array<vehicle_row, 32> vehicles = {{
 constexpr int level_count = 20;
 // Countdown limit per level slot (level % 10), seconds.
 constexpr std::array<int, 10> time_limits = {90, 60, 90, 60, 90, 90, 60, 60, 90, 90};
-constexpr bool instant_load = false; // the loading panel stays up at least loading_time
-constexpr float loading_time = 2;    // seconds of game time
+constexpr bool instant_load = false;    // the loading panel stays up at least loading_time
+constexpr float loading_time = 2;       // seconds of game time
 constexpr float ground_half_size = 300; // metres
 // Children of a motorbike's body (child 0): the pause hides child 3 on levels 0..4, child 2 on the others.
 constexpr std::array<const char*, 4> bike_body_parts = {"Frame", "Rider", "Headlight", "PoliceLight"};
@@ -125,10 +126,11 @@ built_world build_world(engine::world& w) {
         if (row.police) vehicle.add_component<services::flashing_light>();
         if (row.type == bike) {
             vehicle.add_component<services::rider_animation>();
+            vehicle.add_component<rider_fall_handler>(); // a fall fails the level
             for (const char* part : bike_body_parts) make_object(w, vehicle.child(0), part);
         }
-        engine::scene_object& point = transport_kit::make_park_point(
-            w, pre_parked ? parent : &point_holder, numbered("ParkPoint", v), row.park, pre_parked);
+        engine::scene_object& point = transport_kit::make_park_point(w, pre_parked ? parent : &point_holder,
+                                                                     numbered("ParkPoint", v), row.park, pre_parked);
         b.vehicles.emplace_back(vehicle);
         b.park_points.emplace_back(point);
         b.sensors.push_back(sensor);

@@ -12,6 +12,7 @@
 #include "services/sound_player.h"
 #include "services/touch_controls.h"
 #include "services/vehicle_scene_manager.h"
+#include "shell/StartImagecontroller.h"
 #include "shell/first_start.h"
 
 namespace content {
@@ -26,6 +27,7 @@ game_host::game_host(std::unique_ptr<engine::key_value_store> store, std::uint32
     services::shared_settings::restore_defaults();
     engine::audio_listener::reset();
     StaticVariable::count = 0;
+    StartImagecontroller::firstcount = 0;
     engine::random::set_seed(seed);
     seed_first_start(*store_);
 

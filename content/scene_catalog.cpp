@@ -6,9 +6,11 @@
 #include "content/bike_transport_scene.h"
 #include "content/formula_transport_scene.h"
 #include "content/limo_transport_scene.h"
+#include "content/main_menu_dunmoor.h"
 #include "content/monster_transport_scene.h"
 #include "content/placeholder_scenes.h"
 #include "content/quard_bike_transfer_scene.h"
+#include "content/splash_scene.h"
 #include "engine/core/world.h"
 #include "shell/scene_names.h"
 #include "shell/store_keys.h"
@@ -19,16 +21,16 @@ namespace {
 namespace n = scene_names;
 namespace k = store_keys;
 
-void build_splash_placeholder(engine::world& w) { w.create_object("Splash"); }
-void build_vehicle_menu_placeholder(engine::world& w) { w.create_object(std::string(n::MainMenuDunmoor)); }
+void build_splash(engine::world& w) { build_splash_scene(w); }
+void build_vehicle_menu(engine::world& w) { build_main_menu_dunmoor(w); }
 
 constexpr std::string_view time_up = "TimeUpPanel";
 
 // Build index order: the splash, the two menus of the vehicle game, the first-person menu and level, then the
 // vehicle game's play scenes.
 const std::array<scene_entry, 12> catalog{{
-    {"Splash", 0, build_splash_placeholder, {}, {}, {}, {}},
-    {n::MainMenuDunmoor, 1, build_vehicle_menu_placeholder, {}, {}, {}, {}},
+    {"Splash", 0, build_splash, {}, {}, {}, {}},
+    {n::MainMenuDunmoor, 1, build_vehicle_menu, {}, {}, {}, {}},
     {n::MainMenuDunmoorOrlanGifs, 2, build_orlan_gifs_placeholder, {}, {}, {}, {}},
     {n::MainMenu, 3, build_first_person_menu_placeholder, {}, {}, {}, {}},
     {n::GamePlay, 4, build_first_person_gameplay_placeholder, {}, {}, {}, {}},

@@ -100,8 +100,10 @@ void build_splash_scene(engine::world& w, splash_kind kind) {
     engine::scene_object& canvas = w.create_object("SplashCanvas");
     canvas.add_component<engine::canvas>();
     canvas.add_component<engine::rect_transform>();
-    if (kind == splash_kind::privacy_notice) build_privacy_notice(w, canvas);
-    else build_consent_box(w, canvas);
+    if (kind == splash_kind::privacy_notice)
+        build_privacy_notice(w, canvas);
+    else
+        build_consent_box(w, canvas);
 }
 
 void build_splash_scene(engine::world& w) { build_splash_scene(w, start_up_splash); }

@@ -5,6 +5,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "missions/levelobjects.h"
 #include "shell/SceneLoader.h"
 
 namespace transport_scene {
@@ -34,6 +35,14 @@ built build_world(engine::world& w, const mode_names& names, std::span<const veh
         b.win_rigs.emplace_back(rig);
     }
 
+    // The plank pair of level 0, swapped by its hand-over.
+    if (level_count > 0) {
+        engine::scene_object& planks = transport_kit::make_object(w, nullptr, "LevelObjects");
+        auto& holder = planks.add_component<levelobjects>();
+        holder.plank1 = transport_kit::make_object(w, b.levels.front().get(), "plank1");
+        holder.plank2 = transport_kit::make_object(w, b.levels.front().get(), "plank2", false);
+    }
+
     engine::scene_object& vehicle_holder = transport_kit::make_object(w, nullptr, "Vehicles");
     engine::scene_object& point_holder = transport_kit::make_object(w, nullptr, "ParkPoints");
     for (std::size_t v = 0; v < vehicles.size(); ++v) {
@@ -43,12 +52,11 @@ built build_world(engine::world& w, const mode_names& names, std::span<const veh
             pre_parked ? b.levels[static_cast<std::size_t>(row.pre_parked_level)].get() : nullptr;
         engine::scene_object* sensor = nullptr;
         engine::scene_object& vehicle =
-            transport_kit::make_vehicle(w, pre_parked ? level_root : &vehicle_holder,
-                                        numbered(names.prefix, v), pre_parked ? row.park : row.start, row.heading,
-                                        sensor, pre_parked);
+            transport_kit::make_vehicle(w, pre_parked ? level_root : &vehicle_holder, numbered(names.prefix, v),
+                                        pre_parked ? row.park : row.start, row.heading, sensor, pre_parked);
         if (pre_parked) vehicle.child(0)->set_active(true);
-        engine::scene_object& point = transport_kit::make_park_point(
-            w, pre_parked ? level_root : &point_holder, numbered("ParkPoint", v), row.park, pre_parked);
+        engine::scene_object& point = transport_kit::make_park_point(w, pre_parked ? level_root : &point_holder,
+                                                                     numbered("ParkPoint", v), row.park, pre_parked);
         b.vehicles.emplace_back(vehicle);
         b.park_points.emplace_back(point);
         b.sensors.push_back(sensor);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/transport_physics.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/store/active_store.h"
@@ -12,13 +13,12 @@
 #include "services/driving_buttons.h"
 #include "services/follow_camera.h"
 #include "shell/SceneLoader.h"
-#include "content/transport_physics.h"
 
 namespace transport_kit {
 
 namespace {
 
-constexpr int body_children = 7; // children 0..6; child 7 is the marker
+constexpr int body_children = 7;     // children 0..6; child 7 is the marker
 constexpr float click_length = 0.2f; // seconds
 
 } // namespace

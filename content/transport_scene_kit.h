@@ -14,7 +14,7 @@
 
 namespace transport_kit {
 
-inline constexpr float sensor_height = 0.5f;      // the park sensor sits this far above the vehicle's origin
+inline constexpr float sensor_height = 0.5f; // the park sensor sits this far above the vehicle's origin
 inline constexpr engine::vec3 park_point_size{4, 0.1f, 6};
 
 // A static box the vehicles drive on: its top at y = 0.
@@ -29,8 +29,7 @@ engine::scene_object& make_vehicle(engine::world& w, engine::scene_object* paren
                                    engine::vec3 position, float heading, engine::scene_object*& sensor,
                                    bool active = false);
 
-engine::scene_object& make_object(engine::world& w, engine::scene_object* parent, std::string name,
-                                  bool active = true);
+engine::scene_object& make_object(engine::world& w, engine::scene_object* parent, std::string name, bool active = true);
 engine::ui_button& make_button(engine::world& w, engine::scene_object* parent, std::string name,
                                engine::component& target, std::string method);
 engine::ui_text& make_text(engine::world& w, engine::scene_object* parent, std::string name, std::string text = "");

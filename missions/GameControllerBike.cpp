@@ -16,8 +16,10 @@ namespace {
 constexpr const char* owner = "GameControllerBike";
 
 void switch_object(const engine::handle<engine::scene_object>& o, bool on, const char* what) {
-    if (engine::scene_object* p = o.get()) p->set_active(on);
-    else engine::log::warning(std::string(owner) + ": missing " + what);
+    if (engine::scene_object* p = o.get())
+        p->set_active(on);
+    else
+        engine::log::warning(std::string(owner) + ": missing " + what);
 }
 
 template <class Camera>

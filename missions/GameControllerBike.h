@@ -27,11 +27,11 @@ public:
     };
     static constexpr int level_count = 20; // levels 0..19 have a row
     static constexpr std::array<level_row, level_count> level_rows = {{
-        {0, vehicle_kind::bike},  {2, vehicle_kind::car},   {3, vehicle_kind::car},   {5, vehicle_kind::car},
-        {6, vehicle_kind::bike},  {8, vehicle_kind::bike},  {10, vehicle_kind::car},  {12, vehicle_kind::car},
-        {13, vehicle_kind::car},  {15, vehicle_kind::bike}, {17, vehicle_kind::car},  {18, vehicle_kind::bike},
-        {20, vehicle_kind::bike}, {22, vehicle_kind::bike}, {24, vehicle_kind::car},  {25, vehicle_kind::bike},
-        {27, vehicle_kind::car},  {28, vehicle_kind::car},  {30, vehicle_kind::car},  {31, vehicle_kind::car},
+        {0, vehicle_kind::bike},  {2, vehicle_kind::car},   {3, vehicle_kind::car},  {5, vehicle_kind::car},
+        {6, vehicle_kind::bike},  {8, vehicle_kind::bike},  {10, vehicle_kind::car}, {12, vehicle_kind::car},
+        {13, vehicle_kind::car},  {15, vehicle_kind::bike}, {17, vehicle_kind::car}, {18, vehicle_kind::bike},
+        {20, vehicle_kind::bike}, {22, vehicle_kind::bike}, {24, vehicle_kind::car}, {25, vehicle_kind::bike},
+        {27, vehicle_kind::car},  {28, vehicle_kind::car},  {30, vehicle_kind::car}, {31, vehicle_kind::car},
     }};
     static constexpr int city_water_level = 3; // the one level on Mode_02_City_Water; the others use _02
 

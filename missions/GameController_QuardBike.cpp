@@ -1,19 +1,31 @@
 #include "missions/GameController_QuardBike.h"
 
+#include <string>
+
 #include "engine/app/application.h"
+#include "engine/app/log.h"
 #include "engine/app/network_reachability.h"
 #include "engine/core/world.h"
+#include "missions/transport_levels.h"
 #include "missions/transport_setup.h"
+#include "services/follow_camera.h"
 #include "services/shared_settings.h"
 #include "shell/UiManager_QuardBike.h"
 
 engine::handle<GameController_QuardBike> GameController_QuardBike::instance;
 
 namespace {
+
 constexpr int simulator_level = 1; // the one level that sets the "Simulator" preset
 constexpr const char* owner = "GameController_QuardBike";
-// The quad-bike scene has no water objects.
-const engine::handle<engine::scene_object> no_water;
+
+void switch_on(const engine::handle<engine::scene_object>& o, const char* what) {
+    if (engine::scene_object* p = o.get())
+        p->set_active(true);
+    else
+        engine::log::warning(std::string(owner) + ": missing " + what);
+}
+
 } // namespace
 
 void GameController_QuardBike::on_create() { instance = this; }
@@ -24,11 +36,23 @@ void GameController_QuardBike::on_first_frame() {
     engine::the_world().set_time_scale(1);
     UiManager_QuardBike* ui = UiManager_QuardBike::instance.get();
     if (ui == nullptr) return;
+    // The car modes' level row, without water: the quad-bike city has none.
     const int level = ui->LevelIndex;
-    const transport_setup::level_rig rig{vehicles,  endPositions,  no_water,  no_water,
-                                         CarCamera, CarController, ui->Timer, ui->Pause};
-    if (transport_setup::set_up_level(rig, level, owner) && level == simulator_level)
-        services::shared_settings::set_preset(services::handling_preset::simulator);
+    if (!transport_levels::has_row(level)) return;
+    engine::scene_object* vehicle = transport_setup::select_vehicle(
+        vehicles, endPositions, transport_levels::first_vehicle[static_cast<std::size_t>(level)], owner);
+    if (vehicle == nullptr) return; // the scene lacks an entry the table names: the set-up stops here
+    switch_on(CarCamera, "CarCamera");
+    switch_on(CarController, "CarController");
+    switch_on(ui->Timer, "Timer");
+    switch_on(ui->Pause, "Pause");
+    engine::scene_object* holder = CarCamera.get();
+    auto* camera = holder != nullptr ? holder->get_component_in_children<services::follow_camera>(true) : nullptr;
+    if (camera != nullptr)
+        camera->set_target(vehicle);
+    else
+        engine::log::warning(std::string(owner) + ": no follow camera on CarCamera");
+    if (level == simulator_level) services::shared_settings::set_preset(services::handling_preset::simulator);
 }
 
 void GameController_QuardBike::VehicleSelection(int num) {
@@ -42,8 +66,7 @@ void GameController_QuardBike::LevelCheckForRotation() {
 }
 
 void GameController_QuardBike::CP() {
-    if (engine::network_reachability::current().reachable())
-        engine::application::current().open_address(store_page);
+    if (engine::network_reachability::current().reachable()) engine::application::current().open_address(store_page);
 }
 
 const engine::call_table* GameController_QuardBike::calls() const {

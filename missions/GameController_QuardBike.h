@@ -19,13 +19,13 @@ public:
     // The store page the CP button opens (a setting of the build).
     static constexpr std::string_view store_page = "market://details?id=com.dunmoor.offroad";
 
-    std::vector<engine::handle<engine::scene_object>> vehicles;         // by vehicle number
-    std::vector<engine::handle<engine::scene_object>> rotatingCameras;  // win camera rig per level
-    std::vector<engine::handle<engine::scene_object>> Levels;           // level root per level
-    std::vector<engine::handle<engine::scene_object>> endPositions;     // park point per vehicle number
-    engine::handle<engine::scene_object> CarController;                 // the driving-controls object
-    engine::handle<engine::scene_object> CarCamera;                     // carries the package's follow camera
-    engine::handle<engine::renderer> rend;                              // not read
+    std::vector<engine::handle<engine::scene_object>> vehicles;        // by vehicle number
+    std::vector<engine::handle<engine::scene_object>> rotatingCameras; // win camera rig per level
+    std::vector<engine::handle<engine::scene_object>> Levels;          // level root per level
+    std::vector<engine::handle<engine::scene_object>> endPositions;    // park point per vehicle number
+    engine::handle<engine::scene_object> CarController;                // the driving-controls object
+    engine::handle<engine::scene_object> CarCamera;                    // carries the package's follow camera
+    engine::handle<engine::renderer> rend;                             // not read
     static engine::handle<GameController_QuardBike> instance;
 
     void on_create() override;

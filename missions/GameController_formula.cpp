@@ -21,8 +21,8 @@ void GameController_formula::on_first_frame() {
     UiManager_formula* ui = UiManager_formula::instance.get();
     if (ui == nullptr) return;
     const int level = ui->LevelIndex;
-    const transport_setup::level_rig rig{Mode_05_Vehicles,      Mode_05_Park_Positons,  Mode_05_City_Water_01,
-                                         Mode_05_City_Water_02, Mode_05_Vehicle_Camera, Mode_05_Vehicle_Canvas,
+    const transport_setup::level_rig rig{Mode_05_Vehicles,      Mode_05_Park_Positons,   Mode_05_City_Water_01,
+                                         Mode_05_City_Water_02, Mode_05_Vehicle_Camera,  Mode_05_Vehicle_Canvas,
                                          ui->Mode_05_Timer,     ui->Mode_05_Pause_Button};
     if (transport_setup::set_up_level(rig, level, owner) && level == simulator_level)
         services::shared_settings::set_preset(services::handling_preset::simulator);

@@ -21,8 +21,8 @@ void GameController_monster::on_first_frame() {
     UiManager_monster* ui = UiManager_monster::instance.get();
     if (ui == nullptr) return;
     const int level = ui->LevelIndex;
-    const transport_setup::level_rig rig{Mode_03_Vehicles,      Mode_03_Park_Positions, Mode_03_City_Water_01,
-                                         Mode_03_City_Water_02, Mode_03_Car_Camera,     Mode_03_Vehicle_Canvas,
+    const transport_setup::level_rig rig{Mode_03_Vehicles,      Mode_03_Park_Positions,  Mode_03_City_Water_01,
+                                         Mode_03_City_Water_02, Mode_03_Car_Camera,      Mode_03_Vehicle_Canvas,
                                          ui->Mode_03_Timer,     ui->Mode_03_Pause_Button};
     if (transport_setup::set_up_level(rig, level, owner) && level <= last_simulator_level)
         services::shared_settings::set_preset(services::handling_preset::simulator);

@@ -65,10 +65,11 @@ void ParkingPointCollider::on_frame() {
         StaticVariable::count = 0;
         if (level == 0) engine::log::info("Level Index = " + std::to_string(unlocked));
         if (level == 1)
-            engine::log::info("lock: " + std::to_string(engine::settings().get_int(store_keys::UnlockedLevels,
-                                                                                    log_unlock_fallback)));
+            engine::log::info(
+                "lock: " + std::to_string(engine::settings().get_int(store_keys::UnlockedLevels, log_unlock_fallback)));
     }
-    engine::log::info("Unlocked Level : " + std::to_string(engine::settings().get_int(store_keys::UnlockedLevels, level)));
+    engine::log::info("Unlocked Level : " +
+                      std::to_string(engine::settings().get_int(store_keys::UnlockedLevels, level)));
 }
 
 void ParkingPointCollider::NextCarSelection() {
@@ -97,11 +98,10 @@ void ParkingPointCollider::OrlanGifs() { mission_ui::direct_load(scene_names::Ma
 
 const engine::call_table* ParkingPointCollider::calls() const {
     using S = ParkingPointCollider;
-    static const engine::call_table table{nullptr,
-                                          {engine::bind_call("EndCutScene", &S::EndCutScene),
-                                           engine::bind_call("NextCarSelection", &S::NextCarSelection),
-                                           engine::bind_call("successFunction", &S::successFunction),
-                                           engine::bind_call("ZelmoGifs", &S::ZelmoGifs),
-                                           engine::bind_call("OrlanGifs", &S::OrlanGifs)}};
+    static const engine::call_table table{
+        nullptr,
+        {engine::bind_call("EndCutScene", &S::EndCutScene), engine::bind_call("NextCarSelection", &S::NextCarSelection),
+         engine::bind_call("successFunction", &S::successFunction), engine::bind_call("ZelmoGifs", &S::ZelmoGifs),
+         engine::bind_call("OrlanGifs", &S::OrlanGifs)}};
     return &table;
 }

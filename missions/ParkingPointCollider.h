@@ -15,10 +15,10 @@ public:
     bool onlysuccess = false;    // the success entry has been called
     bool SetValueStatic = false; // at creation, overwrite the shared count with Value
     int Value = 0;
-    bool WaitForEndCutScene = false;               // hold the park until EndCutScene
-    engine::handle<engine::scene_object> CutScene; // may be empty
+    bool WaitForEndCutScene = false;                      // hold the park until EndCutScene
+    engine::handle<engine::scene_object> CutScene;        // may be empty
     static engine::handle<ParkingPointCollider> instance; // the last sensor created
-    bool CanonScene = false; // the cut-scene may still be started; true after creation
+    bool CanonScene = false;                              // the cut-scene may still be started; true after creation
 
     void on_create() override;
     void on_frame() override;

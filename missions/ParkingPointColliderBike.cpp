@@ -38,8 +38,10 @@ T* in_vehicle(engine::scene_object& vehicle) {
 
 void set_light(engine::scene_object& vehicle, bool on) {
     if (auto* light = in_vehicle<services::vehicle_light>(vehicle)) {
-        if (on) light->switch_on();
-        else light->switch_off();
+        if (on)
+            light->switch_on();
+        else
+            light->switch_off();
     }
 }
 
@@ -83,14 +85,16 @@ void ParkingPointColliderBike::on_frame() {
     if (engine::scene_object* rig = transport_setup::entry(game->Mode_02_Vehicle_Cam_Rots, level, "win camera rigs"))
         rig->set_active(true);
     invoke(park_test::success_call, park_test::success_delay);
-    if (level == bike_controls_level) hide(game->Bike_Controls_Canvas);
-    else if (level <= last_car_controls_level) hide(game->Car_Controls_Canvas);
+    if (level == bike_controls_level)
+        hide(game->Bike_Controls_Canvas);
+    else if (level <= last_car_controls_level)
+        hide(game->Car_Controls_Canvas);
     const int unlocked = park_test::raise_unlock_always(store_keys::UnlockedLevelsBike, level);
     StaticVariable::count = 0;
     if (level == 0) engine::log::info("Level Index = " + std::to_string(unlocked));
     if (level == 1)
-        engine::log::info("lock: " +
-                          std::to_string(engine::settings().get_int(store_keys::UnlockedLevelsBike, log_unlock_fallback)));
+        engine::log::info(
+            "lock: " + std::to_string(engine::settings().get_int(store_keys::UnlockedLevelsBike, log_unlock_fallback)));
 }
 
 void ParkingPointColliderBike::NextCarSelection() {

@@ -19,7 +19,7 @@ struct row {
     int select = none;                // vehicle selection, park point on, sensor enabled
     bool enable_selected_car = false; // ... and the selected vehicle's car controller enabled
     bool selected_light_on = false;   // the selected vehicle's light on
-    bool bike_view = false; // motorbike camera onto the selected vehicle, camera switch, parking image hidden
+    bool bike_view = false;           // motorbike camera onto the selected vehicle, camera switch, parking image hidden
     bool hide_parking_image = false;
 };
 
@@ -49,10 +49,10 @@ public:
     bool bikesuccess = false;    // the success entry has been called
     bool SetValueStatic = false; // at creation, overwrite the shared count with Value
     int Value = 0;
-    bool WaitForEndCutScene = false;               // hold the park until EndCutScene
-    engine::handle<engine::scene_object> CutScene; // may be empty
+    bool WaitForEndCutScene = false;                          // hold the park until EndCutScene
+    engine::handle<engine::scene_object> CutScene;            // may be empty
     static engine::handle<ParkingPointColliderBike> instance; // the last sensor created
-    bool CanonScene = false; // the cut-scene may still be started; true after creation
+    bool CanonScene = false;                                  // the cut-scene may still be started; true after creation
 
     void on_create() override;
     void on_frame() override;

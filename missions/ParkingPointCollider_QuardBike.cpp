@@ -57,6 +57,9 @@ void ParkingPointCollider_QuardBike::on_frame() {
     park_test::make_kinematic(self);
     park_test::stop_car(self);
     park_test::disable_collider(*hit); // the park point cannot count twice
+    // A parked quad bike's sensor stops watching: left on, its ray on the ground would hide and empty the image
+    // under the next quad bike every frame (level 5 hands over from quad bike 7 but finishes 8's sensor).
+    set_enabled(false);
     StaticVariable::count += 1;
     engine::log::info("count= " + std::to_string(StaticVariable::count));
     if (StaticVariable::count >= 1) invoke(park_test::next_car_call, park_test::next_car_delay);

@@ -11,8 +11,11 @@ engine::handle<ParkingPointCollider_formula> ParkingPointCollider_formula::insta
 
 namespace {
 
-constexpr park_test::mode_keys keys{store_keys::formula, store_keys::UnlockedLevels_formula,
-                                    store_keys::Unlocked_Levels_formula_Car, store_keys::Mode05LevelComplted, true,
+constexpr park_test::mode_keys keys{store_keys::formula,
+                                    store_keys::UnlockedLevels_formula,
+                                    store_keys::Unlocked_Levels_formula_Car,
+                                    store_keys::Mode05LevelComplted,
+                                    true,
                                     true};
 constexpr const char* owner = "ParkingPointCollider_formula";
 
@@ -30,9 +33,9 @@ void ParkingPointCollider_formula::on_frame() {
     UiManager_formula* ui = UiManager_formula::instance.get();
     GameController_formula* game = GameController_formula::instance.get();
     if (ui == nullptr || game == nullptr) return;
-    park_test::car_frame(*this, {WaitForEndCutScene, CanonScene, CutScene}, keys,
-                         {ui->LevelIndex, ui->Mode_05_Image_parking, game->Mode_05_Cam_Rotate,
-                          game->Mode_05_Vehicle_Canvas});
+    park_test::car_frame(
+        *this, {WaitForEndCutScene, CanonScene, CutScene}, keys,
+        {ui->LevelIndex, ui->Mode_05_Image_parking, game->Mode_05_Cam_Rotate, game->Mode_05_Vehicle_Canvas});
 }
 
 void ParkingPointCollider_formula::NextCarSelection() {

@@ -11,8 +11,11 @@ engine::handle<ParkingPointCollider_limo> ParkingPointCollider_limo::instance;
 
 namespace {
 
-constexpr park_test::mode_keys keys{store_keys::LimoTransport, store_keys::UnlockedLevels_limo,
-                                    store_keys::Unlocked_Levels_limo, store_keys::Mode03LevelComplted, true,
+constexpr park_test::mode_keys keys{store_keys::LimoTransport,
+                                    store_keys::UnlockedLevels_limo,
+                                    store_keys::Unlocked_Levels_limo,
+                                    store_keys::Mode03LevelComplted,
+                                    true,
                                     true};
 constexpr const char* owner = "ParkingPointCollider_limo";
 
@@ -30,9 +33,9 @@ void ParkingPointCollider_limo::on_frame() {
     UiManager_limo* ui = UiManager_limo::instance.get();
     GameController_limo* game = GameController_limo::instance.get();
     if (ui == nullptr || game == nullptr) return;
-    park_test::car_frame(*this, {WaitForEndCutScene, CanonScene, CutScene}, keys,
-                         {ui->LevelIndex, ui->Mode_03_Parking_Image, game->Mode_03_Rotate_Cam,
-                          game->Mode_03_Vehicle_Canvas});
+    park_test::car_frame(
+        *this, {WaitForEndCutScene, CanonScene, CutScene}, keys,
+        {ui->LevelIndex, ui->Mode_03_Parking_Image, game->Mode_03_Rotate_Cam, game->Mode_03_Vehicle_Canvas});
 }
 
 void ParkingPointCollider_limo::NextCarSelection() {

@@ -11,8 +11,11 @@ engine::handle<ParkingPointCollider_monster> ParkingPointCollider_monster::insta
 
 namespace {
 
-constexpr park_test::mode_keys keys{store_keys::MonsterTransport, store_keys::UnlockedLevels_monster,
-                                    store_keys::Unlocked_Levels_monster_truck, store_keys::Mode04LevelComplted, false,
+constexpr park_test::mode_keys keys{store_keys::MonsterTransport,
+                                    store_keys::UnlockedLevels_monster,
+                                    store_keys::Unlocked_Levels_monster_truck,
+                                    store_keys::Mode04LevelComplted,
+                                    false,
                                     false};
 constexpr const char* owner = "ParkingPointCollider_monster";
 
@@ -30,9 +33,9 @@ void ParkingPointCollider_monster::on_frame() {
     UiManager_monster* ui = UiManager_monster::instance.get();
     GameController_monster* game = GameController_monster::instance.get();
     if (ui == nullptr || game == nullptr) return;
-    park_test::car_frame(*this, {WaitForEndCutScene, CanonScene, CutScene}, keys,
-                         {ui->LevelIndex, ui->Mode_03_Image_Parking, game->Mode_03_Cam_Rotate,
-                          game->Mode_03_Vehicle_Canvas});
+    park_test::car_frame(
+        *this, {WaitForEndCutScene, CanonScene, CutScene}, keys,
+        {ui->LevelIndex, ui->Mode_03_Image_Parking, game->Mode_03_Cam_Rotate, game->Mode_03_Vehicle_Canvas});
 }
 
 void ParkingPointCollider_monster::NextCarSelection() {
@@ -41,8 +44,7 @@ void ParkingPointCollider_monster::NextCarSelection() {
     if (ui == nullptr || game == nullptr) return;
     engine::handle<GameController_monster> controller(game);
     hand_over::run<ParkingPointCollider_monster>(
-        hand_over::monster_row(ui->LevelIndex), game->Mode_03_Park_Positions,
-        game->Mode_03_Vehicles, object(),
+        hand_over::monster_row(ui->LevelIndex), game->Mode_03_Park_Positions, game->Mode_03_Vehicles, object(),
         [controller](int num) {
             if (auto* c = controller.get()) c->VehicleSelection(num);
         },

@@ -11,8 +11,8 @@ public:
     bool Monstersuccess = false; // the success entry has been called
     bool SetValueStatic = false; // at creation, overwrite the shared count with Value
     int Value = 0;
-    bool WaitForEndCutScene = false; // hold the park until EndCutScene
-    engine::handle<engine::scene_object> CutScene; // may be empty
+    bool WaitForEndCutScene = false;                              // hold the park until EndCutScene
+    engine::handle<engine::scene_object> CutScene;                // may be empty
     static engine::handle<ParkingPointCollider_monster> instance; // the last sensor created
     bool CanonScene = false; // the cut-scene may still be started; true after creation
 

@@ -15,8 +15,8 @@ bool TimeControllerBike::Check_Game_is_Paused = false;
 bool TimeControllerBike::Check_is_attack_Mode = false;
 
 namespace {
-constexpr float second_chance = 10;   // seconds
-constexpr int attack_after = 10;      // seconds run down before the attack flag
+constexpr float second_chance = 10; // seconds
+constexpr int attack_after = 10;    // seconds run down before the attack flag
 } // namespace
 
 void TimeControllerBike::on_first_frame() {
@@ -33,8 +33,7 @@ void TimeControllerBike::on_first_frame() {
     }
     Mode_02_Reminder_Time = slot;
     Check_is_attack_Mode = false;
-    Current_Time_To_Complete_Level =
-        static_cast<float>(Mode_02_Time_To_Complete_level[static_cast<std::size_t>(slot)]);
+    Current_Time_To_Complete_Level = static_cast<float>(Mode_02_Time_To_Complete_level[static_cast<std::size_t>(slot)]);
     Check_Time_is_over = false;
     Check_Game_is_Paused = false;
     ready_ = true;

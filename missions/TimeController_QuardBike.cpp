@@ -76,8 +76,7 @@ engine::routine TimeController_QuardBike::delay_routine(float t) {
 
 const engine::call_table* TimeController_QuardBike::calls() const {
     using C = TimeController_QuardBike;
-    static const engine::call_table table{nullptr,
-                                          {engine::bind_call("starton_failtime", &C::starton_failtime),
-                                           engine::bind_call("Delay", &C::Delay)}};
+    static const engine::call_table table{
+        nullptr, {engine::bind_call("starton_failtime", &C::starton_failtime), engine::bind_call("Delay", &C::Delay)}};
     return &table;
 }

@@ -70,8 +70,9 @@ engine::routine TimeController_formula::delay_routine(float t) {
 }
 
 const engine::call_table* TimeController_formula::calls() const {
-    static const engine::call_table table{nullptr,
-                                          {engine::bind_call("starton_failtime", &TimeController_formula::starton_failtime),
-                                           engine::bind_call("Delay", &TimeController_formula::Delay)}};
+    static const engine::call_table table{
+        nullptr,
+        {engine::bind_call("starton_failtime", &TimeController_formula::starton_failtime),
+         engine::bind_call("Delay", &TimeController_formula::Delay)}};
     return &table;
 }

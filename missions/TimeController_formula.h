@@ -16,7 +16,7 @@ class TimeController_formula : public engine::component_of<TimeController_formul
 public:
     engine::handle<engine::ui_text> Mode_05_Counter_Time_Text;
     engine::handle<engine::ui_text> Mode_05_Timer_Up; // its parent object is switched on at time-up
-    std::vector<int> Mode_05_Level_Complete_Timers;    // seconds, per level slot (at least ten)
+    std::vector<int> Mode_05_Level_Complete_Timers;   // seconds, per level slot (at least ten)
 
 private:
     float Mode_05_Level_Complete_Time = 0; // remaining seconds

@@ -70,8 +70,9 @@ engine::routine TimeController_monster::delay_routine(float t) {
 }
 
 const engine::call_table* TimeController_monster::calls() const {
-    static const engine::call_table table{nullptr,
-                                          {engine::bind_call("starton_failtime", &TimeController_monster::starton_failtime),
-                                           engine::bind_call("Delay", &TimeController_monster::Delay)}};
+    static const engine::call_table table{
+        nullptr,
+        {engine::bind_call("starton_failtime", &TimeController_monster::starton_failtime),
+         engine::bind_call("Delay", &TimeController_monster::Delay)}};
     return &table;
 }

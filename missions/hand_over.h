@@ -19,19 +19,19 @@ inline constexpr int none = -1;
 inline constexpr std::size_t marker_child = 7; // marker inside the vehicle models
 
 struct row {
-    int finish = none;              // park point off, log line, its vehicle's sensor disabled
-    bool marker = false;            // the finished vehicle's marker child 7 off too
-    bool stop_finished_car = false; // the finished vehicle's car controller disabled (level 0)
-    int select = none;              // vehicle handed control: selection, park point on, sensor enabled
+    int finish = none;               // park point off, log line, its vehicle's sensor disabled
+    bool marker = false;             // the finished vehicle's marker child 7 off too
+    bool stop_finished_car = false;  // the finished vehicle's car controller disabled (level 0)
+    int select = none;               // vehicle handed control: selection, park point on, sensor enabled
     bool enable_selected_car = true; // ... and its car controller enabled (not on level 0)
-    bool parent_child_0 = false;    // the sensor's parent's child 0 on (level 1)
-    bool plank_swap = false;        // levelobjects: plank1 off, plank2 on
+    bool parent_child_0 = false;     // the sensor's parent's child 0 on (level 1)
+    bool plank_swap = false;         // levelobjects: plank1 off, plank2 on
 };
 
 // Jeep, formula, limousine and monster truck (the last three use levels 0..9; the jeep's level is a scene value
 // and goes on to 19).
 inline constexpr std::array<row, 20> car_rows = {{
-    {0, true, true, 1, false, false, true}, // 0
+    {0, true, true, 1, false, false, true},  // 0
     {1, false, false, 2, true, true, false}, // 1
     {},                                      // 2: the second park comes from the scene's own set-up
     {4, false, false, 5},                    // 3

@@ -42,15 +42,18 @@ bool level_won(int count, int level) {
     switch (level) {
     case 1:
     case 3:
-    case 7: return true;
+    case 7:
+        return true;
     case 0:
     case 2:
     case 4:
     case 5:
     case 6:
     case 8:
-    case 9: return count == 2;
-    default: return false;
+    case 9:
+        return count == 2;
+    default:
+        return false;
     }
 }
 

@@ -20,8 +20,8 @@ inline constexpr float ray_length = 3; // units below the sensor
 inline constexpr std::string_view park_point_tag = "ParkPoint";
 inline constexpr std::string_view next_car_call = "NextCarSelection";
 inline constexpr std::string_view success_call = "successFunction";
-inline constexpr float next_car_delay = 1;  // seconds of game time
-inline constexpr float success_delay = 5;   // seconds of game time
+inline constexpr float next_car_delay = 1; // seconds of game time
+inline constexpr float success_delay = 5;  // seconds of game time
 
 // What lies below the sensor: the first collider hit within ray_length, or null.
 engine::collider* look_down(const engine::scene_object& sensor);
@@ -64,10 +64,10 @@ struct mode_keys {
 
 // The scene pieces a car sensor reaches through its UI manager and controller.
 struct scene_view {
-    int level;                                                 // L
+    int level; // L
     const engine::handle<engine::scene_object>& parking_image;
-    const transport_setup::object_list& win_rigs;              // per level
-    const engine::handle<engine::scene_object>& controls;      // driving-controls canvas
+    const transport_setup::object_list& win_rigs;         // per level
+    const engine::handle<engine::scene_object>& controls; // driving-controls canvas
 };
 
 // The sensor's cut-scene fields.

@@ -16,8 +16,10 @@ namespace transport_setup {
 namespace {
 
 void switch_on(const engine::handle<engine::scene_object>& o, std::string_view what, std::string_view owner) {
-    if (engine::scene_object* p = o.get()) p->set_active(true);
-    else engine::log::warning(std::string(owner) + ": missing " + std::string(what));
+    if (engine::scene_object* p = o.get())
+        p->set_active(true);
+    else
+        engine::log::warning(std::string(owner) + ": missing " + std::string(what));
 }
 
 } // namespace
@@ -74,8 +76,10 @@ bool set_up_level(const level_rig& rig, int level, std::string_view owner) {
     switch_on(rig.pause_button, "pause button", owner);
     engine::scene_object* camera_holder = rig.vehicle_camera.get();
     auto* camera = camera_holder != nullptr ? camera_holder->get_component<services::follow_camera>() : nullptr;
-    if (camera != nullptr) camera->set_target(vehicle);
-    else engine::log::warning(std::string(owner) + ": no follow camera on the vehicle camera");
+    if (camera != nullptr)
+        camera->set_target(vehicle);
+    else
+        engine::log::warning(std::string(owner) + ": no follow camera on the vehicle camera");
     return true;
 }
 

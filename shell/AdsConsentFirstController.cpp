@@ -41,11 +41,13 @@ std::string read_error(const std::string& address) {
 int AdsConsentFirstController::firstcount = 0;
 
 void AdsConsentFirstController::on_first_frame() {
+    // One check (and one log line) for all three images.
+    const bool images = !image_address(splash_file).empty();
     if (engine::settings().get_int(store_keys::ConsentAd, 0) != 0) {
         set_active(consentad_untickpanel, false);
-        load_image(splash_file, UserSplash, nullptr);
+        if (images) load_image(splash_file, UserSplash, nullptr);
         start_menu_wait();
-    } else {
+    } else if (images) {
         load_image(splash_file, UserSplash, nullptr);
         load_image(unticked_file, consentad_untickpanel, &imagePath1);
         load_image(ticked_file, consenttad_tickpanel, &imagePath2);
@@ -97,8 +99,7 @@ std::string AdsConsentFirstController::image_address(const std::string& file_nam
 }
 
 void AdsConsentFirstController::load_image(const std::string& file_name,
-                                           const engine::handle<engine::scene_object>& target,
-                                           std::string* requested) {
+                                           const engine::handle<engine::scene_object>& target, std::string* requested) {
     std::string address = image_address(file_name);
     if (address.empty()) return;
     if (requested != nullptr) *requested = address;

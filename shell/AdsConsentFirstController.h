@@ -17,8 +17,8 @@ public:
     engine::handle<engine::scene_object> consentad_untickpanel; // image: the box unticked
     engine::handle<engine::scene_object> consenttad_tickpanel;  // image: the box ticked
     engine::handle<engine::scene_object> UserSplash;            // image
-    std::string imagePath1; // last path requested for the unticked box
-    std::string imagePath2; // last path requested for the ticked box
+    std::string imagePath1;                                     // last path requested for the unticked box
+    std::string imagePath2;                                     // last path requested for the ticked box
 
     void on_first_frame() override;
 

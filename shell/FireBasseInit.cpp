@@ -9,7 +9,8 @@
 engine::handle<FireBasseInit> FireBasseInit::instance;
 
 FireBasseInit* FireBasseInit::Instance() {
-    if (instance.empty()) instance = engine::the_world().find_object_of_type<FireBasseInit>();
+    if (instance.empty() && engine::world::exists())
+        instance = engine::the_world().find_object_of_type<FireBasseInit>();
     return instance.get();
 }
 
@@ -35,8 +36,8 @@ void FireBasseInit::on_create() {
 void FireBasseInit::on_first_frame() {
     services::analytics_sdk& sdk = services::analytics_sdk::current();
     // The SDK joins its workers before it goes, so the reference stays good for the continuation.
-    const bool started = sdk.check_and_fix_dependencies_async(
-        [state = state_, &sdk](services::dependency_status result) {
+    const bool started =
+        sdk.check_and_fix_dependencies_async([state = state_, &sdk](services::dependency_status result) {
             state->status.store(result);
             if (result == services::dependency_status::available) {
                 std::shared_ptr<const services::analytics_app> app = sdk.default_app();

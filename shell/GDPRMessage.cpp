@@ -11,10 +11,11 @@ void GDPRMessage::on_first_frame() {
     services::consent_request_parameters parameters;
     parameters.tag_for_under_age_of_consent = false;
     engine::handle<GDPRMessage> self(this);
-    services::consent_sdk::current().request_consent_info_update(
-        parameters, [self](std::optional<services::consent_error> error) {
-            if (GDPRMessage* m = self.get()) m->OnConsentInfoUpdated(std::move(error));
-        });
+    services::consent_sdk::current().request_consent_info_update(parameters,
+                                                                 [self](std::optional<services::consent_error> error) {
+                                                                     if (GDPRMessage* m = self.get())
+                                                                         m->OnConsentInfoUpdated(std::move(error));
+                                                                 });
 }
 
 void GDPRMessage::OnConsentInfoUpdated(std::optional<services::consent_error> error) {

@@ -16,9 +16,7 @@ constexpr float activation_progress = 0.9f; // a background load holds here unti
 // Nearest whole number, halves to the even neighbour (the default rounding mode).
 float round_even(float v) { return std::nearbyint(v); }
 
-std::string percent(float fraction) {
-    return std::to_string(static_cast<int>(round_even(fraction * 100.0f))) + "%";
-}
+std::string percent(float fraction) { return std::to_string(static_cast<int>(round_even(fraction * 100.0f))) + "%"; }
 
 } // namespace
 
@@ -31,8 +29,10 @@ void SceneLoader::LoadScene() { start_routine(load_routine()); }
 
 void SceneLoader::on_activate() {
     CanLoadScene = false;
-    if (InstantLoad) CanLoadScene = true;
-    else start_routine(display_time_routine());
+    if (InstantLoad)
+        CanLoadScene = true;
+    else
+        start_routine(display_time_routine());
     if (executeInStart) start_routine(load_routine());
 }
 
@@ -76,18 +76,17 @@ engine::routine SceneLoader::display_time_routine() {
 
 const engine::call_table* SceneLoader::calls() const {
     static const engine::call_table table{
-        nullptr,
-        {engine::call_entry{"LoadScene", [](engine::component& c, const engine::call_arg& arg) {
-             auto& self = static_cast<SceneLoader&>(c);
-             if (std::holds_alternative<std::monostate>(arg)) {
-                 self.LoadScene();
-                 return true;
-             }
-             if (const auto* name = std::get_if<std::string>(&arg)) {
-                 self.LoadScene(*name);
-                 return true;
-             }
-             return false;
-         }}}};
+        nullptr, {engine::call_entry{"LoadScene", [](engine::component& c, const engine::call_arg& arg) {
+                                         auto& self = static_cast<SceneLoader&>(c);
+                                         if (std::holds_alternative<std::monostate>(arg)) {
+                                             self.LoadScene();
+                                             return true;
+                                         }
+                                         if (const auto* name = std::get_if<std::string>(&arg)) {
+                                             self.LoadScene(*name);
+                                             return true;
+                                         }
+                                         return false;
+                                     }}}};
     return &table;
 }

@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr float slide_depth = 10;        // z of every laid-out slide
-constexpr std::size_t locked_look = 2;   // the slide's third child
+constexpr float slide_depth = 10;      // z of every laid-out slide
+constexpr std::size_t locked_look = 2; // the slide's third child
 constexpr int transport_above = 98, transport_back = 99;
 constexpr int parking_above = 48, parking_back = 49;
 
@@ -75,26 +75,52 @@ void SliderMenu::on_create() {
     engine::application::current().set_sleep_timeout(engine::application::never_sleep);
     using namespace store_keys;
     switch (engine::settings().get_int(Mode_Select, 0)) {
-    case 0: open_slides(UnlockedLevels, transport_above, transport_back); break;
-    case 1: open_slides(UnlockedLevelsBike, transport_above, transport_back); break;
-    case 2: open_slides(UnlockedLevels_limo, transport_above, transport_back); break;
-    case 3: open_slides(UnlockedLevels_formula, transport_above, transport_back); break;
-    case 4: open_slides(UnlockedLevels_monster, transport_above, transport_back); break;
-    default: break;
+    case 0:
+        open_slides(UnlockedLevels, transport_above, transport_back);
+        break;
+    case 1:
+        open_slides(UnlockedLevelsBike, transport_above, transport_back);
+        break;
+    case 2:
+        open_slides(UnlockedLevels_limo, transport_above, transport_back);
+        break;
+    case 3:
+        open_slides(UnlockedLevels_formula, transport_above, transport_back);
+        break;
+    case 4:
+        open_slides(UnlockedLevels_monster, transport_above, transport_back);
+        break;
+    default:
+        break;
     }
 }
 
 void SliderMenu::Rese_ui() {
     using namespace store_keys;
     switch (engine::settings().get_int(Mode_Select, 0)) {
-    case 0: open_slides(UnlockedLevels, transport_above, transport_back); break;
-    case 1: open_slides(UnlockedLevelsBike, transport_above, transport_back); break;
-    case 2: open_slides(UnlockedLevelsParking, parking_above, parking_back); break;
-    case 3: open_slides(UnlockedLevelsBikeParking, parking_above, parking_back); break;
-    case 4: open_slides(UnlockedLevels_limo, transport_above, transport_back); break;
-    case 5: open_slides(UnlockedLevels_formula, transport_above, transport_back); break;
-    case 6: open_slides(UnlockedLevels_monster, transport_above, transport_back); break;
-    default: break;
+    case 0:
+        open_slides(UnlockedLevels, transport_above, transport_back);
+        break;
+    case 1:
+        open_slides(UnlockedLevelsBike, transport_above, transport_back);
+        break;
+    case 2:
+        open_slides(UnlockedLevelsParking, parking_above, parking_back);
+        break;
+    case 3:
+        open_slides(UnlockedLevelsBikeParking, parking_above, parking_back);
+        break;
+    case 4:
+        open_slides(UnlockedLevels_limo, transport_above, transport_back);
+        break;
+    case 5:
+        open_slides(UnlockedLevels_formula, transport_above, transport_back);
+        break;
+    case 6:
+        open_slides(UnlockedLevels_monster, transport_above, transport_back);
+        break;
+    default:
+        break;
     }
 }
 
@@ -144,8 +170,7 @@ void SliderMenu::on_frame() {
         if (engine::canvas* c = SliderMenuCanvas.get())
             if (auto* scaler = c->object().get_component<engine::canvas_scaler>()) {
                 scaler->set_match(1);
-                const float height =
-                    (SlideSize.y + SlideMargin.x + SlideMargin.z) * static_cast<float>(SlidesInView);
+                const float height = (SlideSize.y + SlideMargin.x + SlideMargin.z) * static_cast<float>(SlidesInView);
                 scaler->set_reference_resolution({scaler->reference_resolution().x, height});
             }
         if (view != nullptr) {
@@ -168,8 +193,7 @@ void SliderMenu::on_frame() {
             if (ShowHorizontalScrollbar) view->set_horizontal(true);
             view->set_vertical(false);
         }
-        if (engine::ui_scrollbar* bar = HorizontalScrollbar.get())
-            bar->object().set_active(ShowHorizontalScrollbar);
+        if (engine::ui_scrollbar* bar = HorizontalScrollbar.get()) bar->object().set_active(ShowHorizontalScrollbar);
         if (engine::ui_scrollbar* bar = VerticalScrollbar.get()) bar->object().set_active(false);
     } else {
         return;
@@ -180,16 +204,19 @@ void SliderMenu::on_frame() {
 
 SliderMenu::state_look SliderMenu::look_of(int j, int active) const {
     if (j == active)
-        return {ActivePositionAnimation, ActiveOffset,          ActiveOffsetTransition, ActiveScaleAnimation,
-                ActiveScale,             ActiveScaleTransition, ActiveRotateAnimation,  ActiveRotation,
-                ActiveRotationTransition, ActiveColorAnimation, ActiveColor,            ActiveColorTransition};
+        return {ActivePositionAnimation, ActiveOffset,   ActiveOffsetTransition,
+                ActiveScaleAnimation,    ActiveScale,    ActiveScaleTransition,
+                ActiveRotateAnimation,   ActiveRotation, ActiveRotationTransition,
+                ActiveColorAnimation,    ActiveColor,    ActiveColorTransition};
     if (j < active)
-        return {PreviousPositionAnimation, PreviousOffset,          PreviousOffsetTransition, PreviousScaleAnimation,
-                PreviousScale,             PreviousScaleTransition, PreviousRotateAnimation,  PreviousRotation,
-                PreviousRotationTransition, PreviousColorAnimation, PreviousColor,            PreviousColorTransition};
-    return {NextPositionAnimation, NextOffset,          NextOffsetTransition, NextScaleAnimation,
-            NextScale,             NextScaleTransition, NextRotateAnimation,  NextRotation,
-            NextRotationTransition, NextColorAnimation, NextColor,            NextColorTransition};
+        return {PreviousPositionAnimation, PreviousOffset,   PreviousOffsetTransition,
+                PreviousScaleAnimation,    PreviousScale,    PreviousScaleTransition,
+                PreviousRotateAnimation,   PreviousRotation, PreviousRotationTransition,
+                PreviousColorAnimation,    PreviousColor,    PreviousColorTransition};
+    return {NextPositionAnimation, NextOffset,   NextOffsetTransition,
+            NextScaleAnimation,    NextScale,    NextScaleTransition,
+            NextRotateAnimation,   NextRotation, NextRotationTransition,
+            NextColorAnimation,    NextColor,    NextColorTransition};
 }
 
 void SliderMenu::lay_out(int active) {

@@ -36,9 +36,9 @@ class SliderMenu : public engine::component_of<SliderMenu> {
 public:
     static engine::handle<SliderMenu> Instance; // the last one created
 
-    bool MainObjectBlock = false; // editor only
-    engine::handle<engine::canvas> SliderMenuCanvas; // its object carries the canvas scaler
-    engine::handle<engine::scene_object> ScrollObject; // carries the scroll view
+    bool MainObjectBlock = false;                       // editor only
+    engine::handle<engine::canvas> SliderMenuCanvas;    // its object carries the canvas scaler
+    engine::handle<engine::scene_object> ScrollObject;  // carries the scroll view
     engine::handle<engine::scene_object> SlidesContent; // editor only
     // Each slide: a rectangle, a button, an image or raw image, and a third child that is its locked look.
     std::vector<engine::handle<engine::scene_object>> Slides;
@@ -54,8 +54,8 @@ public:
     slideshorizontalalign SlidesHorizontalAlign = slideshorizontalalign::Left; // editor only
 
     // Editor only.
-    bool ScrollWithArrowBlock = false, ScrollWithArrow = false, LeftAndRight = false,
-         HorizontalArrowStepByStep = false, UpAndDown = false, VerticalArrowStepByStep = false;
+    bool ScrollWithArrowBlock = false, ScrollWithArrow = false, LeftAndRight = false, HorizontalArrowStepByStep = false,
+         UpAndDown = false, VerticalArrowStepByStep = false;
     float ArrowTransition = 0.1f;
 
     bool ScrollWithButtonsBlock = false; // editor only
@@ -78,10 +78,10 @@ public:
 
     bool SlidesPropertyBlock = false; // editor only
     int SlidesInView = 0;
-    bool DefaultOffset = false;   // editor only
-    int ActiveSlideOffset = 0;    // editor only
-    engine::vec2 SlideSize;       // canvas units
-    engine::vec4 SlideMargin;     // x, z: gaps before and after a slide in vertical mode
+    bool DefaultOffset = false; // editor only
+    int ActiveSlideOffset = 0;  // editor only
+    engine::vec2 SlideSize;     // canvas units
+    engine::vec4 SlideMargin;   // x, z: gaps before and after a slide in vertical mode
 
     bool AnimationBlock = false; // editor only
     // Per state of a slide relative to the active one: previous, active, next.
@@ -96,10 +96,10 @@ public:
     bool PreviousColorAnimation = false;
     engine::colour PreviousColor{1, 1, 1, 255};
     float PreviousColorTransition = 0.1f;
-    bool PreviousBlurAnimation = false;                      // editor only
-    std::shared_ptr<const engine::material> PreviousBlurMaterial; // editor only
+    bool PreviousBlurAnimation = false;                                 // editor only
+    std::shared_ptr<const engine::material> PreviousBlurMaterial;       // editor only
     float PreviousBlurDistance = 0.02f, PreviousBlurTransition = 0.01f; // editor only
-    int PreviousSiblingIndex = 0;                            // editor only
+    int PreviousSiblingIndex = 0;                                       // editor only
 
     bool ActivePositionAnimation = false;
     float ActiveOffset = 0, ActiveOffsetTransition = 0.1f;

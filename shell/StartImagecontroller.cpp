@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr float seconds_to_game_image = 1;  // scaled
-constexpr float seconds_to_menu = 5;        // scaled
+constexpr float seconds_to_game_image = 1; // scaled
+constexpr float seconds_to_menu = 5;       // scaled
 constexpr const char* button_click = "ButtonClick";
 
 void set_active(const engine::handle<engine::scene_object>& o, bool on) {

@@ -7,6 +7,7 @@
 #include "missions/StaticVariable.h"
 #include "services/handling_preset.h"
 #include "services/shared_settings.h"
+#include "shell/FireBasseInit.h"
 #include "shell/PlayerPrefsHandler.h"
 #include "shell/mission_ui.h"
 #include "shell/scene_names.h"
@@ -16,16 +17,12 @@ engine::handle<UiManager> UiManager::instance;
 namespace {
 
 constexpr float paused_volume = 0;
-constexpr int beast_mode = 0;  // first-person modes with level events
+constexpr int beast_mode = 0; // first-person modes with level events
 constexpr int jungle_mode = 1;
 
 void set_paused(bool on) {
     if (GameController* c = GameController::instance.get()) c->SetGamePaused(on);
 }
-
-// The analytics driver is not part of this build yet: with no driver every event is skipped, as the game does
-// while the driver is missing. When the driver joins, this is the one place that reaches it.
-void send_to_analytics_driver(const std::string& /*event*/) {}
 
 } // namespace
 
@@ -37,9 +34,12 @@ void UiManager::on_first_frame() {
     mission_ui::set_listener_volume(1);
 }
 
-void UiManager::FireBaseEvent(std::string Eventname) { send_to_analytics_driver(Eventname); }
+void UiManager::FireBaseEvent(std::string Eventname) {
+    if (FireBasseInit::Instance() != nullptr) FireBasseInit::FireBaseEvent(Eventname);
+}
 
 void UiManager::level_event(const char* result) {
+    if (FireBasseInit::Instance() == nullptr) return;
     const int mode = PlayerPrefsHandler::GetCurrentMode();
     if (mode != beast_mode && mode != jungle_mode) return;
     const std::string prefix = mode == beast_mode ? "Beast_Lvl_" : "Jungle_Lvl_";

@@ -19,7 +19,7 @@ class UiManager : public engine::component_of<UiManager> {
 public:
     static engine::handle<UiManager> instance;
 
-    int Current_Level_number = 0; // the jeep level, a scene value
+    int Current_Level_number = 0;                              // the jeep level, a scene value
     engine::handle<engine::scene_object> Mode_01_Pause_Button; // not read
     engine::handle<engine::scene_object> Mode_01_Reset_Button; // not read
     engine::handle<engine::scene_object> Mode_01_Pause_Menu;

@@ -19,7 +19,7 @@ engine::handle<UiManagerBike> UiManagerBike::instance;
 namespace {
 
 constexpr float paused_volume = 0;
-constexpr int last_police_light_level = 4; // the police-light image shows on levels 0..4
+constexpr int last_police_light_level = 4;     // the police-light image shows on levels 0..4
 constexpr std::size_t police_marker_child = 3; // inside the motorbike model, levels 0..4
 constexpr std::size_t other_marker_child = 2;  // inside the motorbike model, other levels
 
@@ -163,16 +163,14 @@ void UiManagerBike::SuccessPannel() {
 
 const engine::call_table* UiManagerBike::calls() const {
     using M = UiManagerBike;
-    static const engine::call_table table{nullptr,
-                                          {engine::bind_call("Mode_02_Police_Light", &M::Mode_02_Police_Light),
-                                           engine::bind_call("PauseButton", &M::PauseButton),
-                                           engine::bind_call("ResumeButton", &M::ResumeButton),
-                                           engine::bind_call("RestartButton", &M::RestartButton),
-                                           engine::bind_call("HomeButton", &M::HomeButton),
-                                           engine::bind_call("NextLevelButton", &M::NextLevelButton),
-                                           engine::bind_call("ResetPosition", &M::ResetPosition),
-                                           engine::bind_call("OnTimesUp", &M::OnTimesUp),
-                                           engine::bind_call("Mode_02_Level_Failed", &M::Mode_02_Level_Failed),
-                                           engine::bind_call("SuccessPannel", &M::SuccessPannel)}};
+    static const engine::call_table table{
+        nullptr,
+        {engine::bind_call("Mode_02_Police_Light", &M::Mode_02_Police_Light),
+         engine::bind_call("PauseButton", &M::PauseButton), engine::bind_call("ResumeButton", &M::ResumeButton),
+         engine::bind_call("RestartButton", &M::RestartButton), engine::bind_call("HomeButton", &M::HomeButton),
+         engine::bind_call("NextLevelButton", &M::NextLevelButton),
+         engine::bind_call("ResetPosition", &M::ResetPosition), engine::bind_call("OnTimesUp", &M::OnTimesUp),
+         engine::bind_call("Mode_02_Level_Failed", &M::Mode_02_Level_Failed),
+         engine::bind_call("SuccessPannel", &M::SuccessPannel)}};
     return &table;
 }

@@ -28,8 +28,10 @@ engine::routine delayed_restart(engine::handle<UiManager_QuardBike> self) {
     UiManager_QuardBike* ui = self.get();
     if (ui == nullptr) co_return;
     mission_ui::play_click_audio(ui->audio);
-    if (engine::scene_manager* scenes = engine::scene_manager::current()) scenes->load_async(scenes->active_index());
-    else engine::log::error("UiManager_QuardBike: no scene manager to restart the scene");
+    if (engine::scene_manager* scenes = engine::scene_manager::current())
+        scenes->load_async(scenes->active_index());
+    else
+        engine::log::error("UiManager_QuardBike: no scene manager to restart the scene");
     show_car_controller(true);
     mission_ui::set_time_scale(1);
     StaticVariable::count = 0;
@@ -119,16 +121,12 @@ void UiManager_QuardBike::SuccessPannel() {
 
 const engine::call_table* UiManager_QuardBike::calls() const {
     using M = UiManager_QuardBike;
-    static const engine::call_table table{nullptr,
-                                          {engine::bind_call("TutorailStart", &M::TutorailStart),
-                                           engine::bind_call("PauseButton", &M::PauseButton),
-                                           engine::bind_call("ResumeButton", &M::ResumeButton),
-                                           engine::bind_call("RestartButton", &M::RestartButton),
-                                           engine::bind_call("HomeButton", &M::HomeButton),
-                                           engine::bind_call("NextLevelButton", &M::NextLevelButton),
-                                           engine::bind_call("ResetPosition", &M::ResetPosition),
-                                           engine::bind_call("OnTimesUp", &M::OnTimesUp),
-                                           engine::bind_call("OnFail", &M::OnFail),
-                                           engine::bind_call("SuccessPannel", &M::SuccessPannel)}};
+    static const engine::call_table table{
+        nullptr,
+        {engine::bind_call("TutorailStart", &M::TutorailStart), engine::bind_call("PauseButton", &M::PauseButton),
+         engine::bind_call("ResumeButton", &M::ResumeButton), engine::bind_call("RestartButton", &M::RestartButton),
+         engine::bind_call("HomeButton", &M::HomeButton), engine::bind_call("NextLevelButton", &M::NextLevelButton),
+         engine::bind_call("ResetPosition", &M::ResetPosition), engine::bind_call("OnTimesUp", &M::OnTimesUp),
+         engine::bind_call("OnFail", &M::OnFail), engine::bind_call("SuccessPannel", &M::SuccessPannel)}};
     return &table;
 }

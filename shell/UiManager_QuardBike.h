@@ -16,17 +16,17 @@ class UiManager_QuardBike : public engine::component_of<UiManager_QuardBike> {
 public:
     static engine::handle<UiManager_QuardBike> instance;
 
-    int LevelIndex = 0; // the level being played, set at creation
-    engine::handle<engine::scene_object> Pause;          // HUD pause button
-    engine::handle<engine::scene_object> Reset;          // HUD reset button
+    int LevelIndex = 0;                         // the level being played, set at creation
+    engine::handle<engine::scene_object> Pause; // HUD pause button
+    engine::handle<engine::scene_object> Reset; // HUD reset button
     engine::handle<engine::scene_object> PausePannel;
     engine::handle<engine::scene_object> CompletePannel;
     engine::handle<engine::scene_object> FailPannel;
-    engine::handle<engine::scene_object> Quality_loading; // loading panel
-    engine::handle<engine::scene_object> ParkingImage;    // parking progress image (the sensor's)
-    engine::handle<engine::scene_object> Timer;           // countdown object, shown by the controller
-    engine::handle<engine::scene_object> audio;           // carries the click audio source
-    engine::handle<engine::scene_object> cam;             // carries the vehicle package's camera
+    engine::handle<engine::scene_object> Quality_loading;  // loading panel
+    engine::handle<engine::scene_object> ParkingImage;     // parking progress image (the sensor's)
+    engine::handle<engine::scene_object> Timer;            // countdown object, shown by the controller
+    engine::handle<engine::scene_object> audio;            // carries the click audio source
+    engine::handle<engine::scene_object> cam;              // carries the vehicle package's camera
     std::vector<engine::handle<engine::ui_text>> Messages; // not read
     engine::handle<engine::ui_text> TutorialText;          // not read
     engine::handle<engine::scene_object> Tutorial;

@@ -138,16 +138,13 @@ void UiManager_formula::SuccessPannel() {
 
 const engine::call_table* UiManager_formula::calls() const {
     using M = UiManager_formula;
-    static const engine::call_table table{nullptr,
-                                          {engine::bind_call("PauseButton", &M::PauseButton),
-                                           engine::bind_call("ResumeButton", &M::ResumeButton),
-                                           engine::bind_call("RestartButton", &M::RestartButton),
-                                           engine::bind_call("HomeButton", &M::HomeButton),
-                                           engine::bind_call("NextLevelButton", &M::NextLevelButton),
-                                           engine::bind_call("megaaoffer_panel", &M::megaaoffer_panel),
-                                           engine::bind_call("ResetPosition", &M::ResetPosition),
-                                           engine::bind_call("OnTimesUp", &M::OnTimesUp),
-                                           engine::bind_call("OnFail", &M::OnFail),
-                                           engine::bind_call("SuccessPannel", &M::SuccessPannel)}};
+    static const engine::call_table table{
+        nullptr,
+        {engine::bind_call("PauseButton", &M::PauseButton), engine::bind_call("ResumeButton", &M::ResumeButton),
+         engine::bind_call("RestartButton", &M::RestartButton), engine::bind_call("HomeButton", &M::HomeButton),
+         engine::bind_call("NextLevelButton", &M::NextLevelButton),
+         engine::bind_call("megaaoffer_panel", &M::megaaoffer_panel),
+         engine::bind_call("ResetPosition", &M::ResetPosition), engine::bind_call("OnTimesUp", &M::OnTimesUp),
+         engine::bind_call("OnFail", &M::OnFail), engine::bind_call("SuccessPannel", &M::SuccessPannel)}};
     return &table;
 }

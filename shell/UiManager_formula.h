@@ -26,8 +26,8 @@ public:
     engine::handle<engine::scene_object> Mode_05_Image_parking;  // parking progress image (the sensor's)
     engine::handle<engine::scene_object> Mode_05_Timer;          // countdown object
     int Mode_05_Counter = 0;
-    engine::handle<engine::scene_object> Button_Click;            // audio source of the delayed next
-    engine::handle<engine::scene_object> Mode_05_vehicle_Camera;  // the vehicle package's camera
+    engine::handle<engine::scene_object> Button_Click;           // audio source of the delayed next
+    engine::handle<engine::scene_object> Mode_05_vehicle_Camera; // the vehicle package's camera
     int total = 0;
 
     void on_create() override;

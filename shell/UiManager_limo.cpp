@@ -136,16 +136,13 @@ void UiManager_limo::Mode_03_Level_Win() {
 
 const engine::call_table* UiManager_limo::calls() const {
     using M = UiManager_limo;
-    static const engine::call_table table{nullptr,
-                                          {engine::bind_call("PauseButton", &M::PauseButton),
-                                           engine::bind_call("ResumeButton", &M::ResumeButton),
-                                           engine::bind_call("RestartButton", &M::RestartButton),
-                                           engine::bind_call("HomeButton", &M::HomeButton),
-                                           engine::bind_call("NextLevelButton", &M::NextLevelButton),
-                                           engine::bind_call("MegaOffer_Btn", &M::MegaOffer_Btn),
-                                           engine::bind_call("ResetPosition", &M::ResetPosition),
-                                           engine::bind_call("OnTimesUp", &M::OnTimesUp),
-                                           engine::bind_call("OnFail", &M::OnFail),
-                                           engine::bind_call("Mode_03_Level_Win", &M::Mode_03_Level_Win)}};
+    static const engine::call_table table{
+        nullptr,
+        {engine::bind_call("PauseButton", &M::PauseButton), engine::bind_call("ResumeButton", &M::ResumeButton),
+         engine::bind_call("RestartButton", &M::RestartButton), engine::bind_call("HomeButton", &M::HomeButton),
+         engine::bind_call("NextLevelButton", &M::NextLevelButton),
+         engine::bind_call("MegaOffer_Btn", &M::MegaOffer_Btn), engine::bind_call("ResetPosition", &M::ResetPosition),
+         engine::bind_call("OnTimesUp", &M::OnTimesUp), engine::bind_call("OnFail", &M::OnFail),
+         engine::bind_call("Mode_03_Level_Win", &M::Mode_03_Level_Win)}};
     return &table;
 }

@@ -26,8 +26,8 @@ public:
     engine::handle<engine::scene_object> Mode_03_Parking_Image;  // parking progress image (the sensor's)
     engine::handle<engine::scene_object> Mode_03_Timer_Object;   // countdown object
     int Mode_03_Counter = 0;
-    engine::handle<engine::scene_object> Mode_03_Button_Click;   // audio source of the delayed next
-    engine::handle<engine::scene_object> Mode_03_Scene_Camera;   // the vehicle package's camera
+    engine::handle<engine::scene_object> Mode_03_Button_Click; // audio source of the delayed next
+    engine::handle<engine::scene_object> Mode_03_Scene_Camera; // the vehicle package's camera
     int total = 0;
 
     void on_create() override;

@@ -44,8 +44,7 @@ engine::routine delayed_next(engine::handle<UiManager_monster> self) {
 
 void UiManager_monster::on_create() {
     instance = this;
-    LevelIndex =
-        mission_keys::transport_level_index(engine::settings().get_int(store_keys::MonsterTransport, 0), true);
+    LevelIndex = mission_keys::transport_level_index(engine::settings().get_int(store_keys::MonsterTransport, 0), true);
 }
 
 void UiManager_monster::on_first_frame() {
@@ -134,16 +133,13 @@ void UiManager_monster::SuccessPannel() {
 
 const engine::call_table* UiManager_monster::calls() const {
     using M = UiManager_monster;
-    static const engine::call_table table{nullptr,
-                                          {engine::bind_call("PauseButton", &M::PauseButton),
-                                           engine::bind_call("ResumeButton", &M::ResumeButton),
-                                           engine::bind_call("RestartButton", &M::RestartButton),
-                                           engine::bind_call("HomeButton", &M::HomeButton),
-                                           engine::bind_call("NextLevelButton", &M::NextLevelButton),
-                                           engine::bind_call("MegaOffer_btn", &M::MegaOffer_btn),
-                                           engine::bind_call("ResetPosition", &M::ResetPosition),
-                                           engine::bind_call("OnTimesUp", &M::OnTimesUp),
-                                           engine::bind_call("OnFail", &M::OnFail),
-                                           engine::bind_call("SuccessPannel", &M::SuccessPannel)}};
+    static const engine::call_table table{
+        nullptr,
+        {engine::bind_call("PauseButton", &M::PauseButton), engine::bind_call("ResumeButton", &M::ResumeButton),
+         engine::bind_call("RestartButton", &M::RestartButton), engine::bind_call("HomeButton", &M::HomeButton),
+         engine::bind_call("NextLevelButton", &M::NextLevelButton),
+         engine::bind_call("MegaOffer_btn", &M::MegaOffer_btn), engine::bind_call("ResetPosition", &M::ResetPosition),
+         engine::bind_call("OnTimesUp", &M::OnTimesUp), engine::bind_call("OnFail", &M::OnFail),
+         engine::bind_call("SuccessPannel", &M::SuccessPannel)}};
     return &table;
 }

@@ -26,8 +26,8 @@ public:
     engine::handle<engine::scene_object> Mode_03_Image_Parking;  // parking progress image (the sensor's)
     engine::handle<engine::scene_object> Mode_03_Timer;          // countdown object
     int Mode_03_Couner = 0;
-    engine::handle<engine::scene_object> Button_Click;            // audio source of the delayed next
-    engine::handle<engine::scene_object> Mode_03_Vehicle_Camera;  // the vehicle package's camera
+    engine::handle<engine::scene_object> Button_Click;           // audio source of the delayed next
+    engine::handle<engine::scene_object> Mode_03_Vehicle_Camera; // the vehicle package's camera
     int total = 0;
 
     void on_create() override;

@@ -19,8 +19,8 @@ void seed(engine::key_value_store& store, std::string_view key, int value) {
 
 void seed_first_start(engine::key_value_store& store) {
     using namespace store_keys;
-    for (std::string_view key : {UnlockedLevels, UnlockedLevelsBike, UnlockedLevels_limo, UnlockedLevels_formula,
-                                 UnlockedLevels_monster})
+    for (std::string_view key :
+         {UnlockedLevels, UnlockedLevelsBike, UnlockedLevels_limo, UnlockedLevels_formula, UnlockedLevels_monster})
         seed(store, key, transport_unlocked);
     seed(store, UnlockedLevelsParking, parking_unlocked);
     seed(store, UnlockedLevelsBikeParking, parking_unlocked);

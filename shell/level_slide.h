@@ -10,9 +10,9 @@
 
 class level_slide : public engine::component_of<level_slide> {
 public:
-    std::string level_key;  // the mode's level-index key; empty: nothing is stored
-    int level = 0;          // this slide's level index
-    std::string scene_name; // the mode's scene
+    std::string level_key;                              // the mode's level-index key; empty: nothing is stored
+    int level = 0;                                      // this slide's level index
+    std::string scene_name;                             // the mode's scene
     engine::handle<engine::scene_object> loading_panel; // carries a SceneLoader
 
     void Play();

@@ -6,6 +6,8 @@
 #include "engine/app/random.h"
 #include "engine/store/active_store.h"
 #include "services/shared_settings.h"
+#include "shell/scene_names.h"
+#include "shell/store_keys.h"
 
 namespace mission_keys {
 
@@ -63,6 +65,24 @@ next_step step_level_key(std::string_view key, bool wrap) {
     store.set_int(key, k);
     engine::log::info("Slected Level" + std::to_string(k));
     return {true, k, k > last_next_key};
+}
+
+std::string_view level_key_of(std::string_view scene) {
+    struct row {
+        std::string_view scene, key;
+    };
+    static constexpr row rows[] = {
+        {scene_names::FormulaTransportCity, store_keys::formula},
+        {scene_names::LimoTransportCity, store_keys::LimoTransport},
+        {scene_names::MonsterTransportCity, store_keys::MonsterTransport},
+        {scene_names::BikeTransportCity, store_keys::BikeTransfer},
+        {scene_names::QuardBikeTransfer, store_keys::SelectedLevelIndex_QuardBike},
+        {scene_names::ParkingMode, store_keys::CarParking},
+        {scene_names::BikeParkingMode, store_keys::BikeParking},
+    };
+    for (const row& r : rows)
+        if (r.scene == scene) return r.key;
+    return {};
 }
 
 } // namespace mission_keys

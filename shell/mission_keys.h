@@ -27,9 +27,9 @@ void apply_preset(std::optional<services::handling_preset> preset);
 
 // Where a next-level path goes after stepping the key.
 struct next_step {
-    bool in_range;   // the stored key was in 0..98 and has been advanced
-    int new_key;     // the key as stored now
-    bool to_menu;    // the destination is the vehicle menu (key out of range, or beyond 98 after the step)
+    bool in_range; // the stored key was in 0..98 and has been advanced
+    int new_key;   // the key as stored now
+    bool to_menu;  // the destination is the vehicle menu (key out of range, or beyond 98 after the step)
 };
 
 // Steps the stored level key of a next-level path: logs "level no in function :" K; with K outside 0..98 the key
@@ -37,5 +37,9 @@ struct next_step {
 // 0 when it passes 9), logs "Slected Level" with the new key, and goes to the mode scene, or to the menu when
 // the new key is above 98.
 next_step step_level_key(std::string_view key, bool wrap);
+
+// The stored level key a transport or parking scene's manager reads ("_formula" for the formula scene ...);
+// empty for any other scene.
+std::string_view level_key_of(std::string_view scene);
 
 } // namespace mission_keys

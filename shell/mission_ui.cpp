@@ -40,8 +40,10 @@ void set_listener_volume(float volume) { engine::audio_listener::set_volume(volu
 void set_time_scale(float scale) { engine::the_world().set_time_scale(scale); }
 
 void show(const engine::handle<engine::scene_object>& object, bool on, std::string_view what) {
-    if (engine::scene_object* o = object.get()) o->set_active(on);
-    else missing(what);
+    if (engine::scene_object* o = object.get())
+        o->set_active(on);
+    else
+        missing(what);
 }
 
 void load_through(const engine::handle<engine::scene_object>& panel, std::string_view scene) {
@@ -60,8 +62,10 @@ void load_through(const engine::handle<engine::scene_object>& panel, std::string
 }
 
 void direct_load(std::string_view scene) {
-    if (engine::scene_manager* m = engine::scene_manager::current()) m->load(scene);
-    else engine::log::error("mission UI: no scene manager to load \"" + std::string(scene) + "\"");
+    if (engine::scene_manager* m = engine::scene_manager::current())
+        m->load(scene);
+    else
+        engine::log::error("mission UI: no scene manager to load \"" + std::string(scene) + "\"");
 }
 
 std::string active_scene() {
@@ -72,8 +76,10 @@ std::string active_scene() {
 void play_click_audio(const engine::handle<engine::scene_object>& holder) {
     engine::scene_object* o = holder.get();
     engine::audio_source* source = o != nullptr ? o->get_component<engine::audio_source>() : nullptr;
-    if (source != nullptr) source->play();
-    else missing("click audio source");
+    if (source != nullptr)
+        source->play();
+    else
+        missing("click audio source");
 }
 
 engine::scene_object* camera_player_vehicle(const engine::handle<engine::scene_object>& camera_holder) {
@@ -84,13 +90,17 @@ engine::scene_object* camera_player_vehicle(const engine::handle<engine::scene_o
 void show_vehicle_marker(const engine::handle<engine::scene_object>& camera_holder, bool on) {
     engine::scene_object* vehicle = camera_player_vehicle(camera_holder);
     engine::scene_object* marker = vehicle != nullptr ? vehicle->child(marker_child) : nullptr;
-    if (marker != nullptr) marker->set_active(on);
-    else missing("marker child of the player vehicle");
+    if (marker != nullptr)
+        marker->set_active(on);
+    else
+        missing("marker child of the player vehicle");
 }
 
 void reset_camera_vehicle(const engine::handle<engine::scene_object>& camera_holder) {
-    if (services::follow_camera* camera = package_camera(camera_holder)) camera->reset_player_vehicle();
-    else missing("vehicle camera");
+    if (services::follow_camera* camera = package_camera(camera_holder))
+        camera->reset_player_vehicle();
+    else
+        missing("vehicle camera");
 }
 
 void show_level_root(const std::vector<engine::handle<engine::scene_object>>& levels, int index, bool on,

@@ -13,7 +13,7 @@ namespace mission_ui {
 
 inline constexpr int win_game_bonus = 100;
 inline constexpr int win_time_bonus = 200;
-inline constexpr int win_total = 300; // coins added to "Currency" per finished level
+inline constexpr int win_total = 300;                // coins added to "Currency" per finished level
 inline constexpr float real_seconds_before_next = 3; // the delayed next, restart and home routines
 inline constexpr std::size_t marker_child = 7;       // marker inside the vehicle models
 inline constexpr std::string_view gameplay_music = "GamePlay";

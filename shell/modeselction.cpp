@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int last_count_with_layout = 4;      // "Mode_Unlocked" above this leaves cards and video buttons alone
-constexpr double video_panel_seconds = 5;     // real time
-constexpr int first_progress_step = 20;       // unlock counter ranges that hide highlights
+constexpr int last_count_with_layout = 4; // "Mode_Unlocked" above this leaves cards and video buttons alone
+constexpr double video_panel_seconds = 5; // real time
+constexpr int first_progress_step = 20;   // unlock counter ranges that hide highlights
 constexpr int second_progress_step = 40;
 constexpr int parking_progress_step = 50;
 
@@ -30,8 +30,8 @@ void set_active(const engine::handle<engine::scene_object>& o, bool on) {
 engine::scene_object* at(const std::vector<engine::handle<engine::scene_object>>& list, int index,
                          std::string_view what) {
     if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
-        engine::log::warning("modeselction: " + std::string(what) + " " + std::to_string(index) +
-                             " is outside the " + std::to_string(list.size()) + " in the scene");
+        engine::log::warning("modeselction: " + std::string(what) + " " + std::to_string(index) + " is outside the " +
+                             std::to_string(list.size()) + " in the scene");
         return nullptr;
     }
     return list[static_cast<std::size_t>(index)].get();
@@ -148,12 +148,10 @@ engine::routine modeselction::hide_loading_panel_later() {
 
 const engine::call_table* modeselction::calls() const {
     using C = modeselction;
-    static const engine::call_table table{nullptr,
-                                          {engine::bind_call("Set_Current_Mode", &C::Set_Current_Mode),
-                                           engine::bind_call("Mode_Unlock", &C::Mode_Unlock),
-                                           engine::bind_call("OnPress_WatchVideoReward",
-                                                             &C::OnPress_WatchVideoReward),
-                                           engine::bind_call("mode", &C::mode),
-                                           engine::bind_call("Unlockmodes", &C::Unlockmodes)}};
+    static const engine::call_table table{
+        nullptr,
+        {engine::bind_call("Set_Current_Mode", &C::Set_Current_Mode), engine::bind_call("Mode_Unlock", &C::Mode_Unlock),
+         engine::bind_call("OnPress_WatchVideoReward", &C::OnPress_WatchVideoReward),
+         engine::bind_call("mode", &C::mode), engine::bind_call("Unlockmodes", &C::Unlockmodes)}};
     return &table;
 }

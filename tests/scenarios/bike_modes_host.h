@@ -15,6 +15,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/store/active_store.h"
 #include "engine/store/memory_store.h"
+#include "engine/ui/ui_button.h"
 #include "missions/StaticVariable.h"
 #include "services/shared_settings.h"
 #include "services/sound_player.h"
@@ -75,6 +76,12 @@ public:
         return o != nullptr && o->active_in_hierarchy();
     }
     int stored(std::string_view key, int fallback = 0) const { return store.get_int(key, fallback); }
+    // Clicks the button on the first active object of that name, as the runner does; false when refused.
+    bool click(std::string_view name) const {
+        engine::scene_object* o = world.find(name);
+        engine::ui_button* b = o != nullptr ? o->get_component<engine::ui_button>() : nullptr;
+        return b != nullptr && b->click();
+    }
 
     engine::world world;
     engine::memory_store store;

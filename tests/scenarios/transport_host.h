@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/formula_transport_scene.h"
 #include "content/limo_transport_scene.h"
@@ -28,11 +29,11 @@
 namespace transport_test {
 
 inline constexpr float frame = 1.0f / 60.0f;
+using object_list = std::vector<engine::handle<engine::scene_object>>;
 
 inline engine::scene_list transport_scenes() {
     engine::scene_list list;
-    list.add(std::string(scene_names::MainMenuDunmoor), 1,
-             [](engine::world& w) { w.create_object("VehicleMenu"); });
+    list.add(std::string(scene_names::MainMenuDunmoor), 1, [](engine::world& w) { w.create_object("VehicleMenu"); });
     list.add(std::string(scene_names::FormulaTransportCity), 2, build_formula_transport_scene);
     list.add(std::string(scene_names::LimoTransportCity), 3, build_limo_transport_scene);
     list.add(std::string(scene_names::MonsterTransportCity), 4, build_monster_transport_scene);

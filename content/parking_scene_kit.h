@@ -1,0 +1,103 @@
+#pragma once
+// Building blocks of the two parking scenes: the fifty level roots with their parking spot (the finish trigger),
+// the cones and the swinging barrier, the start markers, and the UI canvas with its panels and buttons. Objects are
+// named after the fields they fill. The scene's builder supplies the layout (its own table) and adds its mode's
+// components.
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/math/vec3.h"
+
+namespace engine {
+class material;
+class ui_text;
+} // namespace engine
+
+namespace parking_kit {
+
+using object_list = std::vector<engine::handle<engine::scene_object>>;
+using material_list = std::vector<std::shared_ptr<engine::material>>;
+
+inline constexpr engine::vec3 cone_size{0.5f, 1.0f, 0.5f};
+inline constexpr float spot_height = 1.5f; // the finish trigger reaches this high above the ground
+
+// Where one level lies in the world. The start marker faces `heading` (degrees about the up axis, 0 faces +z) and
+// the parking spot lies `length` metres straight ahead, so the vehicle drives a straight lane. Cones stand on both
+// sides of the lane, `lane` metres from its centre line, every `cone_spacing` metres from `first_cone` ahead of
+// the start to the far end of the spot, and three more close the bay behind the spot. With `barrier` a swinging
+// barrier stands beside the spot, outside the lane.
+struct level_layout {
+    engine::vec3 start;
+    float heading;
+    float length;
+    float lane;
+    bool barrier;
+};
+
+struct lane_rules {
+    engine::vec3 spot_size;    // the finish trigger: width, height, depth (metres)
+    float first_cone;          // metres ahead of the start
+    float cone_spacing;        // metres between cones along the lane
+    float barrier_offset;      // metres beside the lane's edge
+    engine::vec3 barrier_size; // the barrier's trigger box
+};
+
+struct obstacle_looks {
+    material_list cone;    // a cone's own materials
+    material_list barrier; // a barrier's own materials
+    material_list warning; // the warning set shown on a touched obstacle
+};
+
+// The designers' materials of both scenes (each call makes a fresh set).
+obstacle_looks make_looks();
+
+struct built_levels {
+    object_list levels;                       // "Level_<i>", switched off
+    object_list start_positions;              // "StartPosition_<i>"
+    std::vector<engine::scene_object*> spots; // the finish trigger of each level ("ParkingSpot", tagged "ParkPoint")
+};
+
+// The level roots under "Levels" and the start markers under "StartPositions".
+built_levels build_levels(engine::world& w, std::span<const level_layout> levels, const lane_rules& rules,
+                          const obstacle_looks& looks);
+
+// A box collider with its bottom `clearance` metres above the object's origin (so a vehicle's body does not
+// scrape the ground).
+void add_body_box(engine::scene_object& vehicle, engine::vec3 size, float clearance);
+
+// Method names of the manager that the buttons call.
+struct ui_methods {
+    std::string advance;      // bound to "MegaOfferButton": "Megaoffer" or "MegaOffer"
+    std::string start_effect; // object name of the start effect: "starteffect" or "start_effect"
+    bool start_effect_shown;  // shown from the start (with a "StartEffectButton" calling startfalse)
+};
+
+// The UI canvas. Buttons call `manager` by name.
+struct built_ui {
+    engine::scene_object* pause_button = nullptr;   // "PauseButton", off until the controller's first frame
+    engine::scene_object* reset_button = nullptr;   // "ResetButton"
+    engine::scene_object* pause_panel = nullptr;    // "PausePannel"
+    engine::scene_object* complete_panel = nullptr; // "CompletePannel"
+    engine::scene_object* fail_panel = nullptr;     // "FailPannel"
+    engine::scene_object* loading = nullptr;        // "Quality_loading"
+    engine::scene_object* mega_offer = nullptr;     // "MegaOffer_loading"
+    engine::scene_object* parking_image = nullptr;  // "ParkingImage"
+    engine::scene_object* timer = nullptr;          // "Timer"
+    engine::scene_object* click_audio = nullptr;    // "audio"
+    engine::scene_object* start_effect = nullptr;
+    engine::scene_object* hit_effect = nullptr;  // "HitEffect"
+    engine::scene_object* fail_effect = nullptr; // "FailEffect"
+    object_list stars;                           // "Star1" .. "Star3"
+    engine::ui_text* game_bonus = nullptr;       // "GameBonus"
+    engine::ui_text* time_bonus = nullptr;       // "TimeBonus"
+    engine::ui_text* total_bonus = nullptr;      // "TotalBonus"
+    engine::scene_object* canvas = nullptr;
+};
+built_ui build_ui(engine::world& w, engine::component& manager, const ui_methods& methods);
+
+} // namespace parking_kit

@@ -1,0 +1,76 @@
+// The built-in player: it steers toward the nearest open park point and stops on it.
+#include <gtest/gtest.h>
+
+#include "content/autopilot.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "scenarios/transport_host.h"
+#include "services/car_controller.h"
+#include "services/touch_controls.h"
+#include "services/vehicle_scene_manager.h"
+
+namespace {
+
+using transport_test::host;
+
+struct autopilot_yard : ::testing::Test {
+    host h;
+    engine::scene_object* car = nullptr;
+    autopilot* pilot = nullptr;
+
+    autopilot_yard() {
+        h.scenes.load_now("MainMenuDunmoor");
+        car = &h.world.create_object("car");
+        auto& body = car->add_component<engine::rigid_body>();
+        body.set_use_gravity(false);
+        body.set_freeze_rotation(true);
+        auto& controller = car->add_component<services::car_controller>();
+        controller.set_can_control(true);
+        services::vehicle_scene_manager::current().set_active_player_vehicle(&controller);
+        pilot = &h.world.create_object("pilot").add_component<autopilot>();
+    }
+    engine::scene_object& point(engine::vec3 at, bool open = true) {
+        engine::scene_object& p = h.world.create_object("point");
+        p.set_tag("ParkPoint");
+        p.transform().set_position(at);
+        p.add_component<engine::box_collider>(engine::vec3{4, 0.1f, 6}).set_enabled(open);
+        return p;
+    }
+    float axis(const char* name) { return h.touch().axis(name); }
+};
+
+TEST_F(autopilot_yard, lets_go_without_a_park_point) {
+    h.frames(3);
+    EXPECT_EQ(pilot->target(), nullptr);
+    EXPECT_FLOAT_EQ(axis("Vertical"), 0.0f);
+    EXPECT_FLOAT_EQ(axis("Horizontal"), 0.0f);
+}
+
+TEST_F(autopilot_yard, heads_for_the_nearest_open_point_and_stops_on_it) {
+    point({0, 0, 10}, false); // used: its collider is off
+    engine::scene_object& far = point({-30, 0, 60});
+    engine::scene_object& near = point({12, 0, 40});
+    h.frames(2);
+    EXPECT_EQ(pilot->target(), &near);
+    EXPECT_GT(axis("Horizontal"), 0.0f) << "the point lies to the right";
+    EXPECT_GT(axis("Vertical"), 0.0f);
+    ASSERT_TRUE(h.run_until(
+        [&] {
+            engine::vec3 d = near.transform().position() - car->transform().position();
+            d.y = 0;
+            return d.length() < 1.0f && car->get_component<services::car_controller>()->speed_kmh() < 1.0f;
+        },
+        30));
+    EXPECT_NE(pilot->target(), &far);
+}
+
+TEST_F(autopilot_yard, lets_go_when_the_player_vehicle_is_gone) {
+    point({0, 0, 30});
+    h.frames(5);
+    services::vehicle_scene_manager::current().set_active_player_vehicle(nullptr);
+    h.frames(2); // axis changes apply at the next frame's input phase
+    EXPECT_FLOAT_EQ(axis("Vertical"), 0.0f);
+    EXPECT_EQ(pilot->target(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+// The motorbike and quad-bike managers' level index from the stored key at creation.
+#include <gtest/gtest.h>
+
+#include "engine/app/log.h"
+#include "scenarios/bike_modes_host.h"
+#include "shell/UiManagerBike.h"
+#include "shell/UiManager_QuardBike.h"
+#include "shell/scene_names.h"
+#include "shell/store_keys.h"
+
+namespace {
+
+using bike_modes::host;
+
+struct row {
+    int stored;
+    int level; // -1: a random level 0..8
+};
+const row rows[] = {{0, 0}, {5, 5}, {9, 9}, {10, -1}, {12, -1}, {-1, -1}, {-40, -1}};
+
+TEST(BikeLevelIndex, StoredKeyGivesTheLevelOrARandomOne) {
+    for (const row& r : rows) {
+        SCOPED_TRACE("stored " + std::to_string(r.stored));
+        host h;
+        h.store.set_int(store_keys::BikeTransfer, r.stored);
+        engine::log_capture log;
+        h.load(scene_names::BikeTransportCity);
+        const int level = UiManagerBike::instance->Mode_02_Index_Level;
+        if (r.level >= 0) {
+            EXPECT_EQ(level, r.level);
+        } else {
+            EXPECT_GE(level, 0);
+            EXPECT_LE(level, 8);
+        }
+        EXPECT_FALSE(log.contains("Level No="));
+        EXPECT_EQ(h.stored(store_keys::BikeTransfer), r.stored); // reading never writes
+    }
+}
+
+TEST(QuadLevelIndex, StoredKeyGivesTheLevelOrARandomOne) {
+    for (const row& r : rows) {
+        SCOPED_TRACE("stored " + std::to_string(r.stored));
+        host h;
+        h.store.set_int(store_keys::SelectedLevelIndex_QuardBike, r.stored);
+        engine::log_capture log;
+        h.load(scene_names::QuardBikeTransfer);
+        const int level = UiManager_QuardBike::instance->LevelIndex;
+        if (r.level >= 0) {
+            EXPECT_EQ(level, r.level);
+            EXPECT_FALSE(log.contains("Random Number Generated is : "));
+        } else {
+            EXPECT_GE(level, 0);
+            EXPECT_LE(level, 8);
+            EXPECT_TRUE(log.contains("Random Number Generated is : " + std::to_string(level)));
+        }
+        EXPECT_TRUE(log.contains("Level No=" + std::to_string(r.stored)));
+    }
+}
+
+} // namespace
