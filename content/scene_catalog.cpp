@@ -8,6 +8,8 @@
 #include "content/limo_transport_scene.h"
 #include "content/main_menu_dunmoor.h"
 #include "content/monster_transport_scene.h"
+#include "content/parking_scene.h"
+#include "content/bike_parking_scene.h"
 #include "content/placeholder_scenes.h"
 #include "content/quard_bike_transfer_scene.h"
 #include "content/splash_scene.h"
@@ -44,8 +46,8 @@ const std::array<scene_entry, 12> catalog{{
      "Mode_02__Level_Fail_Pannel", time_up},
     {n::QuardBikeTransfer, 9, build_quard_bike_transfer_scene, k::SelectedLevelIndex_QuardBike, "CompletePannel",
      "FailPannel", time_up},
-    {n::ParkingMode, 10, nullptr, k::CarParking, "CompletePannel", "FailPannel", {}},
-    {n::BikeParkingMode, 11, nullptr, k::BikeParking, "CompletePannel", "FailPannel", {}},
+    {n::ParkingMode, 10, build_parking_scene, k::CarParking, "CompletePannel", "FailPannel", {}},
+    {n::BikeParkingMode, 11, build_bike_parking_scene, k::BikeParking, "CompletePannel", "FailPannel", {}},
 }};
 
 } // namespace

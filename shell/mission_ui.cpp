@@ -1,5 +1,9 @@
 #include "shell/mission_ui.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/app/log.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
@@ -114,7 +118,11 @@ void show_level_root(const std::vector<engine::handle<engine::scene_object>>& le
 
 void add_currency(int amount) {
     engine::key_value_store& store = engine::settings();
-    store.set_int(store_keys::Currency, store.get_int(store_keys::Currency, 0) + amount);
+    // The balance stops at the int limits instead of wrapping into a negative one.
+    const std::int64_t sum = static_cast<std::int64_t>(store.get_int(store_keys::Currency, 0)) + amount;
+    const std::int64_t held = std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                        std::numeric_limits<std::int32_t>::max());
+    store.set_int(store_keys::Currency, static_cast<std::int32_t>(held));
 }
 
 } // namespace mission_ui
