@@ -31,14 +31,14 @@ std::optional<services::handling_preset> by_level(int level, std::initializer_li
 
 } // namespace
 
-int transport_level_index(int stored_key, bool log_level_no) {
+int transport_level_index(int stored_key, bool writes_log) {
     int level = stored_key;
     // A negative key is treated like one above 9: it would otherwise index the level arrays.
     if (stored_key > last_direct_level || stored_key < 0) {
         level = engine::random::range(0, random_level_bound);
-        engine::log::info("Random Number Generated is : " + std::to_string(level));
+        if (writes_log) engine::log::info("Random Number Generated is : " + std::to_string(level));
     }
-    if (log_level_no) engine::log::info("Level No=" + std::to_string(stored_key));
+    if (writes_log) engine::log::info("Level No=" + std::to_string(stored_key));
     return level;
 }
 

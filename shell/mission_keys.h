@@ -13,9 +13,9 @@ inline constexpr int last_direct_level = 9;
 inline constexpr int last_next_key = 98;
 
 // Level index at creation from the stored key K: K in 0..9 plays K; any other K (above 9, or negative) plays a
-// random level 0..8 and logs "Random Number Generated is : " with it. With log_level_no the line "Level No="
-// followed by K comes last.
-int transport_level_index(int stored_key, bool log_level_no);
+// random level 0..8. With writes_log (every manager but the motorbike's) it logs "Random Number Generated is : "
+// with the drawn level, then "Level No=" followed by K.
+int transport_level_index(int stored_key, bool writes_log);
 
 // Handling preset at a manager's first frame: for a level in 0..19 "Simulator" on 1, 3, 7, 10, 14, 16, 18, 19
 // (the motorbike also on 17), otherwise "Fun"; no preset (leave it unchanged) outside 0..19. The motorbike rule

@@ -121,7 +121,7 @@ void add_currency(int amount) {
     // The balance stops at the int limits instead of wrapping into a negative one.
     const std::int64_t sum = static_cast<std::int64_t>(store.get_int(store_keys::Currency, 0)) + amount;
     const std::int64_t held = std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                        std::numeric_limits<std::int32_t>::max());
+                                                       std::numeric_limits<std::int32_t>::max());
     store.set_int(store_keys::Currency, static_cast<std::int32_t>(held));
 }
 

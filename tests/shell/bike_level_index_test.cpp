@@ -32,7 +32,9 @@ TEST(BikeLevelIndex, StoredKeyGivesTheLevelOrARandomOne) {
             EXPECT_GE(level, 0);
             EXPECT_LE(level, 8);
         }
+        // The motorbike manager writes no log lines at creation, not even for a random level.
         EXPECT_FALSE(log.contains("Level No="));
+        EXPECT_FALSE(log.contains("Random Number Generated is : "));
         EXPECT_EQ(h.stored(store_keys::BikeTransfer), r.stored); // reading never writes
     }
 }
