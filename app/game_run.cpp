@@ -11,6 +11,7 @@
 #include "content/game_host.h"
 #include "content/scene_catalog.h"
 #include "content/startup_autopilot.h"
+#include "engine/app/application.h"
 #include "engine/app/log.h"
 #include "engine/app/network_reachability.h"
 #include "engine/input/input_state.h"
@@ -73,6 +74,12 @@ std::unique_ptr<engine::key_value_store> open_store(const run_options& o, std::o
             return nullptr;
         }
         path = *found;
+    }
+    // A folder (or device) there could never take a save.
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+        err << "game: the store path " << path << " is not a file\n";
+        return nullptr;
     }
     auto store = std::make_unique<engine::file_store>(path);
     if (o.fresh) store->delete_all();
@@ -177,18 +184,21 @@ int run_game(const run_options& o, const std::vector<script_action>& script, std
         panels.check(w);
         result = read_outcome(host);
         if (result != outcome::running) break;
+        if (engine::application::current().quit_requested()) {
+            tr.line(now, "app", "quit");
+            break;
+        }
     }
 
     if (o.dump_store) {
         for (const auto& e : host.store().entries()) out << e.key << "=" << engine::to_text(e.value) << "\n";
     }
-    out << "result: " << to_text(result) << "\n";
-    out.flush();
-    services::analytics_sdk::current().set_event_observer(
-        [&](std::string_view name) { tr.line(now, "analytics", std::string(name)); });
     engine::event_system::set_click_observer(nullptr);
+    // Closing the app (destruction steps, the store's last save) may still trace; the result line comes after.
     host_owner.reset();
     engine::log::remove_sink(sink);
+    out << "result: " << to_text(result) << "\n";
+    out.flush();
     return 0;
 }
 

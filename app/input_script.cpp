@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/input/key_code.h"
+
 namespace runner {
 namespace {
 
@@ -77,6 +79,7 @@ script_parse parse_script(std::string_view text) {
             const std::string_view state = next_word(rest);
             if (a.target.empty() || (state != "down" && state != "up") || !rest.empty())
                 return fail("key needs a key code and down or up");
+            if (!engine::parse_key_code(a.target)) return fail("unknown key code '" + a.target + "'");
             a.on = state == "down";
         } else if (verb == "offline" || verb == "online") {
             if (!rest.empty()) return fail(std::string(verb) + " takes nothing more");

@@ -16,11 +16,14 @@ bool to_int(const std::string& text, long long low, long long high, long long& o
     return true;
 }
 
+// Longest run in seconds: far beyond any play session, and its frame count fits the runner's counter.
+constexpr double max_seconds = 1e7;
+
 bool to_seconds(const std::string& text, double& out) {
     double v = 0;
     const auto* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, v);
-    if (ec != std::errc() || p != end || !std::isfinite(v) || v <= 0) return false;
+    if (ec != std::errc() || p != end || !std::isfinite(v) || v <= 0 || v > max_seconds) return false;
     out = v;
     return true;
 }
@@ -89,7 +92,7 @@ parse_result parse_options(const std::vector<std::string>& args) {
         } else if (a == "--seconds") {
             if (!value(v)) return r;
             if (!to_seconds(v, o.seconds)) {
-                r.error = "--seconds needs a positive number, not '" + v + "'";
+                r.error = "--seconds needs a positive number up to 10000000, not '" + v + "'";
                 return r;
             }
         } else if (a == "--fps") {

@@ -20,16 +20,30 @@ namespace content {
 game_host::settings_guard::settings_guard(engine::key_value_store* s) : previous(engine::install_settings(s)) {}
 game_host::settings_guard::~settings_guard() { engine::install_settings(previous); }
 
+namespace {
+
+game_host::setup app_start(std::unique_ptr<engine::key_value_store> store, std::uint32_t seed) {
+    game_host::setup s;
+    s.store = std::move(store);
+    s.seed = seed;
+    return s;
+}
+
+} // namespace
+
 game_host::game_host(std::unique_ptr<engine::key_value_store> store, std::uint32_t seed)
-    : store_(store ? std::move(store) : std::make_unique<engine::memory_store>()), installed_(store_.get()),
+    : game_host(app_start(std::move(store), seed)) {}
+
+game_host::game_host(setup s)
+    : store_(s.store ? std::move(s.store) : std::make_unique<engine::memory_store>()), installed_(store_.get()),
       physics_(world_) {
     // Process-wide state starts as on a fresh app start.
     services::shared_settings::restore_defaults();
     engine::audio_listener::reset();
     StaticVariable::count = 0;
     StartImagecontroller::firstcount = 0;
-    engine::random::set_seed(seed);
-    seed_first_start(*store_);
+    engine::random::set_seed(s.seed);
+    if (s.first_start) seed_first_start(*store_);
 
     services::sound_player& player = services::sound_player::install(*store_);
     add_game_clips(player.clips());
@@ -37,7 +51,7 @@ game_host::game_host(std::unique_ptr<engine::key_value_store> store, std::uint32
     services::touch_controls::current();
     // Writes are coalesced: the store saves at the end of a frame in which something changed.
     world_.add_phase_hook(engine::frame_phase::after_frame_end, [this] { store_->end_of_frame(); });
-    scenes_ = std::make_unique<engine::scene_manager>(world_, build_list());
+    scenes_ = std::make_unique<engine::scene_manager>(world_, s.scenes ? std::move(*s.scenes) : build_list());
 }
 
 game_host::~game_host() { scenes_.reset(); }

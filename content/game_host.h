@@ -3,11 +3,14 @@
 // one world with its physics, the sound player with the game's clips, the touch controls and the vehicle package's
 // scene manager, and a scene manager over the build list. The runner plays through one; scenario tests make one
 // each. Frames run at a fixed step.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
+#include "engine/scene/scene_list.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/key_value_store.h"
 
@@ -15,15 +18,27 @@ namespace content {
 
 class game_host {
 public:
+    // What a host starts from; the defaults are the app's own start.
+    struct setup {
+        std::unique_ptr<engine::key_value_store> store; // none: an empty memory store (a fresh install)
+        std::uint32_t seed = 1;                         // of the game's random numbers
+        bool first_start = true;                        // the first start's unlocks written where absent
+        std::optional<engine::scene_list> scenes;       // none: the build list
+    };
+
     // Without a store, an empty memory store (a fresh install).
     explicit game_host(std::unique_ptr<engine::key_value_store> store = nullptr, std::uint32_t seed = 1);
+    explicit game_host(setup s);
     ~game_host();
     game_host(const game_host&) = delete;
     game_host& operator=(const game_host&) = delete;
 
     engine::world& world() { return world_; }
+    const engine::world& world() const { return world_; }
     engine::scene_manager& scenes() { return *scenes_; }
+    const engine::scene_manager& scenes() const { return *scenes_; }
     engine::key_value_store& store() { return *store_; }
+    const engine::key_value_store& store() const { return *store_; }
     float frame_delta() const { return frame_delta_; }
     void set_frame_delta(float seconds) { frame_delta_ = seconds; }
 

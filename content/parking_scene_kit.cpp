@@ -5,6 +5,8 @@
 #include "content/transport_physics.h"
 #include "content/transport_scene_kit.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/math/scalar.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/material.h"
@@ -24,6 +26,9 @@ using transport_kit::make_object;
 using transport_kit::make_text;
 
 constexpr float loading_time = 3; // seconds: the panel covers the 3 s before a restart, home or next
+constexpr int level_count = 50;
+constexpr int columns = static_cast<int>(course_count);
+constexpr float ground_half_size = 600; // metres: past the grid's edge cells
 constexpr int star_count = 3;
 constexpr const char* barrier_state = "Swing";
 
@@ -121,8 +126,44 @@ built_levels build_levels(engine::world& w, std::span<const level_layout> levels
     return b;
 }
 
+built_map build_map(engine::world& w, const map_rules& rules) {
+    built_map m;
+    transport_kit::make_ground(w, ground_half_size);
+    m.looks = make_looks();
+    for (int l = 0; l < level_count; ++l) {
+        const course_row& c = rules.courses[static_cast<std::size_t>(l % columns)];
+        const int block = l / columns;
+        const engine::vec3 cell{(static_cast<float>(l % columns) - 4.5f) * rules.cell_spacing, 0,
+                                (static_cast<float>(block) - 2.0f) * rules.cell_spacing};
+        m.layouts.push_back(
+            {cell, c.heading, c.length, c.lane - rules.narrowing_per_block * static_cast<float>(block), c.barrier});
+    }
+    m.levels = build_levels(w, m.layouts, rules.lane, m.looks);
+    return m;
+}
+
 void add_body_box(engine::scene_object& vehicle, engine::vec3 size, float clearance) {
     vehicle.add_component<engine::box_collider>(size, engine::vec3{0, clearance + size.y * 0.5f, 0});
+}
+
+engine::scene_object& make_player_vehicle(engine::world& w, std::string name, const level_layout& first,
+                                          engine::vec3 body, float clearance, float hit_sound_seconds) {
+    engine::scene_object* unused_sensor = nullptr;
+    engine::scene_object& vehicle =
+        transport_kit::make_vehicle(w, nullptr, std::move(name), first.start, first.heading, unused_sensor);
+    vehicle.set_tag("Player");
+    add_body_box(vehicle, body, clearance);
+    vehicle.add_component<engine::audio_source>().set_clip(
+        std::make_shared<engine::audio_clip>("Hit", hit_sound_seconds));
+    return vehicle;
+}
+
+built_views make_views(engine::world& w) {
+    built_views v;
+    v.camera = &transport_kit::make_vehicle_camera(w, "CarCamera");
+    v.controls = &transport_kit::make_controls_canvas(w, "CarController");
+    v.orbit = &make_object(w, nullptr, "camrotate", false);
+    return v;
 }
 
 built_ui build_ui(engine::world& w, engine::component& manager, const ui_methods& methods) {

@@ -1,8 +1,9 @@
 #pragma once
 // Building blocks of the two parking scenes: the fifty level roots with their parking spot (the finish trigger),
-// the cones and the swinging barrier, the start markers, and the UI canvas with its panels and buttons. Objects are
-// named after the fields they fill. The scene's builder supplies the layout (its own table) and adds its mode's
-// components.
+// the cones and the swinging barrier, the start markers, the player's vehicle, the cameras and the UI canvas with
+// its panels and buttons. Objects are named after the fields they fill. The scene's builder supplies the layout
+// (its own table) and adds its mode's components.
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
@@ -12,10 +13,11 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/math/vec3.h"
+#include "engine/ui/ui_text.h"
+#include "missions/obstacle_failure.h"
 
 namespace engine {
 class material;
-class ui_text;
 } // namespace engine
 
 namespace parking_kit {
@@ -47,6 +49,27 @@ struct lane_rules {
     engine::vec3 barrier_size; // the barrier's trigger box
 };
 
+inline constexpr std::size_t course_count = 10; // courses of a map, and columns of its grid
+
+// One course of a parking map, a row of the scene's designer table: the heading its start marker faces, the
+// lane's length and half width, and whether a barrier stands beside the spot (see level_layout).
+struct course_row {
+    float heading;
+    float length;
+    float lane;
+    bool barrier;
+};
+
+// A parking map of fifty levels: level L plays course L % 10 in block L / 10 (five blocks), every block narrowing
+// each lane by `narrowing_per_block` metres; its start marker stands in the cell at column L % 10 and row L / 10 of
+// a grid with `cell_spacing` metres between cells, centred on the origin.
+struct map_rules {
+    std::span<const course_row, course_count> courses;
+    float narrowing_per_block;
+    float cell_spacing;
+    lane_rules lane;
+};
+
 struct obstacle_looks {
     material_list cone;    // a cone's own materials
     material_list barrier; // a barrier's own materials
@@ -66,9 +89,31 @@ struct built_levels {
 built_levels build_levels(engine::world& w, std::span<const level_layout> levels, const lane_rules& rules,
                           const obstacle_looks& looks);
 
+struct built_map {
+    std::vector<level_layout> layouts;
+    obstacle_looks looks;
+    built_levels levels;
+};
+// The ground under the whole grid and the fifty levels of the map.
+built_map build_map(engine::world& w, const map_rules& rules);
+
 // A box collider with its bottom `clearance` metres above the object's origin (so a vehicle's body does not
 // scrape the ground).
 void add_body_box(engine::scene_object& vehicle, engine::vec3 size, float clearance);
+
+// The player's vehicle on the first level's start (see transport_kit::make_vehicle for its children; switched on
+// by the controller), tagged "Player", with its body box and an audio source holding the hit sound.
+engine::scene_object& make_player_vehicle(engine::world& w, std::string name, const level_layout& first,
+                                          engine::vec3 body, float clearance, float hit_sound_seconds);
+
+// The vehicle package's camera "CarCamera", the driving controls "CarController" and the orbit camera "camrotate"
+// (off) that shows the parked vehicle.
+struct built_views {
+    engine::scene_object* camera = nullptr;
+    engine::scene_object* controls = nullptr;
+    engine::scene_object* orbit = nullptr;
+};
+built_views make_views(engine::world& w);
 
 // Method names of the manager that the buttons call.
 struct ui_methods {
@@ -99,5 +144,38 @@ struct built_ui {
     engine::scene_object* canvas = nullptr;
 };
 built_ui build_ui(engine::world& w, engine::component& manager, const ui_methods& methods);
+
+// Fills the fields that the controller, the UI manager and the hit counter of both parking modes name alike; the
+// start effect's field differs and is the scene's to fill.
+template <class Controller, class Manager>
+void bind(Controller& game, Manager& ui, obstacle_failure& hits, engine::scene_object& vehicle, const built_map& map,
+          const built_views& views, const built_ui& u) {
+    hits.override_material = map.looks.warning;
+    hits.image_stars = u.stars;
+    hits.hit_effects = u.hit_effect;
+    hits.fail_effects = u.fail_effect;
+
+    game.vehicles = {engine::handle<engine::scene_object>(vehicle)};
+    game.Levels = map.levels.levels;
+    game.Startposition = map.levels.start_positions;
+    game.CarController = views.controls;
+    game.CarCamera = views.camera;
+    game.camrotate = views.orbit;
+
+    ui.GameBonus = u.game_bonus;
+    ui.TimeBonus = u.time_bonus;
+    ui.TotalBonus = u.total_bonus;
+    ui.Pause = u.pause_button;
+    ui.Reset = u.reset_button;
+    ui.PausePannel = u.pause_panel;
+    ui.CompletePannel = u.complete_panel;
+    ui.FailPannel = u.fail_panel;
+    ui.Quality_loading = u.loading;
+    ui.MegaOffer_loading = u.mega_offer;
+    ui.ParkingImage = u.parking_image;
+    ui.Timer = u.timer;
+    ui.audio = u.click_audio;
+    ui.cam = views.camera;
+}
 
 } // namespace parking_kit

@@ -146,8 +146,9 @@ obstacle_failure::obstacle_record* obstacle_failure::find_record(const engine::h
     return nullptr;
 }
 
+// An empty warning set counts too: an obstacle showing it must not have "nothing" saved as its own.
 bool obstacle_failure::showing_warning(const engine::renderer& r) const {
-    return !override_material.empty() && r.shared_materials() == override_material;
+    return r.shared_materials() == override_material;
 }
 
 const engine::call_table* obstacle_failure::calls() const {

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int last_direct_level = 9; // level keys at 10 or more play a random level
 constexpr int log_unlock_fallback = 1;
+constexpr int unlock_fallback_at_high_key = 0; // the car modes read an absent counter as 0 when K >= 10
 
 engine::ui_image* image_of(const engine::handle<engine::scene_object>& image) {
     engine::scene_object* o = image.get();
@@ -68,14 +69,14 @@ void raise_completed(std::string_view completed_key, int level) {
     if (done <= level) store.set_int(completed_key, done + 1);
 }
 
-int raise_unlock(std::string_view unlock_key, std::string_view level_key, int level) {
+int raise_unlock(std::string_view unlock_key, std::string_view level_key, int level, int high_key_default) {
     engine::key_value_store& store = engine::settings();
     const int k = store.get_int(level_key, 0);
-    const int u = store.get_int(unlock_key, level);
     if (k > last_direct_level) {
+        const int u = store.get_int(unlock_key, high_key_default);
         if (k >= u) store.set_int(unlock_key, u + 1);
     } else {
-        store.set_int(unlock_key, u + 1);
+        store.set_int(unlock_key, store.get_int(unlock_key, level) + 1);
     }
     return store.get_int(unlock_key, level);
 }
@@ -120,7 +121,7 @@ bool car_frame(engine::component& sensor, cut_scene cut, const mode_keys& keys, 
         rig->set_active(true);
     sensor.invoke(success_call, success_delay);
     if (engine::scene_object* controls = scene.controls.get()) controls->set_active(false);
-    const int unlocked = raise_unlock(keys.unlock_key, keys.level_key, level);
+    const int unlocked = raise_unlock(keys.unlock_key, keys.level_key, level, unlock_fallback_at_high_key);
     StaticVariable::count = 0;
     if (level == 0) engine::log::info("Level Index = " + std::to_string(unlocked));
     if (level == 1)

@@ -46,9 +46,9 @@ bool level_won(int count, int level);
 void raise_level_mark(std::string_view mark_key, int level);
 // Completed count D: when D <= L, D += 1.
 void raise_completed(std::string_view completed_key, int level);
-// Unlock counter U: with the stored level key K at 10 or more, U += 1 only when K >= U; otherwise
-// U := stored U (default L) + 1. Returns the counter as stored afterwards.
-int raise_unlock(std::string_view unlock_key, std::string_view level_key, int level);
+// Unlock counter U: with the stored level key K at 10 or more, U (read with default high_key_default) += 1 only
+// when K >= U; otherwise U := stored U (default L) + 1. Returns the counter as stored afterwards.
+int raise_unlock(std::string_view unlock_key, std::string_view level_key, int level, int high_key_default);
 // U := stored U (default L) + 1, always.
 int raise_unlock_always(std::string_view unlock_key, int level);
 

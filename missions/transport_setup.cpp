@@ -69,7 +69,7 @@ bool set_up_level(const level_rig& rig, int level, std::string_view owner) {
               "water object", owner);
     engine::scene_object* vehicle =
         select_vehicle(rig.vehicles, rig.park_points, transport_levels::first_vehicle[row], owner);
-    if (vehicle == nullptr) return true; // the scene lacks an entry the table names: the set-up stops here
+    if (vehicle == nullptr) return false; // the scene lacks an entry the table names: the set-up stops here
     switch_on(rig.vehicle_camera, "vehicle camera", owner);
     switch_on(rig.controls, "driving controls", owner);
     switch_on(rig.countdown, "countdown object", owner);

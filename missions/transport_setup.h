@@ -40,8 +40,8 @@ struct level_rig {
 
 // The level's row at the first frame of a car controller: its water object on, the selection of its first
 // vehicle, the vehicle camera and the driving controls on, the UI manager's countdown and pause button on, and
-// the follow camera's target := that vehicle. False (nothing done) for a level without a row; a failed
-// selection ends the set-up there.
+// the follow camera's target := that vehicle. True when the set-up ran to its end; false for a level without a
+// row (nothing done) and when a failed selection ended the set-up there.
 bool set_up_level(const level_rig& rig, int level, std::string_view owner);
 
 // The every-frame time scale of the controllers.

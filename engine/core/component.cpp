@@ -17,7 +17,7 @@ bool component::destroyed() const { return dead_; }
 void component::set_enabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    if (object_ == nullptr || dead_ || !object_->active_in_hierarchy() || object_->world_->building()) return;
+    if (object_ == nullptr || dead_ || !object_->active_in_hierarchy()) return;
     if (on) object_->world_->create_and_activate(*this);
     else object_->world_->deactivate(*this);
 }

@@ -19,6 +19,21 @@ class event_list {
 public:
     using token = typename callback_list<Args...>::token;
 
+    event_list() = default;
+    // A copy made while the original is being raised (instantiation from a listener) is not being raised itself:
+    // bindings waiting for the raise to end are its own at once.
+    event_list(const event_list& other) : bound_(other.bound_), listeners_(other.listeners_) {
+        bound_.insert(bound_.end(), other.pending_.begin(), other.pending_.end());
+    }
+    event_list& operator=(const event_list& other) {
+        if (this == &other) return *this;
+        bound_ = other.bound_;
+        bound_.insert(bound_.end(), other.pending_.begin(), other.pending_.end());
+        pending_.clear();
+        listeners_ = other.listeners_;
+        return *this;
+    }
+
     // Scene data: call target.method with a fixed argument (or none).
     void bind(component& target, std::string method, call_arg fixed = {}) {
         add_bound({handle<component>(target), std::move(method), std::move(fixed), false});

@@ -68,8 +68,14 @@ void scene_object::set_active(bool on) {
 
 void scene_object::parent_changed() {
     const scene_object* p = parent();
-    if (p != nullptr && p->template_) template_ = true;
+    if (p != nullptr && p->template_) mark_template();
     refresh_active(true);
+}
+
+void scene_object::mark_template() {
+    // The whole subtree leaves the scene, as if it had been made inside the template.
+    template_ = true;
+    for (engine::transform* c : transform_.children()) c->object().mark_template();
 }
 
 void scene_object::refresh_active(bool run_steps) { world_->refresh_subtree(*this, run_steps); }
@@ -88,7 +94,7 @@ void scene_object::attach(std::unique_ptr<component> c, handle_id reserved) {
 }
 
 void scene_object::on_added(component& c) {
-    if (active_in_hierarchy_ && !world_->building()) world_->create_and_activate(c);
+    if (active_in_hierarchy_) world_->create_and_activate(c); // held while its scene is being built
 }
 
 } // namespace engine

@@ -115,6 +115,7 @@ private:
     void on_added(component& c);
     void refresh_active(bool run_steps);
     void parent_changed();
+    void mark_template();
     bool parent_active() const;
 
     world* world_;
@@ -127,6 +128,7 @@ private:
     bool kept_ = false; // kept across scene loads (set on roots)
     bool dead_ = false;
     bool gone_ = false; // destruction steps ran; memory goes at the next compaction
+    bool awaiting_build_ = false; // made during a scene build: no steps until the build ends
     engine::transform transform_;
     std::vector<std::unique_ptr<component>> components_;
     handle_id id_;

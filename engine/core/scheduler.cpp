@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -54,38 +55,45 @@ void scheduler::schedule_call(component& target, std::string_view method, double
 void scheduler::cancel_calls(const component& target, std::string_view method) {
     const bool all = method.empty();
     const std::uint32_t name = all ? 0 : intern_name(method);
-    for (auto& c : calls_)
-        if (c.target == target.id() && (all || c.name == name)) c.cancelled = true;
+    for (auto* list : {&calls_, &held_})
+        for (auto& c : *list)
+            if (c.target == target.id() && (all || c.name == name)) c.cancelled = true;
 }
 
 bool scheduler::has_calls(const component& target, std::string_view method) const {
     const bool all = method.empty();
     const std::uint32_t name = all ? 0 : intern_name(method);
-    for (const auto& c : calls_)
-        if (!c.cancelled && c.target == target.id() && (all || c.name == name)) return true;
+    for (const auto* list : {&calls_, &held_})
+        for (const auto& c : *list)
+            if (!c.cancelled && c.target == target.id() && (all || c.name == name)) return true;
     return false;
 }
 
 std::size_t scheduler::pending_calls() const {
-    return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(), [](const call& c) {
-        return !c.cancelled;
-    }));
+    auto live = [](const call& c) { return !c.cancelled; };
+    return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(), live) +
+                                    std::count_if(held_.begin(), held_.end(), live));
 }
 
 void scheduler::run_due_calls(double now) {
-    // Calls scheduled from here on wait for a later frame.
+    // Calls scheduled from here on wait for a later frame; they are set aside, not in the way of older due calls.
     const std::uint64_t horizon = next_seq_;
     int ran = 0;
-    while (!calls_.empty() && calls_.front().due <= now && calls_.front().seq < horizon) {
+    held_.clear();
+    while (!calls_.empty() && calls_.front().due <= now) {
         if (ran == max_calls_per_frame) {
             log::error("more than " + std::to_string(max_calls_per_frame) +
                        " delayed calls due in one frame; the rest wait for the next frame");
-            return;
+            break;
         }
         std::pop_heap(calls_.begin(), calls_.end(), later);
         call c = std::move(calls_.back());
         calls_.pop_back();
         if (c.cancelled) continue;
+        if (c.seq >= horizon) {
+            held_.push_back(std::move(c));
+            continue;
+        }
         component* target = handle_registry::comp(c.target);
         if (target == nullptr) continue;
         ++ran;
@@ -95,6 +103,11 @@ void scheduler::run_due_calls(double now) {
         }
         target->call(interned_name(c.name), c.arg);
     }
+    for (call& c : held_) {
+        calls_.push_back(std::move(c));
+        std::push_heap(calls_.begin(), calls_.end(), later);
+    }
+    held_.clear();
 }
 
 routine_handle scheduler::start(component& owner, routine r) {
@@ -245,6 +258,7 @@ void scheduler::clear() {
     physics_waiting_.clear();
     eof_waiting_.clear();
     calls_.clear();
+    held_.clear();
 }
 
 } // namespace engine

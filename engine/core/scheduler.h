@@ -91,6 +91,7 @@ private:
     void resume_list(std::vector<waiter>& list, std::vector<waiter>& scratch);
 
     std::vector<call> calls_; // min-heap on (due, seq)
+    std::vector<call> held_;  // due, but scheduled while due calls ran: back into the heap after them
     std::uint64_t next_seq_ = 1;
     std::vector<run> runs_;
     std::vector<std::uint32_t> free_runs_;

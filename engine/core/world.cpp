@@ -47,14 +47,24 @@ scene_object& world::make_object(std::string name, bool is_template, scene_objec
         o.transform_.parent_ = &parent->transform_;
         parent->transform_.children_.push_back(&o.transform_);
         if (parent->template_) o.template_ = true;
+        // Made under an object being destroyed: it goes with it and reads destroyed at once.
+        if (parent->dead_) {
+            o.dead_ = true;
+            handle_registry::mark_dead(o.id_);
+            o.gone_ = parent->gone_;
+            needs_compact_ = needs_compact_ || o.gone_;
+        }
     }
-    if (building_ > 0) built_.push_back(&o);
+    if (building_ > 0) {
+        built_.push_back(&o);
+        o.awaiting_build_ = true;
+    }
     return o;
 }
 
 scene_object& world::create_object(std::string name, scene_object* parent) {
     scene_object& o = make_object(std::move(name), false, parent);
-    o.active_in_hierarchy_ = !o.template_ && o.parent_active();
+    o.active_in_hierarchy_ = !o.template_ && !o.dead_ && o.parent_active();
     return o;
 }
 
@@ -64,6 +74,13 @@ void world::register_component(component& c) {
     c.order_ = next_order_++;
     c.entry_ = static_cast<std::uint32_t>(components_.size());
     components_.push_back({&c, 0});
+    // Added to a destroyed object: destroyed with it, no steps.
+    if (c.object_->dead_) {
+        c.dead_ = true;
+        handle_registry::mark_dead(c.id_);
+        c.gone_ = c.object_->gone_;
+        needs_compact_ = needs_compact_ || c.gone_;
+    }
 }
 
 void world::sync(component& c) {
@@ -114,7 +131,7 @@ void world::keep_across_loads(scene_object& object) {
 // ---- activation ------------------------------------------------------------------------------------------------
 
 void world::create_and_activate(component& c) {
-    if (c.dead_ || building_ > 0) return;
+    if (c.dead_ || c.object_->awaiting_build_) return;
     if (!c.created_) {
         c.created_ = true;
         c.on_create();
@@ -142,7 +159,8 @@ void world::activate_components(scene_object& o) {
 }
 
 void world::deactivate_components(scene_object& o) {
-    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+    // Stops when a step switches the object back on: the nested call has activated the components again.
+    for (std::size_t i = 0; i < o.components_.size() && !o.active_in_hierarchy_; ++i) {
         component& c = *o.components_[i];
         scheduler_.stop_all(c);
         deactivate(c);
@@ -164,10 +182,10 @@ void world::refresh_subtree(scene_object& o, bool run_steps) {
     std::vector<scene_object*>& changed = change_scratch_[change_depth_++];
     changed.clear();
     collect_changes(o, changed);
-    if (run_steps && building_ == 0) {
+    if (run_steps) {
         for (std::size_t i = 0; i < changed.size(); ++i) {
             scene_object& c = *changed[i];
-            if (c.dead_) continue;
+            if (c.dead_ || c.awaiting_build_) continue; // a scene being built runs its steps at end_build
             if (c.active_in_hierarchy_) activate_components(c);
             else deactivate_components(c);
         }
@@ -297,13 +315,14 @@ void world::destroy_now(scene_object& o) {
         m->active_in_hierarchy_ = false;
         m->gone_ = true;
     }
+    // Index loops: a step may add components to the dying object.
     for (const scene_object* s : subtree)
-        for (auto& c : s->components_) {
-            scheduler_.stop_all(*c);
-            deactivate(*c);
+        for (std::size_t i = 0; i < s->components_.size(); ++i) {
+            scheduler_.stop_all(*s->components_[i]);
+            deactivate(*s->components_[i]);
         }
     for (const scene_object* s : subtree)
-        for (auto& c : s->components_) destroy_now(*c);
+        for (std::size_t i = 0; i < s->components_.size(); ++i) destroy_now(*s->components_[i]);
     if (o.transform_.parent_ != nullptr) {
         std::erase(o.transform_.parent_->children_, &o.transform_);
         o.transform_.parent_ = nullptr;
@@ -359,6 +378,8 @@ void world::end_build() {
     if (--building_ > 0) return;
     std::vector<scene_object*> built;
     built.swap(built_);
+    // Every object of the scene is released before any creation step, so that the steps may switch any of them.
+    for (scene_object* o : built) o->awaiting_build_ = false;
     for (scene_object* o : built)
         if (!o->dead_ && o->active_in_hierarchy_) activate_components(*o);
 }

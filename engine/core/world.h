@@ -110,7 +110,8 @@ public:
     engine::scheduler& scheduler() { return scheduler_; }
 
     // Scene building: objects created between begin and end run no steps until end_build, which then creates and
-    // activates them in creation order (so every object of a scene exists before any creation step runs).
+    // activates them in creation order (so every object of a scene exists before any creation step runs). Objects
+    // that were there before the build (kept across loads) run their steps inside the calls as always.
     void begin_build();
     void end_build();
     bool building() const { return building_ > 0; }

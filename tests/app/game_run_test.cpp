@@ -82,12 +82,32 @@ TEST_F(game_run, going_offline_slows_the_scene_and_back_online_restores_it) {
     EXPECT_NE(r.out.find("time scale 1", slow + 10), std::string::npos);
 }
 
-TEST_F(game_run, unknown_scene_or_a_level_for_a_scene_without_levels_is_refused) {
+TEST_F(game_run, the_result_line_comes_last_even_when_the_closing_save_fails) {
+    // A folder where the store's temporary file goes: every save fails, also the last one at the close.
+    fs::create_directories(dir_ / "store.kv.tmp");
+    runner::run_options o;
+    o.fresh = true;
+    o.seconds = 0.5;
+    auto r = run(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("could not save"), std::string::npos) << r.out;
+    EXPECT_TRUE(r.out.ends_with("\nresult: running\n")) << r.out;
+}
+
+TEST_F(game_run, unknown_scene_a_level_for_a_scene_without_levels_or_an_unusable_store_is_refused) {
     runner::run_options o;
     o.scene = "Nowhere";
     auto r = run(o);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("unknown scene 'Nowhere'"), std::string::npos);
+
+    runner::run_options on_a_folder; // the store path names a folder: nothing could ever be saved
+    on_a_folder.seconds = 1;
+    fs::create_directories(dir_ / "store.kv");
+    auto f = run(on_a_folder);
+    EXPECT_EQ(f.status, 2);
+    EXPECT_NE(f.err.find("is not a file"), std::string::npos) << f.err;
+    EXPECT_EQ(f.out, "");
 
     runner::run_options menu;
     menu.scene = "MainMenuDunmoor";

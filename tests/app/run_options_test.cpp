@@ -33,6 +33,8 @@ TEST(run_options, bad_arguments_are_reported_not_guessed) {
         {{"--fps", "0"}, "--fps needs a whole number"},
         {{"--seconds", "-3"}, "--seconds needs a positive number"},
         {{"--seconds", "nan"}, "--seconds needs a positive number"},
+        // Beyond any run's length; the frame count would not fit its counter.
+        {{"--seconds", "1e300"}, "--seconds needs a positive number"},
         {{"--seed", "99999999999"}, "--seed needs a whole number"},
         {{"--scene", ""}, "--scene needs a scene name"},
         {{"--bogus"}, "unknown argument '--bogus'"},
@@ -73,6 +75,7 @@ TEST(input_script, a_malformed_line_names_its_number) {
         {"2 click a\n1 click b\n", "line 2: time goes backwards"},
         {"1 axis Vertical\n", "line 1: axis needs a control and a number"},
         {"1 key space sideways\n", "line 1: key needs a key code and down or up"},
+        {"1 key spacebar down\n", "line 1: unknown key code 'spacebar'"},
         {"1 jump\n", "line 1: unknown action 'jump'"},
         {"1 offline now\n", "line 1: offline takes nothing more"},
     };

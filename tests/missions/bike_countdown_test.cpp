@@ -6,25 +6,25 @@
 #include "engine/ui/ui_text.h"
 #include "missions/TimeControllerBike.h"
 #include "missions/TimeController_QuardBike.h"
-#include "scenarios/bike_modes_host.h"
 #include "shell/UiManagerBike.h"
 #include "shell/UiManager_QuardBike.h"
 #include "shell/scene_names.h"
 #include "shell/store_keys.h"
+#include "support/scene_host.h"
 
 namespace {
 
-using bike_modes::host;
+using support::scene_host;
 
 struct BikeCountdown : ::testing::Test {
-    host h;
+    scene_host h;
     TimeControllerBike* countdown = nullptr;
 
     void play(int level) {
-        h.store.set_int(store_keys::BikeTransfer, level);
-        h.load(scene_names::BikeTransportCity);
-        h.step(2); // the countdown's level root comes on at the first frame
-        countdown = h.world.find_object_of_type<TimeControllerBike>();
+        h.store().set_int(store_keys::BikeTransfer, level);
+        h.open(scene_names::BikeTransportCity);
+        h.frames(2); // the countdown's level root comes on at the first frame
+        countdown = h.world().find_object_of_type<TimeControllerBike>();
         ASSERT_NE(countdown, nullptr);
     }
     std::string text() const { return h.find("Mode_02_Counter_Time")->get_component<engine::ui_text>()->text(); }
@@ -48,11 +48,11 @@ TEST_F(BikeCountdown, SecondChanceGivesTenSecondsAndASecondTimeUp) {
     ASSERT_TRUE(failed());
     EXPECT_TRUE(TimeControllerBike::Check_Time_is_over);
     h.find("Mode_02__Level_Fail_Pannel")->set_active(false);
-    h.world.set_time_scale(1);
+    h.world().set_time_scale(1);
 
     countdown->Mode_02_Start_Level_Fail_Timer();
     EXPECT_FALSE(TimeControllerBike::Check_Time_is_over);
-    h.step();
+    h.frame();
     EXPECT_EQ(text(), "00:10");
     h.seconds(9.8);
     EXPECT_FALSE(failed());
@@ -83,26 +83,26 @@ TEST_F(BikeCountdown, DelayFailsTheLevelAfterThatMuchGameTime) {
 }
 
 TEST_F(BikeCountdown, LevelWithoutASlotLogsAndStandsStill) {
-    h.load(scene_names::BikeTransportCity);
+    h.open(scene_names::BikeTransportCity);
     UiManagerBike::instance->Mode_02_Index_Level = -3;
     engine::log_capture log;
     // A level root the index cannot reach: its countdown starts on its own.
     h.find("Bike_Level_0")->set_active(true);
-    h.step(2);
+    h.frames(2);
     EXPECT_TRUE(log.contains(engine::log_level::error, "no time limit for level -3"));
     h.seconds(120);
     EXPECT_FALSE(failed());
 }
 
 struct QuadCountdown : ::testing::Test {
-    host h;
+    scene_host h;
     TimeController_QuardBike* countdown = nullptr;
 
     void play(int level) {
-        h.store.set_int(store_keys::SelectedLevelIndex_QuardBike, level);
-        h.load(scene_names::QuardBikeTransfer);
-        h.step(2);
-        countdown = h.world.find_object_of_type<TimeController_QuardBike>();
+        h.store().set_int(store_keys::SelectedLevelIndex_QuardBike, level);
+        h.open(scene_names::QuardBikeTransfer);
+        h.frames(2);
+        countdown = h.world().find_object_of_type<TimeController_QuardBike>();
         ASSERT_NE(countdown, nullptr);
     }
     bool failed() const { return h.shown("FailPannel"); }
@@ -117,7 +117,7 @@ TEST_F(QuadCountdown, RunOutAndSecondChanceEachCallTheTimeUpEntry) {
     // The quad-bike scene keeps the 0 of the fail panel: the player's second chance starts the time again.
     h.find("FailPannel")->set_active(false);
     h.find("CarController")->set_active(true);
-    h.world.set_time_scale(1);
+    h.world().set_time_scale(1);
     countdown->starton_failtime();
     h.seconds(10.5);
     EXPECT_TRUE(failed());
@@ -131,7 +131,7 @@ TEST_F(QuadCountdown, DelayCallsTheFailEntry) {
     h.seconds(1.1);
     EXPECT_TRUE(failed());
     EXPECT_TRUE(log.contains("waiting p failing"));
-    EXPECT_EQ(h.world.time().time_scale, 0.0f);
+    EXPECT_EQ(h.world().time().time_scale, 0.0f);
 }
 
 } // namespace

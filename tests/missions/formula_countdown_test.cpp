@@ -9,14 +9,14 @@
 #include "missions/TimeController_formula.h"
 #include "missions/TimeController_monster.h"
 #include "missions/countdown_text.h"
-#include "scenarios/transport_host.h"
 #include "shell/UiManager_formula.h"
 #include "shell/scene_names.h"
 #include "shell/store_keys.h"
+#include "support/scene_host.h"
 
 namespace {
 
-using transport_test::host;
+using support::scene_host;
 
 TEST(countdown_text, formats_minutes_and_two_digit_seconds) {
     struct row {
@@ -36,12 +36,12 @@ TEST(countdown_text, slot_is_the_level_modulo_ten_within_the_table) {
 }
 
 struct formula_countdown : ::testing::Test {
-    host h;
+    scene_host h;
     TimeController_formula* countdown = nullptr;
     void play(int level) {
-        h.store.set_int(store_keys::formula, level);
+        h.store().set_int(store_keys::formula, level);
         h.open(scene_names::FormulaTransportCity);
-        countdown = h.world.find_object_of_type<TimeController_formula>(true);
+        countdown = h.world().find_object_of_type<TimeController_formula>(true);
     }
 };
 
@@ -99,9 +99,9 @@ TEST_F(formula_countdown, a_paused_flag_stops_the_time) {
 }
 
 TEST_F(formula_countdown, a_short_table_is_logged_and_counts_nothing) {
-    h.store.set_int(store_keys::formula, 7);
+    h.store().set_int(store_keys::formula, 7);
     h.open(scene_names::FormulaTransportCity);
-    countdown = h.world.find_object_of_type<TimeController_formula>(true);
+    countdown = h.world().find_object_of_type<TimeController_formula>(true);
     countdown->Mode_05_Level_Complete_Timers = {30, 30};
     engine::log_capture logs;
     h.seconds(40);

@@ -5,19 +5,21 @@
 
 #include "engine/app/log.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/store/active_store.h"
+#include "engine/store/memory_store.h"
 #include "missions/GameController_formula.h"
 #include "missions/ParkingPointCollider_formula.h"
 #include "missions/StaticVariable.h"
 #include "missions/park_test.h"
-#include "scenarios/transport_host.h"
 #include "services/car_controller.h"
 #include "shell/UiManager_formula.h"
 #include "shell/scene_names.h"
 #include "shell/store_keys.h"
+#include "support/scene_host.h"
 
 namespace {
 
-using transport_test::host;
+using support::scene_host;
 
 TEST(park_rules, levels_1_3_and_7_take_one_park_the_others_two_and_no_other_level_is_won) {
     for (int level = -2; level < 22; ++level) {
@@ -36,21 +38,24 @@ TEST(park_rules, unlock_counter) {
         int key;      // stored level key K
         int stored_u; // -1: absent
         int level;
+        int high_key_default; // default of the counter read when K >= 10
         int expected;
     };
     const row rows[] = {
-        {"K 12, U 12: raised", 12, 12, 4, 13},
-        {"K 12, U 13: stays", 12, 13, 4, 13},
-        {"K 3, no U: level + 1", 3, -1, 3, 4},
-        {"K 3, U 99: raised", 3, 99, 3, 100},
-        {"K 10, no U: defaults to the level, K >= it", 10, -1, 5, 6},
+        {"K 12, U 12: raised", 12, 12, 4, 0, 13},
+        {"K 12, U 13: stays", 12, 13, 4, 0, 13},
+        {"K 3, no U: level + 1", 3, -1, 3, 0, 4},
+        {"K 3, U 99: raised", 3, 99, 3, 0, 100},
+        {"K 10, no U: the car modes read 0, K >= it", 10, -1, 5, 0, 1},
+        {"K 10, no U: the jeep reads the level, K >= it", 10, -1, 5, 5, 6},
+        {"K 12, no U, default 13: stays absent", 12, -1, 5, 13, -1},
     };
     for (const row& r : rows) {
         engine::memory_store store;
         engine::key_value_store* previous = engine::install_settings(&store);
         store.set_int(store_keys::formula, r.key);
         if (r.stored_u >= 0) store.set_int(store_keys::UnlockedLevels_formula, r.stored_u);
-        park_test::raise_unlock(store_keys::UnlockedLevels_formula, store_keys::formula, r.level);
+        park_test::raise_unlock(store_keys::UnlockedLevels_formula, store_keys::formula, r.level, r.high_key_default);
         EXPECT_EQ(store.get_int(store_keys::UnlockedLevels_formula, -1), r.expected) << r.what;
         engine::install_settings(previous);
     }
@@ -80,11 +85,11 @@ TEST(park_rules, level_mark_and_completed_count) {
 }
 
 struct formula_sensor : ::testing::Test {
-    host h;
+    scene_host h{support::first_start::skipped}; // no unlock counters stored: they read as the levels write them
     GameController_formula* game = nullptr;
 
     void play(int level) {
-        h.store.set_int(store_keys::formula, level);
+        h.store().set_int(store_keys::formula, level);
         h.open(scene_names::FormulaTransportCity);
         game = GameController_formula::instance.get();
     }
@@ -101,7 +106,7 @@ struct formula_sensor : ::testing::Test {
 
 TEST_F(formula_sensor, a_cut_scene_holds_the_park_until_it_ends) {
     play(3);
-    engine::scene_object& cut = h.world.create_object("CutScene");
+    engine::scene_object& cut = h.world().create_object("CutScene");
     cut.set_active(false);
     ParkingPointCollider_formula& s = sensor(5);
     s.WaitForEndCutScene = true;
@@ -127,11 +132,11 @@ TEST_F(formula_sensor, a_cut_scene_holds_the_park_until_it_ends) {
 
 TEST_F(formula_sensor, a_sensor_with_set_value_static_writes_its_count_at_creation) {
     StaticVariable::count = 5;
-    engine::scene_object& o = h.world.create_object("extra");
+    engine::scene_object& o = h.world().create_object("extra");
     auto& s = o.add_component<ParkingPointCollider_formula>();
     EXPECT_EQ(StaticVariable::count, 5);
     EXPECT_EQ(ParkingPointCollider_formula::instance.get(), &s);
-    engine::scene_object& o2 = h.world.create_object("extra2");
+    engine::scene_object& o2 = h.world().create_object("extra2");
     o2.set_active(false);
     auto& s2 = o2.add_component<ParkingPointCollider_formula>();
     s2.SetValueStatic = true;

@@ -141,21 +141,26 @@ TEST(obstacle_hits, a_touch_shows_the_warning_set_and_the_cone_blinks_every_half
     EXPECT_EQ(car_rig::shown(cone), r.own);
 }
 
-// A touch while the cone shows the warning set keeps its own materials, so it still returns to them.
+// A touch while the cone shows the warning set keeps its own materials, so it still returns to them; also when
+// the scene gave an empty warning set.
 TEST(obstacle_hits, a_touch_in_mid_blink_keeps_the_cones_own_materials) {
-    car_rig r;
-    engine::scene_object& cone = r.cone("Cone");
-    r.bump(cone);
-    r.seconds(1.0 + frame); // own at 0.5 s, warning again at 1.0 s
-    ASSERT_EQ(car_rig::shown(cone), r.warning);
-    r.bump(cone);
-    EXPECT_EQ(r.hits->orignal_material, r.own);
-    bool seen_own = false;
-    for (int f = 0; f < 60; ++f) {
-        r.seconds(frame);
-        seen_own = seen_own || car_rig::shown(cone) == r.own;
+    for (const bool empty_warning : {false, true}) {
+        SCOPED_TRACE(empty_warning ? "empty warning set" : "warning set");
+        car_rig r;
+        if (empty_warning) r.hits->override_material = r.warning = {};
+        engine::scene_object& cone = r.cone("Cone");
+        r.bump(cone);
+        r.seconds(1.0 + frame); // own at 0.5 s, warning again at 1.0 s
+        ASSERT_EQ(car_rig::shown(cone), r.warning);
+        r.bump(cone);
+        EXPECT_EQ(r.hits->orignal_material, r.own);
+        bool seen_own = false;
+        for (int f = 0; f < 60; ++f) {
+            r.seconds(frame);
+            seen_own = seen_own || car_rig::shown(cone) == r.own;
+        }
+        EXPECT_TRUE(seen_own);
     }
-    EXPECT_TRUE(seen_own);
 }
 
 // Touches of one cone in quick succession do not speed up its blinking; a second cone blinks on its own.

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/physics/rigid_body.h"
 #include "missions/GameController_formula.h"
@@ -11,7 +12,6 @@
 #include "missions/GameController_monster.h"
 #include "missions/StaticVariable.h"
 #include "missions/transport_levels.h"
-#include "scenarios/transport_host.h"
 #include "services/car_controller.h"
 #include "services/follow_camera.h"
 #include "services/shared_settings.h"
@@ -20,11 +20,13 @@
 #include "shell/UiManager_limo.h"
 #include "shell/UiManager_monster.h"
 #include "shell/scene_names.h"
+#include "support/scene_host.h"
 
 namespace {
 
 using services::handling_preset;
-using transport_test::host;
+using support::scene_host;
+using object_list = std::vector<engine::handle<engine::scene_object>>;
 
 constexpr std::array<int, 20> first_vehicle = {0,  2,  3,  5,  6,  7,  10, 11, 12, 14,
                                                16, 17, 19, 21, 23, 24, 26, 27, 29, 30};
@@ -35,7 +37,7 @@ engine::scene_object* player_vehicle() {
 }
 
 // Opens the formula scene and plays `level`, whatever the manager drew from the key.
-void open_formula(host& h, int level) {
+void open_formula(scene_host& h, int level) {
     h.open(scene_names::FormulaTransportCity);
     UiManager_formula::instance->LevelIndex = level;
 }
@@ -43,7 +45,7 @@ void open_formula(host& h, int level) {
 TEST(transport_tables, formula_sets_up_each_levels_first_vehicle_water_and_camera) {
     for (int level = 0; level < 20; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
-        host h;
+        scene_host h;
         open_formula(h, level);
         h.frames(1);
         GameController_formula& game = *GameController_formula::instance;
@@ -66,7 +68,7 @@ TEST(transport_tables, formula_sets_up_each_levels_first_vehicle_water_and_camer
 TEST(transport_tables, a_level_without_a_row_sets_up_nothing_but_the_time_scale) {
     for (int level : {-1, 20, 37}) {
         SCOPED_TRACE(level);
-        host h;
+        scene_host h;
         open_formula(h, level);
         h.frames(1);
         EXPECT_EQ(player_vehicle(), nullptr);
@@ -75,13 +77,15 @@ TEST(transport_tables, a_level_without_a_row_sets_up_nothing_but_the_time_scale)
     }
 }
 
-// The controllers' own preset writes, with the manager's first frame kept out of the way.
+// The controllers' own preset writes, with the manager's first frame kept out of the way. A level whose first
+// vehicle the scene lacks stops its set-up at the selection, before the preset.
 TEST(transport_tables, handling_preset_written_by_the_controllers) {
     struct row {
         std::string_view scene;
         int level;
         handling_preset before;
         handling_preset after;
+        bool vehicle_missing = false;
     };
     const row rows[] = {
         {scene_names::FormulaTransportCity, 1, handling_preset::fun, handling_preset::simulator},
@@ -93,20 +97,29 @@ TEST(transport_tables, handling_preset_written_by_the_controllers) {
         {scene_names::MonsterTransportCity, 11, handling_preset::fun, handling_preset::simulator},
         {scene_names::MonsterTransportCity, 12, handling_preset::fun, handling_preset::fun},
         {scene_names::MonsterTransportCity, 12, handling_preset::simulator, handling_preset::simulator},
+        {scene_names::FormulaTransportCity, 1, handling_preset::fun, handling_preset::fun, true},
+        {scene_names::LimoTransportCity, 1, handling_preset::fun, handling_preset::fun, true},
+        {scene_names::MonsterTransportCity, 5, handling_preset::fun, handling_preset::fun, true},
     };
     for (const row& r : rows) {
-        SCOPED_TRACE(std::string(r.scene) + " level " + std::to_string(r.level));
-        host h;
+        SCOPED_TRACE(std::string(r.scene) + " level " + std::to_string(r.level) +
+                     (r.vehicle_missing ? " without its vehicle" : ""));
+        scene_host h;
         h.open(r.scene);
+        // Cut the vehicle list just before the level's first vehicle.
+        const auto cut = static_cast<std::size_t>(first_vehicle[static_cast<std::size_t>(r.level)]);
         if (r.scene == scene_names::FormulaTransportCity) {
             UiManager_formula::instance->LevelIndex = r.level;
             UiManager_formula::instance->set_enabled(false);
+            if (r.vehicle_missing) GameController_formula::instance->Mode_05_Vehicles.resize(cut);
         } else if (r.scene == scene_names::LimoTransportCity) {
             UiManager_limo::instance->LevelIndex = r.level;
             UiManager_limo::instance->set_enabled(false);
+            if (r.vehicle_missing) GameController_limo::instance->Mode_03_Vehicles.resize(cut);
         } else {
             UiManager_monster::instance->LevelIndex = r.level;
             UiManager_monster::instance->set_enabled(false);
+            if (r.vehicle_missing) GameController_monster::instance->Mode_03_Vehicles.resize(cut);
         }
         services::shared_settings::set_preset(r.before);
         h.frames(1);
@@ -115,7 +128,7 @@ TEST(transport_tables, handling_preset_written_by_the_controllers) {
 }
 
 // Parks the player's vehicle by putting it on its park point; the sensor does the rest.
-void park_player_vehicle(host& h, const transport_test::object_list& points, const transport_test::object_list& cars) {
+void park_player_vehicle(scene_host& h, const object_list& points, const object_list& cars) {
     engine::scene_object* car = player_vehicle();
     ASSERT_NE(car, nullptr);
     for (std::size_t v = 0; v < cars.size(); ++v)
@@ -146,7 +159,7 @@ constexpr hand_over_row hand_over_rows[] = {
 TEST(transport_tables, formula_hand_over_one_second_after_the_first_park) {
     for (const hand_over_row& r : hand_over_rows) {
         SCOPED_TRACE("level " + std::to_string(r.level));
-        host h;
+        scene_host h;
         open_formula(h, r.level);
         h.frames(1);
         GameController_formula& game = *GameController_formula::instance;
@@ -173,11 +186,11 @@ TEST(transport_tables, formula_hand_over_one_second_after_the_first_park) {
 }
 
 TEST(transport_tables, the_level_0_hand_over_swaps_the_planks) {
-    host h;
+    scene_host h;
     open_formula(h, 0);
     h.frames(1);
-    engine::scene_object& plank1 = *h.world.find("plank1", true);
-    engine::scene_object& plank2 = *h.world.find("plank2", true);
+    engine::scene_object& plank1 = *h.world().find("plank1", true);
+    engine::scene_object& plank2 = *h.world().find("plank2", true);
     EXPECT_TRUE(plank1.active_self());
     EXPECT_FALSE(plank2.active_self());
     GameController_formula& game = *GameController_formula::instance;
@@ -189,7 +202,7 @@ TEST(transport_tables, the_level_0_hand_over_swaps_the_planks) {
 }
 
 TEST(transport_tables, monster_hand_over_keeps_the_marker_on_level_8) {
-    host h;
+    scene_host h;
     h.open(scene_names::MonsterTransportCity);
     UiManager_monster::instance->LevelIndex = 8;
     h.frames(1);
@@ -202,7 +215,7 @@ TEST(transport_tables, monster_hand_over_keeps_the_marker_on_level_8) {
 }
 
 TEST(transport_tables, limo_hand_over_on_level_0_leaves_vehicle_1s_car_controller_as_it_was) {
-    host h;
+    scene_host h;
     h.open(scene_names::LimoTransportCity);
     UiManager_limo::instance->LevelIndex = 0;
     h.frames(1);

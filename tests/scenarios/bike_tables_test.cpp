@@ -2,7 +2,7 @@
 // controls per level, and the hand-over one second after a park.
 #include <gtest/gtest.h>
 
-#include "bike_modes_host.h"
+#include "bike_scene_parts.h"
 #include "missions/GameControllerBike.h"
 #include "missions/ParkingPointColliderBike.h"
 #include "services/car_controller.h"
@@ -14,33 +14,20 @@
 #include "services/vehicle_light.h"
 #include "shell/UiManagerBike.h"
 #include "shell/scene_names.h"
+#include "support/scene_host.h"
 
 namespace {
 
-using bike_modes::host;
+using namespace bike_scene;
+using support::scene_host;
 
 struct BikeTables : ::testing::Test {
-    host h;
+    scene_host h;
 
     // The scene with its manager handing out `level` (levels above 9 are reachable only this way).
     void load_level(int level) {
-        h.load(scene_names::BikeTransportCity);
+        h.open(scene_names::BikeTransportCity);
         UiManagerBike::instance->Mode_02_Index_Level = level;
-    }
-    static GameControllerBike& game() { return *GameControllerBike::instance.get(); }
-    static engine::scene_object& vehicle(int n) { return *game().Mode_02_Vehicles[static_cast<std::size_t>(n)].get(); }
-    static engine::scene_object& point(int n) {
-        return *game().Mode_02_Vehicle_Parking_Points[static_cast<std::size_t>(n)].get();
-    }
-    static ParkingPointColliderBike& sensor(int n) {
-        return *vehicle(n).find_child("Sensor")->get_component<ParkingPointColliderBike>();
-    }
-    static services::car_controller& car(int n) { return *vehicle(n).get_component<services::car_controller>(); }
-    static services::car_controller* player() {
-        return services::vehicle_scene_manager::current().active_player_vehicle();
-    }
-    static services::motorbike_camera& bike_camera() {
-        return *game().Mode_02_Bike_Camara->get_component<services::motorbike_camera>();
     }
     static engine::scene_object* car_camera_target() {
         return game().Mode_02_Vehicle_Camera->get_component<services::follow_camera>()->player_vehicle();
@@ -63,8 +50,8 @@ TEST_F(BikeTables, FirstFrameSetsUpEachLevelsFirstVehicle) {
     for (const first_vehicle& row : first_vehicles) {
         SCOPED_TRACE("level " + std::to_string(row.level));
         load_level(row.level);
-        h.step();
-        EXPECT_EQ(player(), &car(row.vehicle));
+        h.frame();
+        EXPECT_EQ(h.player_vehicle(), &car(row.vehicle));
         EXPECT_TRUE(vehicle(row.vehicle).active_in_hierarchy());
         EXPECT_TRUE(vehicle(row.vehicle).child(0)->active_self());
         EXPECT_TRUE(point(row.vehicle).active_in_hierarchy());
@@ -96,7 +83,7 @@ TEST_F(BikeTables, CarLevelsOneAndTwoSwitchTheMotorbikeViewOff) {
         // Scene data that left the motorbike view on.
         game().Mode_02_Bike_Camara->set_active(true);
         game().Bike_Controls_Canvas->set_active(true);
-        h.step();
+        h.frame();
         EXPECT_EQ(h.shown("Mode_02_Bike_Camara"), level == 3);
         EXPECT_EQ(h.shown("Bike_Controls_Canvas"), level == 3);
     }
@@ -104,12 +91,12 @@ TEST_F(BikeTables, CarLevelsOneAndTwoSwitchTheMotorbikeViewOff) {
 
 TEST_F(BikeTables, LevelWithoutARowOnlyShowsItsRootAndRunsTheScene) {
     load_level(25);
-    h.world.set_time_scale(0.5f);
-    h.step();
-    EXPECT_EQ(player(), nullptr);
+    h.world().set_time_scale(0.5f);
+    h.frame();
+    EXPECT_EQ(h.player_vehicle(), nullptr);
     EXPECT_FALSE(h.shown("Car_Controls_Canvas"));
     EXPECT_FALSE(h.shown("Bike_Controls_Canvas"));
-    EXPECT_EQ(h.world.time().time_scale, 1.0f);
+    EXPECT_EQ(h.world().time().time_scale, 1.0f);
 }
 
 TEST_F(BikeTables, MotorbikeLevelsTakeTheSimulatorPresetOnSeventeenAndLeaveOthers) {
@@ -128,7 +115,7 @@ TEST_F(BikeTables, MotorbikeLevelsTakeTheSimulatorPresetOnSeventeenAndLeaveOther
         SCOPED_TRACE("level " + std::to_string(r.level));
         services::shared_settings::set_preset(r.before);
         load_level(r.level);
-        h.step();
+        h.frame();
         EXPECT_EQ(services::shared_settings::preset(), r.after);
     }
 }
@@ -160,9 +147,9 @@ TEST_F(BikeTables, HandOverOneSecondAfterAPark) {
     for (const hand_over& row : hand_overs) {
         SCOPED_TRACE("level " + std::to_string(row.level));
         load_level(row.level);
-        h.step();
+        h.frame();
         const int first = first_vehicles[row.level].vehicle;
-        services::car_controller* before = player();
+        services::car_controller* before = h.player_vehicle();
         engine::scene_object& image = *UiManagerBike::instance->Mode_02_Image_Parking.get();
         image.set_active(true);
         if (row.finish >= 0) {
@@ -188,13 +175,13 @@ TEST_F(BikeTables, HandOverOneSecondAfterAPark) {
             }
         }
         if (row.select >= 0) {
-            EXPECT_EQ(player(), &car(row.select));
+            EXPECT_EQ(h.player_vehicle(), &car(row.select));
             EXPECT_TRUE(point(row.select).active_in_hierarchy());
             EXPECT_TRUE(sensor(row.select).enabled());
             EXPECT_EQ(car(row.select).enabled(), row.car_enabled);
             EXPECT_EQ(vehicle(row.select).get_component<services::vehicle_light>()->is_on(), row.light_on);
         } else {
-            EXPECT_EQ(player(), before);
+            EXPECT_EQ(h.player_vehicle(), before);
         }
         EXPECT_EQ(bike_camera().camera_switches(), switches + (row.bike_view ? 1 : 0));
         if (row.bike_view) {

@@ -1,7 +1,7 @@
 // The motorbike scene driven through the frame loop, mostly by the built-in player.
 #include <gtest/gtest.h>
 
-#include "bike_modes_host.h"
+#include "bike_scene_parts.h"
 #include "engine/app/log.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/ui/ui_image.h"
@@ -18,21 +18,23 @@
 #include "shell/UiManagerBike.h"
 #include "shell/scene_names.h"
 #include "shell/store_keys.h"
+#include "support/scene_host.h"
 
 namespace {
 
-using bike_modes::host;
+using namespace bike_scene;
+using support::scene_host;
 
 constexpr std::string_view complete_panel = "Mode_02_Level_Complete_Pannel";
 constexpr std::string_view fail_panel = "Mode_02__Level_Fail_Pannel";
-constexpr int minute = 60 * 60; // frames
+constexpr double minute = 60; // seconds
 
 struct BikeScene : ::testing::Test {
-    host h;
+    scene_host h{support::first_start::skipped}; // no unlock counters stored: they read as the levels write them
 
     void load_level(int level) {
-        h.store.set_int(store_keys::BikeTransfer, level);
-        h.load(scene_names::BikeTransportCity);
+        h.store().set_int(store_keys::BikeTransfer, level);
+        h.open(scene_names::BikeTransportCity);
     }
     void play_level(int level) {
         load_level(level);
@@ -45,30 +47,14 @@ struct BikeScene : ::testing::Test {
         return h.run_until([n] { return StaticVariable::count == n; }, minute);
     }
 
-    static GameControllerBike& game() { return *GameControllerBike::instance.get(); }
-    static UiManagerBike& ui() { return *UiManagerBike::instance.get(); }
-    static engine::scene_object& vehicle(int n) { return *game().Mode_02_Vehicles[static_cast<std::size_t>(n)].get(); }
-    static engine::scene_object& point(int n) {
-        return *game().Mode_02_Vehicle_Parking_Points[static_cast<std::size_t>(n)].get();
-    }
-    static ParkingPointColliderBike& sensor(int n) {
-        return *vehicle(n).find_child("Sensor")->get_component<ParkingPointColliderBike>();
-    }
-    static services::car_controller* car(int n) { return vehicle(n).get_component<services::car_controller>(); }
-    static services::car_controller* player() {
-        return services::vehicle_scene_manager::current().active_player_vehicle();
-    }
-    static services::motorbike_camera& bike_camera() {
-        return *game().Mode_02_Bike_Camara->get_component<services::motorbike_camera>();
-    }
     static float parking_fill() { return ui().Mode_02_Image_Parking->get_component<engine::ui_image>()->fill_amount(); }
 };
 
 TEST_F(BikeScene, TwoMotorbikeLevelHandsTheBikeViewOverAndWins) {
-    h.store.set_int(store_keys::UnlockedLevelsBike, 99);
+    h.store().set_int(store_keys::UnlockedLevelsBike, 99);
     play_level(0);
-    h.step();
-    EXPECT_EQ(player(), car(0));
+    h.frame();
+    EXPECT_EQ(h.player_vehicle(), &car(0));
     EXPECT_EQ(bike_camera().target(), &vehicle(0).transform());
     EXPECT_TRUE(h.shown("Bike_Controls_Canvas"));
     EXPECT_FALSE(h.shown("Mode_02_Vehicle_Camera"));
@@ -77,7 +63,7 @@ TEST_F(BikeScene, TwoMotorbikeLevelHandsTheBikeViewOverAndWins) {
     EXPECT_EQ(parking_fill(), 1.0f);
     // The hand-over one second later: the first motorbike is finished, the view moves on to the second.
     h.seconds(0.9);
-    EXPECT_EQ(player(), car(0));
+    EXPECT_EQ(h.player_vehicle(), &car(0));
     h.seconds(0.2);
     EXPECT_FALSE(point(0).active_self());
     EXPECT_FALSE(sensor(0).enabled());
@@ -86,8 +72,8 @@ TEST_F(BikeScene, TwoMotorbikeLevelHandsTheBikeViewOverAndWins) {
     EXPECT_TRUE(point(1).active_in_hierarchy());
     EXPECT_TRUE(sensor(1).active_and_enabled());
     EXPECT_TRUE(vehicle(1).get_component<services::vehicle_light>()->is_on());
-    EXPECT_EQ(player(), car(1));
-    EXPECT_TRUE(car(1)->can_control());
+    EXPECT_EQ(h.player_vehicle(), &car(1));
+    EXPECT_TRUE(car(1).can_control());
     EXPECT_EQ(bike_camera().target(), &vehicle(1).transform());
     EXPECT_EQ(bike_camera().camera_switches(), 1);
     EXPECT_FALSE(ui().Mode_02_Image_Parking->active_self());
@@ -112,8 +98,8 @@ TEST_F(BikeScene, TwoMotorbikeLevelHandsTheBikeViewOverAndWins) {
 
 TEST_F(BikeScene, CarLevelFromLoadToSuccess) {
     play_level(1);
-    h.step();
-    EXPECT_EQ(player(), car(2));
+    h.frame();
+    EXPECT_EQ(h.player_vehicle(), &car(2));
     EXPECT_EQ(game().Mode_02_Vehicle_Camera->get_component<services::follow_camera>()->player_vehicle(), &vehicle(2));
     EXPECT_TRUE(h.shown("Car_Controls_Canvas"));
     EXPECT_FALSE(h.shown("Bike_Controls_Canvas"));
@@ -129,14 +115,14 @@ TEST_F(BikeScene, CarLevelFromLoadToSuccess) {
     EXPECT_EQ(h.stored(store_keys::UnlockedLevelsBike), 2); // none stored: the level's number + 1
     EXPECT_EQ(StaticVariable::count, 0);
     // The success entry writes 0; the controller's every-frame step runs the scene behind the panel again.
-    EXPECT_EQ(h.world.time().time_scale, 0.0f);
-    h.step();
-    EXPECT_EQ(h.world.time().time_scale, 1.0f);
+    EXPECT_EQ(h.world().time().time_scale, 0.0f);
+    h.frame();
+    EXPECT_EQ(h.world().time().time_scale, 1.0f);
 }
 
 TEST_F(BikeScene, SecondParkOfLevelTwoComesFromTheParkedCar) {
     play_level(2);
-    h.step(2); // the level root, with car 4 standing on its park point, comes on at the first frame
+    h.frames(2); // the level root, with car 4 standing on its park point, comes on at the first frame
     EXPECT_EQ(StaticVariable::count, 1);
     ASSERT_TRUE(until_complete());
     EXPECT_EQ(h.stored(store_keys::Currency), 300);
@@ -156,7 +142,7 @@ TEST_F(BikeScene, PauseBetweenTheParksHoldsTheSceneAndKeepsTheCount) {
     EXPECT_EQ(engine::audio_listener::volume(), 0.0f);
     EXPECT_EQ(StaticVariable::count, 1);
     h.seconds(3);
-    EXPECT_EQ(h.world.time().time_scale, 1e-27f);
+    EXPECT_EQ(h.world().time().time_scale, 1e-27f);
     EXPECT_EQ(vehicle(1).transform().position(), before);
 
     ASSERT_TRUE(h.click("ResumeButton"));
@@ -169,13 +155,13 @@ TEST_F(BikeScene, PauseBetweenTheParksHoldsTheSceneAndKeepsTheCount) {
 
 TEST_F(BikeScene, CountdownRunsOutToTheFailPanel) {
     load_level(1); // 60 s, and nobody drives
-    h.step(2);     // the countdown's level root comes on at the first frame
+    h.frames(2);   // the countdown's level root comes on at the first frame
     EXPECT_EQ(
         ui().Mode_02_parking_Time_text->find_child("Mode_02_Counter_Time")->get_component<engine::ui_text>()->text(),
         "01:00");
     h.seconds(59.9);
     EXPECT_FALSE(h.shown(fail_panel));
-    ASSERT_TRUE(h.run_until([this] { return h.shown(fail_panel); }, 60));
+    ASSERT_TRUE(h.run_until([this] { return h.shown(fail_panel); }, 1));
     EXPECT_TRUE(h.shown("TimeUpPanel"));
     EXPECT_EQ(h.find("Mode_02_Time_Up_text")->get_component<engine::ui_text>()->text(), "Time's Up You Are Late ");
     EXPECT_EQ(h.find("Mode_02_Counter_Time")->get_component<engine::ui_text>()->text(), "00:00");
@@ -185,18 +171,18 @@ TEST_F(BikeScene, CountdownRunsOutToTheFailPanel) {
 }
 
 TEST_F(BikeScene, RiderFallFailsTheLevel) {
-    h.store.set_int(store_keys::Mode_Select, 2);
+    h.store().set_int(store_keys::Mode_Select, 2);
     play_level(0);
     h.seconds(1);
     vehicle(0).get_component<services::rider_animation>()->report_fall();
     EXPECT_TRUE(h.shown(fail_panel));
     EXPECT_FALSE(h.shown("Bike_Level_0"));
-    EXPECT_EQ(h.world.time().time_scale, 0.0f);
+    EXPECT_EQ(h.world().time().time_scale, 0.0f);
     EXPECT_EQ(h.stored(store_keys::Currency), 0);
 }
 
 TEST_F(BikeScene, RiderFallInAnotherModeChangesNothing) {
-    h.store.set_int(store_keys::Mode_Select, 4);
+    h.store().set_int(store_keys::Mode_Select, 4);
     play_level(0);
     h.seconds(1);
     vehicle(0).get_component<services::rider_animation>()->report_fall();
@@ -216,26 +202,26 @@ TEST_F(BikeScene, NextLevelGoesThroughTheLoadingPanel) {
     h.seconds(1.5);
     EXPECT_FALSE(first);
     ASSERT_NE(UiManagerBike::instance.get(), nullptr);
-    EXPECT_EQ(h.scenes().active_name(), scene_names::BikeTransportCity);
+    EXPECT_EQ(h.scene(), scene_names::BikeTransportCity);
     EXPECT_EQ(ui().Mode_02_Index_Level, 1);
     EXPECT_EQ(StaticVariable::count, 0);
 }
 
 TEST_F(BikeScene, NextAfterTheLastLevelWrapsToTheFirst) {
-    h.store.set_int(store_keys::BikeTransfer, 9);
-    h.load(scene_names::BikeTransportCity);
-    h.step();
+    h.store().set_int(store_keys::BikeTransfer, 9);
+    h.open(scene_names::BikeTransportCity);
+    h.frame();
     ui().NextLevelButton();
     EXPECT_EQ(h.stored(store_keys::BikeTransfer), 0);
 }
 
 TEST_F(BikeScene, NextWithAKeyOutOfRangeGoesToTheMenu) {
-    h.store.set_int(store_keys::BikeTransfer, 120);
-    h.load(scene_names::BikeTransportCity);
-    h.step();
+    h.store().set_int(store_keys::BikeTransfer, 120);
+    h.open(scene_names::BikeTransportCity);
+    h.frame();
     ui().NextLevelButton();
     h.seconds(3);
-    EXPECT_EQ(h.scenes().active_name(), scene_names::MainMenuDunmoor);
+    EXPECT_EQ(h.scene(), scene_names::MainMenuDunmoor);
     EXPECT_EQ(h.stored(store_keys::BikeTransfer), 120);
 }
 
@@ -260,8 +246,8 @@ TEST_F(BikeScene, HomeLeavesForTheVehicleMenu) {
     ASSERT_TRUE(h.click("PauseButton"));
     ASSERT_TRUE(h.click("HomeButton"));
     h.seconds(3);
-    EXPECT_EQ(h.scenes().active_name(), scene_names::MainMenuDunmoor);
-    EXPECT_EQ(h.world.time().time_scale, 1.0f); // home cleared the pause flag: the controller ran the scene again
+    EXPECT_EQ(h.scene(), scene_names::MainMenuDunmoor);
+    EXPECT_EQ(h.world().time().time_scale, 1.0f); // home cleared the pause flag: the controller ran the scene again
 }
 
 } // namespace

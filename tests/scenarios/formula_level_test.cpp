@@ -7,16 +7,17 @@
 #include "engine/ui/ui_text.h"
 #include "missions/GameController_formula.h"
 #include "missions/StaticVariable.h"
-#include "scenarios/transport_host.h"
 #include "services/car_controller.h"
 #include "services/vehicle_scene_manager.h"
 #include "shell/UiManager_formula.h"
 #include "shell/scene_names.h"
 #include "shell/store_keys.h"
+#include "support/scene_host.h"
+#include "support/vehicle_moves.h"
 
 namespace {
 
-using transport_test::host;
+using support::scene_host;
 
 engine::scene_object& vehicle(int n) {
     return *GameController_formula::instance->Mode_05_Vehicles[static_cast<std::size_t>(n)].get();
@@ -29,24 +30,19 @@ engine::scene_object* player_vehicle() {
     auto* car = services::vehicle_scene_manager::current().active_player_vehicle();
     return car != nullptr ? &car->object() : nullptr;
 }
-float flat_distance(const engine::scene_object& a, const engine::scene_object& b) {
-    engine::vec3 d = a.transform().position() - b.transform().position();
-    d.y = 0;
-    return d.length();
-}
 
 struct formula_level : ::testing::Test {
-    host h;
+    scene_host h{support::first_start::skipped}; // no unlock counters stored: they read as the levels write them
     void play(int level) {
-        h.store.set_int(store_keys::formula, level);
+        h.store().set_int(store_keys::formula, level);
         h.open(scene_names::FormulaTransportCity);
-        h.world.create_object("Autopilot").add_component<autopilot>();
+        h.world().create_object("Autopilot").add_component<autopilot>();
     }
-    double now() const { return h.world.time().time; }
+    double now() const { return h.world().time().time; }
 };
 
 TEST_F(formula_level, a_one_vehicle_level_is_won_by_its_park_and_pays_out_five_seconds_later) {
-    h.store.set_int(store_keys::Currency, 1000);
+    h.store().set_int(store_keys::Currency, 1000);
     play(3); // level 3: vehicle 5 alone
     h.frames(1);
     ASSERT_EQ(player_vehicle(), &vehicle(5));
@@ -58,7 +54,8 @@ TEST_F(formula_level, a_one_vehicle_level_is_won_by_its_park_and_pays_out_five_s
     auto* car = vehicle(5).get_component<services::car_controller>();
     EXPECT_FALSE(car->enabled());
     EXPECT_FALSE(car->can_control());
-    EXPECT_LT(flat_distance(vehicle(5), park_point(5)), 3.5f) << "stopped on its park point";
+    EXPECT_LT(support::flat_distance(vehicle(5).transform().position(), park_point(5).transform().position()), 3.5f)
+        << "stopped on its park point";
     EXPECT_EQ(StaticVariable::count, 0) << "the win sets the count back";
     EXPECT_FALSE(h.shown("Mode_05_Vehicle_Canvas")) << "the win hides the driving controls";
     EXPECT_TRUE(h.shown("Mode_05_Cam_Rotate_3"));

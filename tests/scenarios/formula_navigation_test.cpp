@@ -10,47 +10,47 @@
 #include "engine/ui/ui_text.h"
 #include "missions/GameController_formula.h"
 #include "missions/StaticVariable.h"
-#include "scenarios/transport_host.h"
 #include "shell/SceneLoader.h"
 #include "shell/UiManager_formula.h"
 #include "shell/scene_names.h"
 #include "shell/store_keys.h"
+#include "support/scene_host.h"
 
 namespace {
 
-using transport_test::host;
+using support::scene_host;
 
 constexpr double panel_minimum = 2; // the formula scene's loading panel stays up at least this long
 
 struct formula_navigation : ::testing::Test {
-    host h;
+    scene_host h;
     std::vector<std::string> loaded;
     double loaded_at = -1;
     double clicked_at = -1;
     std::vector<std::string> percent_texts;
 
     formula_navigation() {
-        h.scenes.set_loaded_observer([this](const std::string& name) {
+        h.scenes().set_loaded_observer([this](const std::string& name) {
             loaded.push_back(name);
-            loaded_at = h.world.time().unscaled_time;
+            loaded_at = h.world().time().unscaled_time;
         });
     }
     void play(int level) {
-        h.store.set_int(store_keys::formula, level);
+        h.store().set_int(store_keys::formula, level);
         h.open(scene_names::FormulaTransportCity);
         loaded.clear();
         h.frames(2);
     }
     void win() {
-        h.world.create_object("Autopilot").add_component<autopilot>();
+        h.world().create_object("Autopilot").add_component<autopilot>();
         ASSERT_TRUE(h.run_until([&] { return h.shown("Mode_05_Level_Completed"); }, 40));
     }
     // Clicks, then runs frames until a scene has loaded, noting the loading panel's percent text each frame.
     void click_and_wait(std::string_view button, double limit = 10) {
         ASSERT_TRUE(h.click(button)) << button;
-        clicked_at = h.world.time().unscaled_time;
+        clicked_at = h.world().time().unscaled_time;
         engine::handle<engine::ui_text> percent =
-            h.world.find("Mode_05_Loading_Screen", true)->get_component<SceneLoader>()->loadingValue_T;
+            h.world().find("Mode_05_Loading_Screen", true)->get_component<SceneLoader>()->loadingValue_T;
         ASSERT_TRUE(h.run_until(
             [&] {
                 if (auto* t = percent.get())
@@ -84,9 +84,9 @@ TEST_F(formula_navigation, the_background_load_holds_at_ninety_percent_until_the
     ASSERT_TRUE(h.click("PauseButton"));
     ASSERT_TRUE(h.click("RestartButton"));
     h.frames(10); // far more frames than the load needs to reach 0.9
-    EXPECT_TRUE(h.scenes.switch_pending());
+    EXPECT_TRUE(h.scenes().switch_pending());
     EXPECT_TRUE(loaded.empty());
-    EXPECT_FALSE(h.world.find("Mode_05_Loading_Screen")->get_component<SceneLoader>()->CanLoadScene);
+    EXPECT_FALSE(h.world().find("Mode_05_Loading_Screen")->get_component<SceneLoader>()->CanLoadScene);
     ASSERT_TRUE(h.run_until([&] { return !loaded.empty(); }, 3));
 }
 
@@ -122,7 +122,7 @@ TEST_F(formula_navigation, next_with_the_key_outside_0_to_98_goes_to_the_menu) {
         percent_texts.clear();
         play(7);
         win();
-        h.store.set_int(store_keys::formula, key);
+        h.store().set_int(store_keys::formula, key);
         click_and_wait("NextButton");
         EXPECT_EQ(loaded, std::vector<std::string>{std::string(scene_names::MainMenuDunmoor)});
         EXPECT_EQ(h.stored(store_keys::formula), key) << "left as it was";

@@ -2,7 +2,6 @@
 // loop by the built-in player.
 #include <gtest/gtest.h>
 
-#include "bike_modes_host.h"
 #include "engine/app/log.h"
 #include "engine/audio/audio_listener.h"
 #include "jeep_fixture.h"
@@ -19,23 +18,24 @@
 #include "shell/UiManager.h"
 #include "shell/scene_names.h"
 #include "shell/store_keys.h"
+#include "support/scene_host.h"
 
 namespace {
 
-using bike_modes::host;
+using support::scene_host;
 
-constexpr int minute = 60 * 60; // frames
+constexpr double minute = 60; // seconds
 
 // First jeep of each level, as the car modes' tables give it.
 constexpr int first_jeep[] = {0, 2, 3, 5, 6, 7, 10, 11, 12, 14, 16, 17, 19, 21, 23, 24, 26, 27, 29, 30};
 
 struct JeepScene : ::testing::Test {
-    std::unique_ptr<host> h;
+    std::unique_ptr<scene_host> h;
 
     void load_level(int level) {
         h.reset(); // one world at a time
-        h = std::make_unique<host>(jeep_fixture::scenes(level));
-        h->load(jeep_fixture::scene_name);
+        h = std::make_unique<scene_host>(jeep_fixture::scenes(level));
+        h->open(jeep_fixture::scene_name);
         GameController::instance->GameController_Select_Vehicle(first_jeep[level]);
     }
     void play_level(int level) {
@@ -58,16 +58,13 @@ struct JeepScene : ::testing::Test {
         return *jeep(n).find_child("Sensor")->get_component<ParkingPointCollider>();
     }
     static services::car_controller& car(int n) { return *jeep(n).get_component<services::car_controller>(); }
-    static services::car_controller* player() {
-        return services::vehicle_scene_manager::current().active_player_vehicle();
-    }
 };
 
 TEST_F(JeepScene, TwoJeepLevelFromLoadToSuccess) {
     play_level(0);
-    h->store.set_int(store_keys::UnlockedLevels, 99);
+    h->store().set_int(store_keys::UnlockedLevels, 99);
     engine::log_capture log;
-    h->step();
+    h->frame();
     EXPECT_EQ(services::shared_settings::preset(), services::handling_preset::fun);
     EXPECT_EQ(engine::audio_listener::volume(), 1.0f);
 
@@ -78,7 +75,7 @@ TEST_F(JeepScene, TwoJeepLevelFromLoadToSuccess) {
     EXPECT_FALSE(sensor(0).enabled());
     EXPECT_FALSE(jeep(0).child(7)->active_self());
     EXPECT_FALSE(car(0).enabled());
-    EXPECT_EQ(player(), &car(1));
+    EXPECT_EQ(h->player_vehicle(), &car(1));
     EXPECT_FALSE(levelobjects::instance->plank1->active_self());
     EXPECT_TRUE(levelobjects::instance->plank2->active_self());
 
@@ -91,9 +88,9 @@ TEST_F(JeepScene, TwoJeepLevelFromLoadToSuccess) {
     h->seconds(4.9);
     EXPECT_FALSE(h->shown("Level_Complete_Pannel"));
     ASSERT_TRUE(until_complete());
-    EXPECT_EQ(h->world.time().time_scale, 0.0f);
-    h->step();
-    EXPECT_EQ(h->world.time().time_scale, 1.0f); // the scene runs again behind the panel
+    EXPECT_EQ(h->world().time().time_scale, 0.0f);
+    h->frame();
+    EXPECT_EQ(h->world().time().time_scale, 1.0f); // the scene runs again behind the panel
     EXPECT_EQ(h->stored(store_keys::Currency), 0);
     EXPECT_FALSE(h->shown("Level_Failed_Pannel"));
 }
@@ -110,8 +107,8 @@ TEST_F(JeepScene, UnlockCounterFollowsTheStoredLevelKey) {
     for (const row& r : rows) {
         SCOPED_TRACE("key " + std::to_string(r.prado) + ", counter " + std::to_string(r.unlocked));
         play_level(1);
-        h->store.set_int(store_keys::PradoTransport, r.prado);
-        h->store.set_int(store_keys::UnlockedLevels, r.unlocked);
+        h->store().set_int(store_keys::PradoTransport, r.prado);
+        h->store().set_int(store_keys::UnlockedLevels, r.unlocked);
         ASSERT_TRUE(until_complete());
         EXPECT_EQ(h->stored(store_keys::UnlockedLevels), r.after);
     }
@@ -125,7 +122,7 @@ TEST_F(JeepScene, LevelMarkRisesToTheFurthestLevel) {
     for (const row& r : rows) {
         SCOPED_TRACE("level " + std::to_string(r.level) + ", mark " + std::to_string(r.mark));
         play_level(r.level);
-        h->store.set_int(store_keys::Unlocked_Levels_Car, r.mark);
+        h->store().set_int(store_keys::Unlocked_Levels_Car, r.mark);
         ASSERT_TRUE(until_complete());
         EXPECT_EQ(h->stored(store_keys::Unlocked_Levels_Car), r.after);
     }
@@ -148,7 +145,7 @@ TEST_F(JeepScene, HandOverByLevel) {
     for (const hand_over& row : hand_overs) {
         SCOPED_TRACE("level " + std::to_string(row.level));
         load_level(row.level);
-        h->step();
+        h->frame();
         point(row.finish).set_active(true);
         car(row.select).set_enabled(false);
         sensor(row.select).set_enabled(false);
@@ -158,7 +155,7 @@ TEST_F(JeepScene, HandOverByLevel) {
         EXPECT_FALSE(point(row.finish).active_self());
         EXPECT_FALSE(sensor(row.finish).enabled());
         EXPECT_EQ(jeep(row.finish).child(7)->active_self(), !row.marker);
-        EXPECT_EQ(player(), &car(row.select));
+        EXPECT_EQ(h->player_vehicle(), &car(row.select));
         EXPECT_TRUE(car(row.select).enabled());
         EXPECT_TRUE(sensor(row.select).enabled());
         EXPECT_TRUE(point(row.select).active_in_hierarchy());
@@ -171,7 +168,7 @@ TEST_F(JeepScene, LevelsPastNineParkButAreNotWon) {
     h->seconds(7);
     EXPECT_EQ(StaticVariable::count, 2);
     EXPECT_FALSE(h->shown("Level_Complete_Pannel"));
-    EXPECT_FALSE(h->store.has_key(store_keys::Unlocked_Levels_Car));
+    EXPECT_FALSE(h->store().has_key(store_keys::Unlocked_Levels_Car));
 }
 
 TEST_F(JeepScene, PauseHoldsTheSceneAndKeepsTheParkedJeep) {
@@ -183,8 +180,8 @@ TEST_F(JeepScene, PauseHoldsTheSceneAndKeepsTheParkedJeep) {
     EXPECT_EQ(engine::audio_listener::volume(), 0.0f);
     EXPECT_TRUE(h->shown("Mode_01_Pause_Menu"));
     h->seconds(3);
-    EXPECT_EQ(h->world.time().time_scale, 1e-27f);
-    EXPECT_EQ(player(), &car(0)); // the hand-over waits with the scene
+    EXPECT_EQ(h->world().time().time_scale, 1e-27f);
+    EXPECT_EQ(h->player_vehicle(), &car(0)); // the hand-over waits with the scene
     ASSERT_TRUE(h->click("ResumeButton"));
     EXPECT_EQ(engine::audio_listener::volume(), 1.0f);
     EXPECT_EQ(StaticVariable::count, 1);
@@ -193,25 +190,25 @@ TEST_F(JeepScene, PauseHoldsTheSceneAndKeepsTheParkedJeep) {
 
 TEST_F(JeepScene, TimeUpShowsTheFailedPanel) {
     load_level(1);
-    h->step();
+    h->frame();
     StaticVariable::count = 1;
     ui().OnTimesUp();
     EXPECT_TRUE(h->shown("Level_Failed_Pannel"));
     EXPECT_EQ(StaticVariable::count, 0);
     EXPECT_EQ(engine::audio_listener::volume(), 0.0f);
-    EXPECT_EQ(h->world.time().time_scale, 0.0f);
+    EXPECT_EQ(h->world().time().time_scale, 0.0f);
 }
 
 TEST_F(JeepScene, RestartFromPauseTakesBackASubLevelButNotBelowZero) {
     load_level(1);
-    h->step();
+    h->frame();
     const int level = PlayerPrefsHandler::CurrentLevel();
     PlayerPrefsHandler::SetCurrentSubLevel(level, 1);
     ASSERT_TRUE(h->click("PauseButton"));
     ASSERT_TRUE(h->click("RestartButton"));
     EXPECT_EQ(PlayerPrefsHandler::GetCurrentSublevel(level), 0);
     h->seconds(0.5);
-    EXPECT_EQ(h->scenes().active_name(), jeep_fixture::scene_name);
+    EXPECT_EQ(h->scene(), jeep_fixture::scene_name);
     ASSERT_TRUE(UiManager::instance);
     ASSERT_TRUE(h->click("PauseButton"));
     ASSERT_TRUE(h->click("RestartButton"));
@@ -220,7 +217,7 @@ TEST_F(JeepScene, RestartFromPauseTakesBackASubLevelButNotBelowZero) {
 
 TEST_F(JeepScene, RestartFromTheFailedPanelKeepsTheSubLevel) {
     load_level(1);
-    h->step();
+    h->frame();
     const int level = PlayerPrefsHandler::CurrentLevel();
     PlayerPrefsHandler::SetCurrentSubLevel(level, 2);
     ui().OnFail();
@@ -239,18 +236,18 @@ TEST_F(JeepScene, ButtonsReachTheirScenes) {
     for (const row& r : rows) {
         SCOPED_TRACE(r.button);
         load_level(1);
-        h->step();
+        h->frame();
         ui().SuccessPannel();
         ASSERT_TRUE(h->click(r.button));
         h->seconds(0.5);
-        EXPECT_EQ(h->scenes().active_name(), r.scene);
+        EXPECT_EQ(h->scene(), r.scene);
     }
     load_level(1);
-    h->step();
+    h->frame();
     ASSERT_TRUE(h->click("PauseButton"));
     ASSERT_TRUE(h->click("HomeButton"));
     h->seconds(0.5);
-    EXPECT_EQ(h->scenes().active_name(), scene_names::MainMenu);
+    EXPECT_EQ(h->scene(), scene_names::MainMenu);
 }
 
 TEST_F(JeepScene, ButtonsAndResultsReachTheAnalyticsDriver) {
@@ -264,8 +261,8 @@ TEST_F(JeepScene, ButtonsAndResultsReachTheAnalyticsDriver) {
         load_level(1);
         PlayerPrefsHandler::GetCurrentMode(r.mode);
         PlayerPrefsHandler::CurrentLevel(r.level);
-        h->world.create_object("FireBaseInit").add_component<FireBasseInit>();
-        h->step();
+        h->world().create_object("FireBaseInit").add_component<FireBasseInit>();
+        h->frame();
         services::analytics_sdk& sdk = services::analytics_sdk::current();
         ASSERT_TRUE(h->click("PauseButton"));
         ASSERT_TRUE(h->click("ResumeButton"));
@@ -279,7 +276,7 @@ TEST_F(JeepScene, ButtonsAndResultsReachTheAnalyticsDriver) {
 
 TEST_F(JeepScene, WithoutAnAnalyticsDriverNothingIsSent) {
     load_level(1);
-    h->step();
+    h->frame();
     engine::log_capture log;
     ASSERT_TRUE(h->click("PauseButton"));
     ui().OnFail();

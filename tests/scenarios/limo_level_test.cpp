@@ -8,32 +8,32 @@
 #include "engine/ui/ui_text.h"
 #include "missions/GameController_limo.h"
 #include "missions/StaticVariable.h"
-#include "scenarios/transport_host.h"
 #include "shell/UiManager_limo.h"
 #include "shell/scene_names.h"
 #include "shell/store_keys.h"
+#include "support/scene_host.h"
 
 namespace {
 
-using transport_test::host;
+using support::scene_host;
 
 struct limo_level : ::testing::Test {
-    host h;
+    scene_host h;
     std::vector<std::string> loaded;
     limo_level() {
-        h.scenes.set_loaded_observer([this](const std::string& name) { loaded.push_back(name); });
+        h.scenes().set_loaded_observer([this](const std::string& name) { loaded.push_back(name); });
     }
     void play(int level) {
-        h.store.set_int(store_keys::LimoTransport, level);
+        h.store().set_int(store_keys::LimoTransport, level);
         h.open(scene_names::LimoTransportCity);
         loaded.clear();
-        h.world.create_object("Autopilot").add_component<autopilot>();
+        h.world().create_object("Autopilot").add_component<autopilot>();
     }
 };
 
 TEST_F(limo_level, the_last_level_is_won_and_next_wraps_to_the_first) {
-    h.store.set_int(store_keys::UnlockedLevels_limo, 99); // as seeded at the first start
-    play(9);                                              // vehicle 14, then 15
+    h.store().set_int(store_keys::UnlockedLevels_limo, 99); // as seeded at the first start
+    play(9);                                                // vehicle 14, then 15
     ASSERT_TRUE(h.run_until([&] { return h.shown("Mode_03_Level_Completed"); }, 60));
     EXPECT_EQ(h.stored(store_keys::Currency), 300);
     EXPECT_EQ(UiManager_limo::instance->Mode_03_Total_Bonus_Text->text(), "300");
@@ -50,7 +50,7 @@ TEST_F(limo_level, the_last_level_is_won_and_next_wraps_to_the_first) {
 }
 
 TEST_F(limo_level, without_a_transport_countdown_a_level_never_times_out) {
-    h.store.set_int(store_keys::LimoTransport, 1);
+    h.store().set_int(store_keys::LimoTransport, 1);
     h.open(scene_names::LimoTransportCity);
     h.frames(1);
     EXPECT_TRUE(h.shown("Mode_03_Timer_Object"));

@@ -5,30 +5,30 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/ui/ui_text.h"
 #include "missions/TimeController_monster.h"
-#include "scenarios/transport_host.h"
 #include "services/shared_settings.h"
 #include "shell/UiManager_monster.h"
 #include "shell/scene_names.h"
 #include "shell/store_keys.h"
+#include "support/scene_host.h"
 
 namespace {
 
-using transport_test::host;
+using support::scene_host;
 
 struct monster_level : ::testing::Test {
-    host h;
+    scene_host h{support::first_start::skipped}; // no unlock counters stored: they read as the levels write them
     void play(int level) {
-        h.store.set_int(store_keys::MonsterTransport, level);
+        h.store().set_int(store_keys::MonsterTransport, level);
         h.open(scene_names::MonsterTransportCity);
     }
     std::string counter() const {
-        return h.world.find("Mode_03_Counter_Time_Text", true)->get_component<engine::ui_text>()->text();
+        return h.world().find("Mode_03_Counter_Time_Text", true)->get_component<engine::ui_text>()->text();
     }
 };
 
 TEST_F(monster_level, a_win_shows_the_panel_without_coins_and_at_full_volume) {
     play(0);
-    h.world.create_object("Autopilot").add_component<autopilot>();
+    h.world().create_object("Autopilot").add_component<autopilot>();
     engine::audio_listener::set_volume(0.5f);
     ASSERT_TRUE(h.run_until([&] { return h.shown("Mode_03_Level_Completed"); }, 60));
     EXPECT_FLOAT_EQ(engine::audio_listener::volume(), 1.0f);

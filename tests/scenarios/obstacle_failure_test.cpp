@@ -8,27 +8,14 @@
 #include "engine/render/mesh_renderer.h"
 #include "missions/Fail.h"
 #include "missions/FailBikeParking.h"
-#include "scenarios/parking_host.h"
 #include "services/rider_animation.h"
+#include "support/scene_host.h"
+#include "support/vehicle_moves.h"
 
 namespace {
 
 const std::vector<std::shared_ptr<engine::material>>& looks_of(const engine::scene_object& o) {
     return o.get_component<engine::mesh_renderer>()->shared_materials();
-}
-
-// Drives the vehicle into the obstacle from 4 m away on the side away from `inside` (the lane), through the
-// touch controls, until the hit counter counts it.
-bool drive_into(parking_test::host& h, engine::scene_object& vehicle, const engine::scene_object& obstacle,
-                engine::vec3 inside, const obstacle_failure& hits) {
-    const engine::vec3 at = obstacle.transform().position();
-    const float d = parking_test::flat_distance(at, inside);
-    parking_test::stand_facing(vehicle, {at.x + (at.x - inside.x) / d * 4, 0, at.z + (at.z - inside.z) / d * 4}, at);
-    const int before = hits.starscount;
-    h.touch().set_axis("Vertical", 1);
-    const bool hit = h.run_until([&] { return hits.starscount > before; }, 5);
-    h.touch().set_axis("Vertical", 0);
-    return hit;
 }
 
 // A cone of a level, and the point across the lane from it (its partner cone on the other side).
@@ -53,9 +40,9 @@ class obstacle_failure_scene : public ::testing::TestWithParam<mode> {};
 // A fourth cone fails the level three seconds later; the first three cost a star each.
 TEST_P(obstacle_failure_scene, the_fourth_hit_fails_the_level_three_seconds_later) {
     const mode m = GetParam();
-    parking_test::host h;
-    h.store.set_int(m.level_key, 23);
-    h.open(m.scene);
+    support::scene_host h;
+    h.store().set_int(m.level_key, 23);
+    h.start(m.scene);
     engine::scene_object* vehicle = h.find(m.vehicle);
     engine::scene_object* level = h.find("Level_23");
     ASSERT_NE(vehicle, nullptr);
@@ -67,7 +54,7 @@ TEST_P(obstacle_failure_scene, the_fourth_hit_fails_the_level_three_seconds_late
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE("hit " + std::to_string(k + 1));
         const cone c = cone_of(*level, k, true);
-        ASSERT_TRUE(drive_into(h, *vehicle, *c.object, c.inside, *hits));
+        ASSERT_TRUE(support::drive_into(h, *vehicle, *c.object, c.inside, *hits));
         for (int star = 0; star < 3; ++star)
             EXPECT_EQ(h.shown("Star" + std::to_string(star + 1)), star > k) << "star " << star;
         EXPECT_TRUE(h.shown("HitEffect"));
@@ -79,13 +66,13 @@ TEST_P(obstacle_failure_scene, the_fourth_hit_fails_the_level_three_seconds_late
     EXPECT_FALSE(h.shown("FailPannel"));
 
     const cone fourth_cone = cone_of(*level, 3, false);
-    ASSERT_TRUE(drive_into(h, *vehicle, *fourth_cone.object, fourth_cone.inside, *hits));
+    ASSERT_TRUE(support::drive_into(h, *vehicle, *fourth_cone.object, fourth_cone.inside, *hits));
     const double fourth = h.time();
     EXPECT_FALSE(h.shown("HitEffect"));
     EXPECT_TRUE(h.shown("FailEffect"));
     EXPECT_TRUE(vehicle->get_component<engine::rigid_body>()->is_kinematic());
     ASSERT_TRUE(h.run_until([&] { return h.shown("FailPannel"); }, 5));
-    EXPECT_NEAR(h.time() - fourth, 3.0, 2 * parking_test::frame);
+    EXPECT_NEAR(h.time() - fourth, 3.0, 2 * h.frame_delta());
     EXPECT_FALSE(h.shown("FailEffect"));
     EXPECT_FALSE(h.shown("CarController"));
     EXPECT_EQ(h.time_scale(), 0.0f);
@@ -96,9 +83,9 @@ TEST_P(obstacle_failure_scene, the_fourth_hit_fails_the_level_three_seconds_late
 // mid-blink and touches of other cones.
 TEST_P(obstacle_failure_scene, touched_cones_keep_their_own_looks) {
     const mode m = GetParam();
-    parking_test::host h;
-    h.store.set_int(m.level_key, 4);
-    h.open(m.scene);
+    support::scene_host h;
+    h.store().set_int(m.level_key, 4);
+    h.start(m.scene);
     engine::scene_object* vehicle = h.find(m.vehicle);
     engine::scene_object* level = h.find("Level_4");
     const auto* hits = vehicle->get_component<obstacle_failure>();
@@ -111,14 +98,14 @@ TEST_P(obstacle_failure_scene, touched_cones_keep_their_own_looks) {
     const auto warning = hits->override_material;
     ASSERT_NE(own, warning);
 
-    ASSERT_TRUE(drive_into(h, *vehicle, *a, ca.inside, *hits));
+    ASSERT_TRUE(support::drive_into(h, *vehicle, *a, ca.inside, *hits));
     EXPECT_EQ(looks_of(*a), warning);
     // Back away and touch the same cone again while it shows the warning set.
     ASSERT_TRUE(h.run_until([&] { return looks_of(*a) == own; }, 0.6));
     ASSERT_TRUE(h.run_until([&] { return looks_of(*a) == warning; }, 0.6));
-    ASSERT_TRUE(drive_into(h, *vehicle, *a, ca.inside, *hits));
+    ASSERT_TRUE(support::drive_into(h, *vehicle, *a, ca.inside, *hits));
     EXPECT_EQ(hits->orignal_material, own);
-    ASSERT_TRUE(drive_into(h, *vehicle, *b, cb.inside, *hits));
+    ASSERT_TRUE(support::drive_into(h, *vehicle, *b, cb.inside, *hits));
 
     // Both blink on their own chain, each swapping every 0.5 s, between their own materials and the warning set.
     int a_own = 0, b_own = 0, a_swaps = 0;
@@ -146,23 +133,19 @@ INSTANTIATE_TEST_SUITE_P(both_scenes, obstacle_failure_scene,
 
 // A barrier touch vibrates twice, pauses its animator and costs a star; the animator runs again 3 s later.
 TEST(obstacle_failure_barrier, a_barrier_pauses_for_three_seconds) {
-    parking_test::host h;
-    h.store.set_int("CarParking", 2); // course 2 has a barrier
-    h.open("GamePlayParkingMode");
+    support::scene_host h;
+    h.store().set_int("CarParking", 2); // course 2 has a barrier
+    h.start("GamePlayParkingMode");
     engine::scene_object* car = h.find("ParkingCar");
     engine::scene_object* barrier = h.find("Level_2")->find_child("Barrier");
     ASSERT_NE(barrier, nullptr);
     auto* anim = barrier->get_component<engine::animator>();
     const int vibrations = engine::application::current().vibrations();
     // From outside the lane, away from the spot, so that no cone is in the way.
-    const engine::vec3 at = barrier->transform().position();
     const engine::vec3 spot = h.find("Level_2")->find_child("ParkingSpot")->transform().position();
-    const float d = parking_test::flat_distance(at, spot);
-    parking_test::stand_facing(*car, {at.x + (at.x - spot.x) / d * 4, 0, at.z + (at.z - spot.z) / d * 4}, at);
     const auto* hits = car->get_component<Fail>();
-    h.touch().set_axis("Vertical", 1);
-    ASSERT_TRUE(h.run_until([&] { return hits->starscount == 1; }, 5));
-    h.touch().set_axis("Vertical", 0);
+    ASSERT_TRUE(support::drive_into(h, *car, *barrier, spot, *hits));
+    ASSERT_EQ(hits->starscount, 1);
     EXPECT_EQ(engine::application::current().vibrations() - vibrations, 2);
     EXPECT_FALSE(anim->enabled());
     EXPECT_FALSE(h.shown("Star1"));
@@ -176,10 +159,10 @@ TEST(obstacle_failure_barrier, a_barrier_pauses_for_three_seconds) {
 TEST(obstacle_failure_fall, the_rider_fall_fails_a_bike_parking_level_at_once) {
     for (int mode_select : {0, 1, 2, 3, 4}) {
         SCOPED_TRACE("Mode_Select " + std::to_string(mode_select));
-        parking_test::host h;
-        h.store.set_int("Mode_Select", mode_select);
-        h.store.set_int("BikeParking", 8);
-        h.open("GamePlayBikeParkingMode");
+        support::scene_host h;
+        h.store().set_int("Mode_Select", mode_select);
+        h.store().set_int("BikeParking", 8);
+        h.start("GamePlayBikeParkingMode");
         h.autoplay();
         h.seconds(1);
         auto* rider = h.find("ParkingBike")->get_component<services::rider_animation>();

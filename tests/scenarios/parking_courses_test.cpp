@@ -4,9 +4,10 @@
 
 #include "missions/Fail.h"
 #include "missions/FailBikeParking.h"
-#include "scenarios/parking_host.h"
 #include "shell/UiManagerBikeParking.h"
 #include "shell/UiManagerParking.h"
+#include "support/scene_host.h"
+#include "support/vehicle_moves.h"
 
 namespace {
 
@@ -24,14 +25,14 @@ TEST_P(parking_courses, every_level_drives_clean_from_its_marker_into_the_spot) 
     const mode m = GetParam();
     for (int level = 0; level < 50; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
-        parking_test::host h;
-        h.store.set_int(m.level_key, level);
-        h.open(m.scene);
+        support::scene_host h;
+        h.store().set_int(m.level_key, level);
+        h.start(m.scene);
         engine::scene_object* vehicle = h.find(m.vehicle);
         engine::scene_object* marker = h.find("StartPosition_" + std::to_string(level));
         ASSERT_NE(vehicle, nullptr);
         ASSERT_NE(marker, nullptr);
-        EXPECT_LT(parking_test::flat_distance(vehicle->transform().position(), marker->transform().position()), 1e-3f);
+        EXPECT_LT(support::flat_distance(vehicle->transform().position(), marker->transform().position()), 1e-3f);
         EXPECT_TRUE(h.shown("Level_" + std::to_string(level)));
         h.autoplay();
         ASSERT_TRUE(h.run_until([&] { return h.shown("ParkingImage"); }, 30)) << "never reached the spot";

@@ -7,10 +7,12 @@
 #include "engine/ui/ui_text.h"
 #include "missions/GameControllerBikeParking.h"
 #include "missions/GameControllerParking.h"
-#include "scenarios/parking_host.h"
+#include "services/car_controller.h"
 #include "services/follow_camera.h"
 #include "shell/UiManagerBikeParking.h"
 #include "shell/UiManagerParking.h"
+#include "support/scene_host.h"
+#include "support/vehicle_moves.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ bool kinematic(const engine::scene_object& vehicle) {
     return body != nullptr && body->is_kinematic();
 }
 
-std::string text_of(const parking_test::host& h, std::string_view name) {
+std::string text_of(const support::scene_host& h, std::string_view name) {
     const engine::scene_object* o = h.find(name);
     const auto* t = o != nullptr ? o->get_component<engine::ui_text>() : nullptr;
     return t != nullptr ? t->text() : std::string("<missing>");
@@ -29,16 +31,16 @@ std::string text_of(const parking_test::host& h, std::string_view name) {
 
 // A car-parking level from load to the success panel, driven by the built-in player through the touch controls.
 TEST(parking_level, a_car_level_starts_on_its_marker_and_the_spot_ends_it_in_success) {
-    parking_test::host h;
-    h.store.set_int("CarParking", 7);
-    h.store.set_int("UnlockedLevelsParking", 7);
-    h.open("GamePlayParkingMode");
+    support::scene_host h;
+    h.store().set_int("CarParking", 7);
+    h.store().set_int("UnlockedLevelsParking", 7);
+    h.start("GamePlayParkingMode");
 
     engine::scene_object* car = h.find("ParkingCar");
     engine::scene_object* marker = h.find("StartPosition_7");
     ASSERT_NE(car, nullptr);
     ASSERT_NE(marker, nullptr);
-    EXPECT_LT(parking_test::flat_distance(car->transform().position(), marker->transform().position()), 1e-3f);
+    EXPECT_LT(support::flat_distance(car->transform().position(), marker->transform().position()), 1e-3f);
     EXPECT_NEAR(car->transform().euler_angles().y, marker->transform().euler_angles().y, 1e-2f);
     EXPECT_TRUE(h.shown(level_name(7)));
     EXPECT_FALSE(h.shown(level_name(6)));
@@ -71,7 +73,7 @@ TEST(parking_level, a_car_level_starts_on_its_marker_and_the_spot_ends_it_in_suc
     EXPECT_NEAR(image->fill_amount() - fill, 0.05f, 1e-4f);
 
     ASSERT_TRUE(h.run_until([&] { return h.shown("CompletePannel"); }, 10));
-    EXPECT_NEAR(h.time() - arrived, 5.0, 2 * parking_test::frame);
+    EXPECT_NEAR(h.time() - arrived, 5.0, 2 * h.frame_delta());
     EXPECT_EQ(h.stored("Currency"), 300);
     EXPECT_EQ(text_of(h, "GameBonus"), "100");
     EXPECT_EQ(text_of(h, "TimeBonus"), "200");
@@ -87,10 +89,10 @@ TEST(parking_level, a_car_level_starts_on_its_marker_and_the_spot_ends_it_in_suc
 }
 
 TEST(parking_level, a_car_level_below_the_counter_leaves_it) {
-    parking_test::host h;
-    h.store.set_int("CarParking", 3);
-    h.store.set_int("UnlockedLevelsParking", 5);
-    h.open("GamePlayParkingMode");
+    support::scene_host h;
+    h.store().set_int("CarParking", 3);
+    h.store().set_int("UnlockedLevelsParking", 5);
+    h.start("GamePlayParkingMode");
     h.autoplay();
     ASSERT_TRUE(h.run_until([&] { return h.shown("CompletePannel"); }, 40));
     EXPECT_EQ(h.stored("UnlockedLevelsParking"), 5);
@@ -105,16 +107,15 @@ TEST(parking_level, a_bike_level_raises_its_counter_on_every_finish) {
     };
     for (const row r : {row{3, 5, 6}, row{3, -1, 4}, row{45, 49, 50}}) {
         SCOPED_TRACE("level " + std::to_string(r.level));
-        parking_test::host h;
-        h.store.set_int("BikeParking", r.level);
-        if (r.stored >= 0) h.store.set_int("UnlockedLevelsBikeParking", r.stored);
-        h.open("GamePlayBikeParkingMode");
+        support::scene_host h(support::first_start::skipped);
+        h.store().set_int("BikeParking", r.level);
+        if (r.stored >= 0) h.store().set_int("UnlockedLevelsBikeParking", r.stored);
+        h.start("GamePlayBikeParkingMode");
         engine::scene_object* bike = h.find("ParkingBike");
         ASSERT_NE(bike, nullptr);
-        EXPECT_LT(
-            parking_test::flat_distance(bike->transform().position(),
-                                        h.find("StartPosition_" + std::to_string(r.level))->transform().position()),
-            1e-3f);
+        EXPECT_LT(support::flat_distance(bike->transform().position(),
+                                         h.find("StartPosition_" + std::to_string(r.level))->transform().position()),
+                  1e-3f);
         // The motorbike controller sets no camera target.
         EXPECT_EQ(h.find("CarCamera")->get_component<services::follow_camera>()->player_vehicle(), nullptr);
         h.autoplay();
@@ -130,9 +131,9 @@ TEST(parking_level, a_bike_level_raises_its_counter_on_every_finish) {
 
 // The success waits on game time: a pause during the 5 s holds it.
 TEST(parking_level, pausing_after_the_arrival_delays_the_success) {
-    parking_test::host h;
-    h.store.set_int("CarParking", 0);
-    h.open("GamePlayParkingMode");
+    support::scene_host h;
+    h.store().set_int("CarParking", 0);
+    h.start("GamePlayParkingMode");
     h.autoplay();
     ASSERT_TRUE(h.run_until([&] { return h.shown("ParkingImage"); }, 30));
     h.seconds(2);
@@ -149,9 +150,9 @@ TEST(parking_level, pausing_after_the_arrival_delays_the_success) {
 
 // Next, then the offer panel's button: 3 s of real time later the next level loads and starts on its marker.
 TEST(parking_level, next_plays_the_following_level_from_its_marker) {
-    parking_test::host h;
-    h.store.set_int("BikeParking", 12);
-    h.open("GamePlayBikeParkingMode");
+    support::scene_host h;
+    h.store().set_int("BikeParking", 12);
+    h.start("GamePlayBikeParkingMode");
     h.autoplay();
     ASSERT_TRUE(h.run_until([&] { return h.shown("CompletePannel"); }, 40));
     ASSERT_TRUE(h.click("NextButton"));
@@ -166,8 +167,8 @@ TEST(parking_level, next_plays_the_following_level_from_its_marker) {
     EXPECT_EQ(UiManagerBikeParking::instance->LevelIndexBikeParking, 13);
     EXPECT_EQ(h.time_scale(), 1.0f);
     EXPECT_TRUE(h.shown(level_name(13)));
-    EXPECT_LT(parking_test::flat_distance(h.find("ParkingBike")->transform().position(),
-                                          h.find("StartPosition_13")->transform().position()),
+    EXPECT_LT(support::flat_distance(h.find("ParkingBike")->transform().position(),
+                                     h.find("StartPosition_13")->transform().position()),
               1e-3f);
     ASSERT_TRUE(h.run_until([&] { return h.shown("CompletePannel"); }, 40));
     EXPECT_EQ(h.stored("Currency"), 600);

@@ -2,39 +2,31 @@
 // hand-over one second after a park.
 #include <gtest/gtest.h>
 
-#include "bike_modes_host.h"
 #include "engine/app/log.h"
 #include "missions/GameController_QuardBike.h"
 #include "missions/ParkingPointCollider_QuardBike.h"
 #include "missions/levelobjects.h"
+#include "quad_scene_parts.h"
 #include "services/car_controller.h"
 #include "services/follow_camera.h"
 #include "services/handling_preset.h"
 #include "services/shared_settings.h"
 #include "shell/UiManager_QuardBike.h"
 #include "shell/scene_names.h"
+#include "support/scene_host.h"
 
 namespace {
 
-using bike_modes::host;
+using namespace quad_scene;
+using support::scene_host;
 
 struct QuadTables : ::testing::Test {
-    host h;
+    scene_host h;
 
     // The scene with its manager handing out `level` (levels above 9 are reachable only this way).
     void load_level(int level) {
-        h.load(scene_names::QuardBikeTransfer);
+        h.open(scene_names::QuardBikeTransfer);
         UiManager_QuardBike::instance->LevelIndex = level;
-    }
-    static GameController_QuardBike& game() { return *GameController_QuardBike::instance.get(); }
-    static engine::scene_object& vehicle(int n) { return *game().vehicles[static_cast<std::size_t>(n)].get(); }
-    static engine::scene_object& point(int n) { return *game().endPositions[static_cast<std::size_t>(n)].get(); }
-    static ParkingPointCollider_QuardBike& sensor(int n) {
-        return *vehicle(n).find_child("Sensor")->get_component<ParkingPointCollider_QuardBike>();
-    }
-    static services::car_controller& car(int n) { return *vehicle(n).get_component<services::car_controller>(); }
-    static services::car_controller* player() {
-        return services::vehicle_scene_manager::current().active_player_vehicle();
     }
 };
 
@@ -47,8 +39,8 @@ TEST_F(QuadTables, FirstFrameSetsUpEachLevelsFirstQuadBike) {
         services::shared_settings::set_preset(services::handling_preset::fun);
         engine::log_capture log;
         load_level(level);
-        h.step();
-        EXPECT_EQ(player(), &car(v));
+        h.frame();
+        EXPECT_EQ(h.player_vehicle(), &car(v));
         EXPECT_TRUE(car(v).can_control());
         EXPECT_TRUE(point(v).active_in_hierarchy());
         EXPECT_EQ(game().CarCamera->get_component<services::follow_camera>()->player_vehicle(), &vehicle(v));
@@ -90,7 +82,7 @@ TEST_F(QuadTables, HandOverOneSecondAfterAPark) {
     for (const hand_over& row : hand_overs) {
         SCOPED_TRACE("level " + std::to_string(row.level));
         load_level(row.level);
-        h.step();
+        h.frame();
         point(row.finish).set_active(true);
         vehicle(row.finish).child(7)->set_active(true);
         car(row.finish).set_enabled(true);
@@ -108,7 +100,7 @@ TEST_F(QuadTables, HandOverOneSecondAfterAPark) {
         EXPECT_FALSE(sensor(row.finish).enabled());
         EXPECT_EQ(vehicle(row.finish).child(7)->active_self(), !row.marker);
         EXPECT_EQ(car(row.finish).enabled(), !row.stop_finished);
-        EXPECT_EQ(player(), &car(row.select));
+        EXPECT_EQ(h.player_vehicle(), &car(row.select));
         EXPECT_TRUE(point(row.select).active_in_hierarchy());
         EXPECT_TRUE(sensor(row.select).enabled());
         EXPECT_EQ(car(row.select).enabled(), row.enable_selected);

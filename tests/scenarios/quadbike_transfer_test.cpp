@@ -1,7 +1,6 @@
 // The quad-bike scene driven through the frame loop, mostly by the built-in player.
 #include <gtest/gtest.h>
 
-#include "bike_modes_host.h"
 #include "engine/app/application.h"
 #include "engine/app/log.h"
 #include "engine/app/network_reachability.h"
@@ -12,23 +11,26 @@
 #include "missions/ParkingPointCollider_QuardBike.h"
 #include "missions/StaticVariable.h"
 #include "missions/levelobjects.h"
+#include "quad_scene_parts.h"
 #include "services/car_controller.h"
 #include "shell/UiManager_QuardBike.h"
 #include "shell/scene_names.h"
 #include "shell/store_keys.h"
+#include "support/scene_host.h"
 
 namespace {
 
-using bike_modes::host;
+using namespace quad_scene;
+using support::scene_host;
 
-constexpr int minute = 60 * 60; // frames
+constexpr double minute = 60; // seconds
 
 struct QuadScene : ::testing::Test {
-    host h;
+    scene_host h;
 
     void load_level(int level) {
-        h.store.set_int(store_keys::SelectedLevelIndex_QuardBike, level);
-        h.load(scene_names::QuardBikeTransfer);
+        h.store().set_int(store_keys::SelectedLevelIndex_QuardBike, level);
+        h.open(scene_names::QuardBikeTransfer);
     }
     void play_level(int level) {
         load_level(level);
@@ -41,28 +43,17 @@ struct QuadScene : ::testing::Test {
         return h.run_until([n] { return StaticVariable::count == n; }, minute);
     }
 
-    static GameController_QuardBike& game() { return *GameController_QuardBike::instance.get(); }
-    static UiManager_QuardBike& ui() { return *UiManager_QuardBike::instance.get(); }
-    static engine::scene_object& vehicle(int n) { return *game().vehicles[static_cast<std::size_t>(n)].get(); }
-    static engine::scene_object& point(int n) { return *game().endPositions[static_cast<std::size_t>(n)].get(); }
-    static ParkingPointCollider_QuardBike& sensor(int n) {
-        return *vehicle(n).find_child("Sensor")->get_component<ParkingPointCollider_QuardBike>();
-    }
-    static services::car_controller& car(int n) { return *vehicle(n).get_component<services::car_controller>(); }
-    static services::car_controller* player() {
-        return services::vehicle_scene_manager::current().active_player_vehicle();
-    }
     static engine::ui_image& parking_image() { return *ui().ParkingImage->get_component<engine::ui_image>(); }
     // Puts the quad bike's sensor right over the point (or back at its start).
     static void place_over(int n, engine::vec3 at) { vehicle(n).transform().set_position(at); }
 };
 
 TEST_F(QuadScene, TwoQuadLevelFromLoadToSuccess) {
-    h.store.set_int(store_keys::UnlockedLevels_monster, 99);
-    h.store.set_int(store_keys::Unlocked_Levels_monster_truck, 5);
+    h.store().set_int(store_keys::UnlockedLevels_monster, 99);
+    h.store().set_int(store_keys::Unlocked_Levels_monster_truck, 5);
     play_level(0);
-    h.step();
-    EXPECT_EQ(player(), &car(0));
+    h.frame();
+    EXPECT_EQ(h.player_vehicle(), &car(0));
     EXPECT_TRUE(h.shown("CarController"));
     EXPECT_TRUE(h.shown("Timer"));
 
@@ -71,7 +62,7 @@ TEST_F(QuadScene, TwoQuadLevelFromLoadToSuccess) {
     EXPECT_FALSE(point(0).active_self());
     EXPECT_FALSE(vehicle(0).child(7)->active_self());
     EXPECT_FALSE(car(0).enabled());
-    EXPECT_EQ(player(), &car(1));
+    EXPECT_EQ(h.player_vehicle(), &car(1));
     EXPECT_FALSE(levelobjects::instance->plank1->active_self());
     EXPECT_TRUE(levelobjects::instance->plank2->active_self());
 
@@ -83,8 +74,8 @@ TEST_F(QuadScene, TwoQuadLevelFromLoadToSuccess) {
     ASSERT_TRUE(until_complete());
     EXPECT_FALSE(h.shown("QuardBike_Level_0"));
     EXPECT_EQ(h.stored(store_keys::Currency), 0);
-    EXPECT_FALSE(h.store.has_key(store_keys::Mode04LevelComplted));
-    EXPECT_EQ(h.world.time().time_scale, 1.0f); // the quad-bike success leaves the time scale alone
+    EXPECT_FALSE(h.store().has_key(store_keys::Mode04LevelComplted));
+    EXPECT_EQ(h.world().time().time_scale, 1.0f); // the quad-bike success leaves the time scale alone
     EXPECT_FALSE(h.shown("FailPannel"));
 }
 
@@ -98,25 +89,25 @@ TEST_F(QuadScene, LevelFiveIsWonThoughItsHandOverFinishesAnotherQuadBike) {
 
 TEST_F(QuadScene, ParkCountsOnTheHundredAndFirstFrameOfContact) {
     load_level(1);
-    h.step();
+    h.frame();
     const engine::vec3 start = vehicle(2).transform().position();
     const engine::vec3 over = point(2).transform().position() + engine::vec3{0, 0.01f, 0};
     place_over(2, over);
-    h.step(50);
+    h.frames(50);
     EXPECT_TRUE(ui().ParkingImage->active_self());
     EXPECT_NEAR(parking_image().fill_amount(), 0.5f, 1e-4f);
     // Off the point: the image goes and its fill starts again.
     place_over(2, start);
-    h.step();
+    h.frame();
     EXPECT_FALSE(ui().ParkingImage->active_self());
     EXPECT_EQ(parking_image().fill_amount(), 0.0f);
 
     place_over(2, over);
-    h.step(100);
+    h.frames(100);
     EXPECT_EQ(StaticVariable::count, 0);
     EXPECT_LT(parking_image().fill_amount(), 1.0f);
     engine::log_capture log;
-    h.step();
+    h.frame();
     EXPECT_TRUE(log.contains("count= 1"));
     EXPECT_EQ(parking_image().fill_amount(), 0.0f);
     EXPECT_FALSE(car(2).enabled());
@@ -133,10 +124,10 @@ TEST_F(QuadScene, PauseHoldsTheSceneUntilResume) {
     EXPECT_FALSE(marker.active_self());
     const engine::vec3 at = vehicle(6).transform().position();
     h.seconds(2);
-    EXPECT_EQ(h.world.time().time_scale, 0.0f);
+    EXPECT_EQ(h.world().time().time_scale, 0.0f);
     EXPECT_EQ(vehicle(6).transform().position(), at);
     ASSERT_TRUE(h.click("ResumeButton"));
-    EXPECT_EQ(h.world.time().time_scale, 1.0f);
+    EXPECT_EQ(h.world().time().time_scale, 1.0f);
     EXPECT_TRUE(h.shown("CarController"));
     EXPECT_TRUE(marker.active_self());
     ASSERT_TRUE(until_complete());
@@ -144,23 +135,23 @@ TEST_F(QuadScene, PauseHoldsTheSceneUntilResume) {
 
 TEST_F(QuadScene, CountdownRunsOutAndTheZeroHolds) {
     load_level(1); // 60 s, and nobody drives
-    h.step(2);
+    h.frames(2);
     EXPECT_EQ(h.find("timecounterText")->get_component<engine::ui_text>()->text(), "01:00");
     h.seconds(59.9);
     EXPECT_FALSE(h.shown("FailPannel"));
-    ASSERT_TRUE(h.run_until([this] { return h.shown("FailPannel"); }, 60));
+    ASSERT_TRUE(h.run_until([this] { return h.shown("FailPannel"); }, 1));
     EXPECT_TRUE(h.shown("TimeUpPanel"));
     EXPECT_EQ(h.find("TimeUptext")->get_component<engine::ui_text>()->text(), "Time's Up You Are Late ");
     EXPECT_FALSE(h.shown("CarController"));
-    h.step(10);
-    EXPECT_EQ(h.world.time().time_scale, 0.0f);
+    h.frames(10);
+    EXPECT_EQ(h.world().time().time_scale, 0.0f);
 }
 
 TEST_F(QuadScene, RestartWaitsThreeRealSecondsThenReloads) {
     load_level(3);
-    h.step();
+    h.frame();
     ui().OnFail();
-    EXPECT_EQ(h.world.time().time_scale, 0.0f);
+    EXPECT_EQ(h.world().time().time_scale, 0.0f);
     StaticVariable::count = 1;
     const engine::handle<UiManager_QuardBike> first = UiManager_QuardBike::instance;
     ASSERT_TRUE(h.click("RestartButton"));
@@ -172,7 +163,7 @@ TEST_F(QuadScene, RestartWaitsThreeRealSecondsThenReloads) {
     ASSERT_TRUE(UiManager_QuardBike::instance);
     EXPECT_EQ(ui().LevelIndex, 3);
     EXPECT_EQ(StaticVariable::count, 0);
-    EXPECT_EQ(h.world.time().time_scale, 1.0f);
+    EXPECT_EQ(h.world().time().time_scale, 1.0f);
     EXPECT_FALSE(h.shown("FailPannel"));
 }
 
@@ -190,15 +181,15 @@ TEST_F(QuadScene, NextStepsTheKeyWithoutTheWrap) {
     };
     for (const row& r : rows) {
         SCOPED_TRACE("stored " + std::to_string(r.stored));
-        h.store.set_int(store_keys::SelectedLevelIndex_QuardBike, r.stored);
-        h.load(scene_names::QuardBikeTransfer);
-        h.step();
+        h.store().set_int(store_keys::SelectedLevelIndex_QuardBike, r.stored);
+        h.open(scene_names::QuardBikeTransfer);
+        h.frame();
         ui().NextLevelButton();
         h.seconds(2.9);
         EXPECT_EQ(h.stored(store_keys::SelectedLevelIndex_QuardBike), r.stored);
         h.seconds(0.5);
         EXPECT_EQ(h.stored(store_keys::SelectedLevelIndex_QuardBike), r.next);
-        EXPECT_EQ(h.scenes().active_name(), r.scene);
+        EXPECT_EQ(h.scene(), r.scene);
         if (r.scene == scene_names::QuardBikeTransfer) {
             ASSERT_TRUE(UiManager_QuardBike::instance);
             EXPECT_GE(ui().LevelIndex, 0);
@@ -212,17 +203,17 @@ TEST_F(QuadScene, NextStepsTheKeyWithoutTheWrap) {
 
 TEST_F(QuadScene, HomeLoadsTheMenuAfterThreeSeconds) {
     load_level(2);
-    h.step();
+    h.frame();
     ASSERT_TRUE(h.click("PauseButton"));
     ASSERT_TRUE(h.click("HomeButton"));
     EXPECT_TRUE(h.shown("Quality_loading"));
     h.seconds(3.2);
-    EXPECT_EQ(h.scenes().active_name(), scene_names::MainMenuDunmoor);
+    EXPECT_EQ(h.scene(), scene_names::MainMenuDunmoor);
 }
 
 TEST_F(QuadScene, StorePageOpensOnlyOnline) {
     load_level(0);
-    h.step();
+    h.frame();
     engine::network_reachability::current().set_state(engine::reachability::not_reachable);
     ASSERT_TRUE(h.click("CPButton"));
     EXPECT_TRUE(engine::application::current().opened_addresses().empty());

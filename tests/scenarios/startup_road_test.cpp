@@ -14,16 +14,16 @@
 #include "shell/FireBasseInit.h"
 #include "shell/scene_names.h"
 #include "shell/store_keys.h"
-#include "startup_host.h"
+#include "support/scene_host.h"
 
 namespace {
 
 using content::menu_modes;
-using startup_test::startup_host;
+using support::scene_host;
 
 constexpr std::string_view menu = scene_names::MainMenuDunmoor;
 
-bool interactable(startup_host& host, const std::string& name) {
+bool interactable(scene_host& host, const std::string& name) {
     engine::scene_object* o = host.world().find(name, true);
     if (o == nullptr) return false;
     auto* b = o->get_component<engine::ui_button>();
@@ -31,8 +31,8 @@ bool interactable(startup_host& host, const std::string& name) {
 }
 
 // From an empty store through the privacy-notice splash (agree, consent form accepted) into the menu.
-void reach_menu(startup_host& host) {
-    host.start();
+void reach_menu(scene_host& host) {
+    host.open(0);
     host.frame();
     ASSERT_TRUE(host.shown("PrivacyNotice"));
     ASSERT_FALSE(host.shown("StartImage"));
@@ -46,7 +46,7 @@ void reach_menu(startup_host& host) {
 }
 
 TEST(startup_road, from_an_empty_store_every_mode_card_and_every_level_slide_is_open) {
-    startup_host host;
+    scene_host host;
     reach_menu(host);
 
     // Every card open, no lock, no watch-video button, no unlock button; highlights 1-6 hidden, 7 shown.
@@ -84,7 +84,7 @@ TEST(startup_road, from_an_empty_store_every_mode_card_and_every_level_slide_is_
 }
 
 TEST(startup_road, a_level_slide_stores_its_level_and_loads_the_mode_scene) {
-    startup_host host;
+    scene_host host;
     reach_menu(host);
     ASSERT_TRUE(host.click("ModeCard_Formula"));
     host.frame();
@@ -98,10 +98,10 @@ TEST(startup_road, a_level_slide_stores_its_level_and_loads_the_mode_scene) {
 }
 
 TEST(startup_road, the_next_start_skips_the_notice_and_clears_trying_mode) {
-    startup_host host;
+    scene_host host;
     host.store().set_int(store_keys::GDPRConsentAd, 1);
     host.store().set_int(store_keys::TryingMode, 1);
-    host.start();
+    host.open(0);
     EXPECT_FALSE(host.shown("PrivacyNotice"));
     EXPECT_TRUE(host.shown("StartImage"));
     host.frame();
@@ -123,9 +123,9 @@ TEST(startup_road, consent_failures_log_their_line_and_the_menu_still_comes) {
           row{"form load", [](services::consent_sdk& s) { s.set_load_error("form missing"); }, "GDPR2: form missing"},
           row{"show", [](services::consent_sdk& s) { s.set_show_error("no activity"); }, "GDPr3: no activity"}}) {
         engine::log_capture log;
-        startup_host host;
+        scene_host host;
         r.script(services::consent_sdk::current());
-        host.start();
+        host.open(0);
         host.seconds(0.2);
         EXPECT_TRUE(log.contains(r.line)) << r.what;
         EXPECT_FALSE(services::consent_sdk::current().form_showing()) << r.what;
@@ -137,8 +137,8 @@ TEST(startup_road, consent_failures_log_their_line_and_the_menu_still_comes) {
 }
 
 TEST(startup_road, the_consent_splash_waits_twelve_seconds_after_consent) {
-    startup_host host(content::splash_kind::consent_box);
-    host.start();
+    scene_host host(support::build_list_with_splash(content::splash_kind::consent_box));
+    host.open(0);
     host.frame();
     EXPECT_TRUE(host.shown("ConsentUntickPanel"));
     EXPECT_FALSE(host.shown("ConsentTickPanel"));
@@ -154,9 +154,9 @@ TEST(startup_road, the_consent_splash_waits_twelve_seconds_after_consent) {
 }
 
 TEST(startup_road, the_startup_autopilot_goes_from_the_splash_into_the_chosen_level) {
-    startup_host host;
+    scene_host host;
     content::startup_autopilot pilot({"Formula", 0});
-    host.start();
+    host.open(0);
     const bool played = host.run_until(
         [&] {
             pilot.step();
@@ -171,12 +171,12 @@ TEST(startup_road, the_startup_autopilot_goes_from_the_splash_into_the_chosen_le
 }
 
 TEST(startup_road, a_fresh_autoplay_goes_from_the_splash_to_a_finished_level) {
-    startup_host host;
+    scene_host host;
     content::startup_autopilot pilot; // the default: formula, level 0
     engine::scene_object& driver = host.world().create_object("Autoplay");
     host.world().keep_across_loads(driver);
     driver.add_component<autopilot>();
-    host.start();
+    host.open(0);
     ASSERT_TRUE(host.run_until(
         [&] {
             pilot.step();
@@ -187,9 +187,9 @@ TEST(startup_road, a_fresh_autoplay_goes_from_the_splash_to_a_finished_level) {
 }
 
 TEST(startup_road, the_startup_autopilot_takes_the_consent_box_and_a_parking_level) {
-    startup_host host(content::splash_kind::consent_box);
+    scene_host host(support::build_list_with_splash(content::splash_kind::consent_box));
     content::startup_autopilot pilot({"CarParking", 49});
-    host.start();
+    host.open(0);
     ASSERT_TRUE(host.run_until(
         [&] {
             pilot.step();
@@ -201,8 +201,8 @@ TEST(startup_road, the_startup_autopilot_takes_the_consent_box_and_a_parking_lev
 }
 
 TEST(startup_road, the_analytics_driver_of_the_splash_is_kept_and_its_check_completes) {
-    startup_host host;
-    host.start();
+    scene_host host;
+    host.open(0);
     host.frame();
     FireBasseInit* driver = FireBasseInit::Instance();
     ASSERT_NE(driver, nullptr);

@@ -4,33 +4,33 @@
 #include "content/autopilot.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
-#include "scenarios/transport_host.h"
 #include "services/car_controller.h"
 #include "services/touch_controls.h"
 #include "services/vehicle_scene_manager.h"
+#include "support/scene_host.h"
 
 namespace {
 
-using transport_test::host;
+using support::scene_host;
 
 struct autopilot_yard : ::testing::Test {
-    host h;
+    scene_host h;
     engine::scene_object* car = nullptr;
     autopilot* pilot = nullptr;
 
     autopilot_yard() {
-        h.scenes.load_now("MainMenuDunmoor");
-        car = &h.world.create_object("car");
+        h.scenes().load_now("MainMenuDunmoor");
+        car = &h.world().create_object("car");
         auto& body = car->add_component<engine::rigid_body>();
         body.set_use_gravity(false);
         body.set_freeze_rotation(true);
         auto& controller = car->add_component<services::car_controller>();
         controller.set_can_control(true);
         services::vehicle_scene_manager::current().set_active_player_vehicle(&controller);
-        pilot = &h.world.create_object("pilot").add_component<autopilot>();
+        pilot = &h.world().create_object("pilot").add_component<autopilot>();
     }
     engine::scene_object& point(engine::vec3 at, bool open = true) {
-        engine::scene_object& p = h.world.create_object("point");
+        engine::scene_object& p = h.world().create_object("point");
         p.set_tag("ParkPoint");
         p.transform().set_position(at);
         p.add_component<engine::box_collider>(engine::vec3{4, 0.1f, 6}).set_enabled(open);

@@ -2,64 +2,39 @@
 // menu into parking levels, one won and one failed on its obstacles.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "content/autopilot.h"
-#include "content/game_host.h"
-#include "engine/physics/rigid_body.h"
 #include "missions/obstacle_failure.h"
-#include "services/car_controller.h"
 #include "services/consent_sdk.h"
-#include "services/touch_controls.h"
 #include "shell/scene_names.h"
 #include "shell/store_keys.h"
+#include "support/scene_host.h"
+#include "support/vehicle_moves.h"
 
 namespace {
 
-using content::game_host;
+using support::scene_host;
 
-bool in_scene(game_host& h, std::string_view name) { return h.scenes().active_name() == name; }
-
-void through_the_splash(game_host& h) {
+void through_the_splash(scene_host& h) {
     ASSERT_TRUE(h.open(0));
     ASSERT_TRUE(h.run_until([] { return services::consent_sdk::current().form_showing(); }, 1));
     services::consent_sdk::current().answer(services::consent_answer::accept);
     ASSERT_TRUE(h.click("AgreeButton"));
-    ASSERT_TRUE(h.run_until([&] { return in_scene(h, scene_names::MainMenuDunmoor); }, 12));
+    ASSERT_TRUE(h.run_until([&] { return h.in_scene(scene_names::MainMenuDunmoor); }, 12));
     h.frame();
 }
 
-void start_parking_level(game_host& h, int level) {
+void start_parking_level(scene_host& h, int level) {
     ASSERT_TRUE(h.click("ModeCard_CarParking"));
     h.frame();
     ASSERT_TRUE(h.click("LevelSlide_CarParking_" + std::to_string(level)));
-    ASSERT_TRUE(h.run_until([&] { return in_scene(h, scene_names::ParkingMode); }, 10));
+    ASSERT_TRUE(h.run_until([&] { return h.in_scene(scene_names::ParkingMode); }, 10));
     h.frame();
 }
 
-float flat_distance(engine::vec3 a, engine::vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
-
-// Stands the car 4 m outside the cone (away from the lane point `inside`), facing it, and drives into it.
-bool hit_cone(game_host& h, engine::scene_object& car, const engine::scene_object& cone, engine::vec3 inside,
-              const obstacle_failure& hits) {
-    const engine::vec3 at = cone.transform().position();
-    const float d = flat_distance(at, inside);
-    const engine::vec3 from{at.x + (at.x - inside.x) / d * 4, car.transform().position().y,
-                            at.z + (at.z - inside.z) / d * 4};
-    car.transform().set_position(from);
-    car.transform().set_euler_angles({0, std::atan2(at.x - from.x, at.z - from.z) * 57.29578f, 0});
-    car.get_component<engine::rigid_body>()->set_velocity({});
-    car.get_component<services::car_controller>()->stop_at_once();
-    const int before = hits.starscount;
-    services::touch_controls::current().set_axis("Vertical", 1);
-    const bool hit = h.run_until([&] { return hits.starscount > before; }, 5);
-    services::touch_controls::current().set_axis("Vertical", 0);
-    return hit;
-}
-
 TEST(vehicle_game_road, from_an_empty_store_a_parking_level_is_won_and_another_fails_on_its_fourth_obstacle) {
-    game_host h;
+    scene_host h;
     engine::scene_object& player = h.world().create_object("Autoplay");
     h.world().keep_across_loads(player);
     player.add_component<autopilot>();
@@ -74,7 +49,7 @@ TEST(vehicle_game_road, from_an_empty_store_a_parking_level_is_won_and_another_f
     engine::scene_object* marker = h.world().find("StartPosition_49", true);
     ASSERT_NE(car, nullptr);
     ASSERT_NE(marker, nullptr);
-    EXPECT_LT(flat_distance(car->transform().position(), marker->transform().position()), 0.01f);
+    EXPECT_LT(support::flat_distance(car->transform().position(), marker->transform().position()), 0.01f);
     player.set_active(true);
     ASSERT_TRUE(h.run_until([&] { return h.shown("ParkingImage"); }, 60)) << "the spot's trigger saw the car";
     EXPECT_EQ(h.store().get_int(store_keys::UnlockedLevelsParking, 0), 50) << "level 49 >= counter 49: 49 + 1";
@@ -88,7 +63,7 @@ TEST(vehicle_game_road, from_an_empty_store_a_parking_level_is_won_and_another_f
     // Next after the last level leads back to the menu (after 3 s of real time, the game frozen meanwhile).
     ASSERT_TRUE(h.click("NextButton"));
     ASSERT_TRUE(h.click("MegaOfferButton"));
-    ASSERT_TRUE(h.run_until([&] { return in_scene(h, scene_names::MainMenuDunmoor); }, 4));
+    ASSERT_TRUE(h.run_until([&] { return h.in_scene(scene_names::MainMenuDunmoor); }, 4));
     h.frame();
 
     // Another level, driven into its cones: three cost a star each, the fourth fails the level 3 s later.
@@ -105,7 +80,7 @@ TEST(vehicle_game_road, from_an_empty_store_a_parking_level_is_won_and_another_f
         engine::scene_object* across = level->find_child("Cone_" + std::to_string(2 * k + 1));
         ASSERT_NE(cone, nullptr);
         ASSERT_NE(across, nullptr);
-        ASSERT_TRUE(hit_cone(h, *car, *cone, across->transform().position(), *hits));
+        ASSERT_TRUE(support::drive_into(h, *car, *cone, across->transform().position(), *hits));
         if (k < 3) h.seconds(1.6);
     }
     EXPECT_FALSE(h.shown("FailPannel"));

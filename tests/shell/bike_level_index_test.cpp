@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/log.h"
-#include "scenarios/bike_modes_host.h"
 #include "shell/UiManagerBike.h"
 #include "shell/UiManager_QuardBike.h"
 #include "shell/scene_names.h"
 #include "shell/store_keys.h"
+#include "support/scene_host.h"
 
 namespace {
 
-using bike_modes::host;
+using support::scene_host;
 
 struct row {
     int stored;
@@ -21,10 +21,10 @@ const row rows[] = {{0, 0}, {5, 5}, {9, 9}, {10, -1}, {12, -1}, {-1, -1}, {-40, 
 TEST(BikeLevelIndex, StoredKeyGivesTheLevelOrARandomOne) {
     for (const row& r : rows) {
         SCOPED_TRACE("stored " + std::to_string(r.stored));
-        host h;
-        h.store.set_int(store_keys::BikeTransfer, r.stored);
+        scene_host h;
+        h.store().set_int(store_keys::BikeTransfer, r.stored);
         engine::log_capture log;
-        h.load(scene_names::BikeTransportCity);
+        h.open(scene_names::BikeTransportCity);
         const int level = UiManagerBike::instance->Mode_02_Index_Level;
         if (r.level >= 0) {
             EXPECT_EQ(level, r.level);
@@ -42,10 +42,10 @@ TEST(BikeLevelIndex, StoredKeyGivesTheLevelOrARandomOne) {
 TEST(QuadLevelIndex, StoredKeyGivesTheLevelOrARandomOne) {
     for (const row& r : rows) {
         SCOPED_TRACE("stored " + std::to_string(r.stored));
-        host h;
-        h.store.set_int(store_keys::SelectedLevelIndex_QuardBike, r.stored);
+        scene_host h;
+        h.store().set_int(store_keys::SelectedLevelIndex_QuardBike, r.stored);
         engine::log_capture log;
-        h.load(scene_names::QuardBikeTransfer);
+        h.open(scene_names::QuardBikeTransfer);
         const int level = UiManager_QuardBike::instance->LevelIndex;
         if (r.level >= 0) {
             EXPECT_EQ(level, r.level);

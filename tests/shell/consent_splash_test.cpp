@@ -12,7 +12,6 @@
 #include "engine/app/application.h"
 #include "engine/app/log.h"
 #include "engine/core/world.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/store/active_store.h"
 #include "engine/store/memory_store.h"
 #include "engine/ui/event_system.h"
@@ -20,45 +19,25 @@
 #include "shell/AdsConsentFirstController.h"
 #include "shell/StartImagecontroller.h"
 #include "shell/consent_settings.h"
+#include "shell/scene_names.h"
 #include "shell/store_keys.h"
+#include "support/scene_host.h"
 
 namespace {
 
 using content::splash_kind;
 
-constexpr float frame = 1.0f / 60.0f;
-
-struct splash_run {
-    engine::memory_store store;
-    engine::key_value_store* previous = engine::install_settings(&store);
-    engine::world w;
-    engine::scene_manager scenes;
-
-    explicit splash_run(splash_kind kind) : scenes(w, list(kind)) { StartImagecontroller::firstcount = 0; }
-    ~splash_run() { engine::install_settings(previous); }
-    splash_run(const splash_run&) = delete;
-    splash_run& operator=(const splash_run&) = delete;
-
-    static engine::scene_list list(splash_kind kind) {
-        engine::scene_list s;
-        s.add("Splash", 0, [kind](engine::world& w) { content::build_splash_scene(w, kind); });
-        s.add("Menu", 1, [](engine::world& w) { w.create_object("menu root"); });
-        return s;
-    }
-    void start() { scenes.load_now(0); }
-    bool shown(const char* name) const {
-        const engine::scene_object* o = w.find(name, true);
-        return o != nullptr && o->active_in_hierarchy();
-    }
-    bool in_menu() const { return scenes.active_name() == "Menu"; }
-    void seconds(double s) { w.run_seconds(s, frame); }
-    engine::animator& start_animator() { return *w.find("StartImage", true)->get_component<engine::animator>(); }
+// The app from its start with the given splash at build index 0.
+struct splash_run : support::scene_host {
+    explicit splash_run(splash_kind kind) : scene_host(support::build_list_with_splash(kind)) {}
+    bool in_menu() const { return in_scene(scene_names::MainMenuDunmoor); }
+    engine::animator& start_animator() { return *find("StartImage")->get_component<engine::animator>(); }
 };
 
 TEST(consent_splash, the_privacy_notice_shows_until_accepted_and_acceptance_is_stored) {
     splash_run run(splash_kind::privacy_notice);
-    run.start();
-    run.w.step(frame);
+    run.open(0);
+    run.frame();
     EXPECT_TRUE(run.shown("PrivacyNotice"));
     EXPECT_FALSE(run.shown("StartImage"));
     EXPECT_FALSE(run.shown("AdPackage"));
@@ -66,7 +45,7 @@ TEST(consent_splash, the_privacy_notice_shows_until_accepted_and_acceptance_is_s
     EXPECT_FALSE(run.in_menu()) << "nothing moves on before acceptance";
 
     ASSERT_TRUE(engine::event_system::click_button("AgreeButton"));
-    EXPECT_EQ(run.store.get_int(store_keys::GDPRConsentAd, 0), 1);
+    EXPECT_EQ(run.store().get_int(store_keys::GDPRConsentAd, 0), 1);
     EXPECT_FALSE(run.shown("PrivacyNotice"));
     EXPECT_TRUE(run.shown("StartImage"));
     EXPECT_TRUE(run.shown("AdPackage"));
@@ -74,11 +53,11 @@ TEST(consent_splash, the_privacy_notice_shows_until_accepted_and_acceptance_is_s
 
 TEST(consent_splash, the_image_chain_runs_from_the_clip_to_the_first_menu) {
     splash_run run(splash_kind::privacy_notice);
-    run.start();
-    run.w.step(frame);
+    run.open(0);
+    run.frame();
     ASSERT_TRUE(engine::event_system::click_button("AgreeButton"));
     engine::animator& anim = run.start_animator();
-    auto* image = run.w.find("StartImage")->get_component<engine::ui_image>();
+    auto* image = run.world().find("StartImage")->get_component<engine::ui_image>();
     ASSERT_EQ(image->sprite()->name(), "CompanyLogo");
 
     run.seconds(1.9);
@@ -97,12 +76,12 @@ TEST(consent_splash, the_image_chain_runs_from_the_clip_to_the_first_menu) {
 
 TEST(consent_splash, the_chain_stands_still_while_the_time_scale_is_zero) {
     splash_run run(splash_kind::privacy_notice);
-    run.store.set_int(store_keys::GDPRConsentAd, 1);
-    run.start();
-    run.w.set_time_scale(0);
+    run.store().set_int(store_keys::GDPRConsentAd, 1);
+    run.open(0);
+    run.world().set_time_scale(0);
     run.seconds(30);
     EXPECT_FALSE(run.in_menu());
-    run.w.set_time_scale(1);
+    run.world().set_time_scale(1);
     run.seconds(8.5);
     EXPECT_TRUE(run.in_menu());
 }
@@ -111,8 +90,8 @@ TEST(consent_splash, a_stored_acceptance_skips_the_notice_only_at_the_first_crea
     for (int earlier_creations : {0, 1}) {
         splash_run run(splash_kind::privacy_notice);
         StartImagecontroller::firstcount = earlier_creations;
-        run.store.set_int(store_keys::GDPRConsentAd, 1);
-        run.start();
+        run.store().set_int(store_keys::GDPRConsentAd, 1);
+        run.open(0);
         EXPECT_EQ(run.shown("PrivacyNotice"), earlier_creations > 0) << earlier_creations;
         EXPECT_EQ(run.shown("StartImage"), earlier_creations == 0) << earlier_creations;
         EXPECT_EQ(StartImagecontroller::firstcount, earlier_creations + 1);
@@ -121,19 +100,19 @@ TEST(consent_splash, a_stored_acceptance_skips_the_notice_only_at_the_first_crea
 
 TEST(consent_splash, the_first_frame_ends_a_mode_being_tried) {
     splash_run run(splash_kind::privacy_notice);
-    run.store.set_int(store_keys::TryingMode, 1);
-    run.start();
-    EXPECT_EQ(run.store.get_int(store_keys::TryingMode, -1), 1);
-    run.w.step(frame);
-    EXPECT_EQ(run.store.get_int(store_keys::TryingMode, -1), 0);
+    run.store().set_int(store_keys::TryingMode, 1);
+    run.open(0);
+    EXPECT_EQ(run.store().get_int(store_keys::TryingMode, -1), 1);
+    run.frame();
+    EXPECT_EQ(run.store().get_int(store_keys::TryingMode, -1), 0);
 }
 
 TEST(consent_splash, both_privacy_buttons_open_the_privacy_page) {
     for (auto [kind, button] : {std::pair{splash_kind::privacy_notice, "PrivacyButton"},
                                 std::pair{splash_kind::consent_box, "ConsentPrivacyButton"}}) {
         splash_run run(kind);
-        run.start();
-        run.w.step(frame);
+        run.open(0);
+        run.frame();
         ASSERT_TRUE(engine::event_system::click_button(button));
         EXPECT_EQ(engine::application::current().opened_addresses(),
                   std::vector<std::string>{std::string(consent_settings::privacy_address)});
@@ -142,8 +121,8 @@ TEST(consent_splash, both_privacy_buttons_open_the_privacy_page) {
 
 TEST(consent_splash, the_consent_box_ticks_and_unticks_and_consent_starts_the_twelve_second_wait) {
     splash_run run(splash_kind::consent_box);
-    run.start();
-    run.w.step(frame);
+    run.open(0);
+    run.frame();
     EXPECT_TRUE(run.shown("ConsentUntickPanel"));
     EXPECT_FALSE(run.shown("ConsentTickPanel"));
     ASSERT_TRUE(engine::event_system::click_button("TickButton"));
@@ -156,7 +135,7 @@ TEST(consent_splash, the_consent_box_ticks_and_unticks_and_consent_starts_the_tw
 
     ASSERT_TRUE(engine::event_system::click_button("TickButton"));
     ASSERT_TRUE(engine::event_system::click_button("ConsentOkButton"));
-    EXPECT_EQ(run.store.get_int(store_keys::ConsentAd, 0), 1);
+    EXPECT_EQ(run.store().get_int(store_keys::ConsentAd, 0), 1);
     EXPECT_TRUE(run.shown("UserSplash"));
     EXPECT_FALSE(run.shown("ConsentTickPanel"));
     EXPECT_FALSE(run.shown("ConsentUntickPanel"));
@@ -168,9 +147,9 @@ TEST(consent_splash, the_consent_box_ticks_and_unticks_and_consent_starts_the_tw
 
 TEST(consent_splash, a_stored_consent_hides_the_box_and_waits_for_the_menu_at_once) {
     splash_run run(splash_kind::consent_box);
-    run.store.set_int(store_keys::ConsentAd, 1);
-    run.start();
-    run.w.step(frame);
+    run.store().set_int(store_keys::ConsentAd, 1);
+    run.open(0);
+    run.frame();
     EXPECT_FALSE(run.shown("ConsentUntickPanel"));
     run.seconds(12.1);
     EXPECT_TRUE(run.in_menu());
@@ -178,13 +157,13 @@ TEST(consent_splash, a_stored_consent_hides_the_box_and_waits_for_the_menu_at_on
 
 TEST(consent_splash, withdrawal_and_the_main_consent_button_write_the_key) {
     splash_run run(splash_kind::consent_box);
-    run.start();
-    auto* c = run.w.find_object_of_type<AdsConsentFirstController>();
+    run.open(0);
+    auto* c = run.world().find_object_of_type<AdsConsentFirstController>();
     ASSERT_NE(c, nullptr);
     c->On_consentokMainbutton();
-    EXPECT_EQ(run.store.get_int(store_keys::ConsentAd, -1), 1);
+    EXPECT_EQ(run.store().get_int(store_keys::ConsentAd, -1), 1);
     c->On_withdraw();
-    EXPECT_EQ(run.store.get_int(store_keys::ConsentAd, -1), 0);
+    EXPECT_EQ(run.store().get_int(store_keys::ConsentAd, -1), 0);
 }
 
 TEST(consent_splash, the_stored_game_id_enters_the_image_path_only_as_a_plain_folder_name) {
@@ -222,13 +201,13 @@ TEST(consent_splash, images_are_read_from_the_data_folder_and_a_missing_one_is_l
     splash_run run(splash_kind::consent_box);
     engine::application::current().set_platform(engine::platform::desktop);
     engine::application::current().set_data_folder(root.string());
-    run.store.set_text(store_keys::GameId, "dunmoor");
+    run.store().set_text(store_keys::GameId, "dunmoor");
     engine::log_capture log;
-    run.start();
-    run.w.run_frames(3, frame);
+    run.open(0);
+    run.frames(3);
 
     auto sprite_of = [&](const char* name) -> std::string {
-        const auto& s = run.w.find(name, true)->get_component<engine::ui_image>()->sprite();
+        const auto& s = run.world().find(name, true)->get_component<engine::ui_image>()->sprite();
         return s ? s->name() : "";
     };
     const std::string folder = "file:///" + root.string() + "/dunmoor/";
@@ -236,7 +215,7 @@ TEST(consent_splash, images_are_read_from_the_data_folder_and_a_missing_one_is_l
     EXPECT_EQ(sprite_of("ConsentUntickPanel"), folder + "ConsentS1.jpg");
     EXPECT_EQ(sprite_of("ConsentTickPanel"), "");
     EXPECT_TRUE(log.contains("filenotfound"));
-    auto* c = run.w.find_object_of_type<AdsConsentFirstController>();
+    auto* c = run.world().find_object_of_type<AdsConsentFirstController>();
     EXPECT_EQ(c->imagePath1, folder + "ConsentS1.jpg");
     EXPECT_EQ(c->imagePath2, folder + "ConsentS2.jpg");
     std::filesystem::remove_all(root);

@@ -10,25 +10,27 @@
 #include "missions/GameController_formula.h"
 #include "missions/GameController_monster.h"
 #include "missions/StaticVariable.h"
-#include "scenarios/transport_host.h"
 #include "services/car_controller.h"
+#include "services/shared_settings.h"
+#include "services/sound_player.h"
 #include "services/vehicle_scene_manager.h"
 #include "shell/UiManager_formula.h"
 #include "shell/UiManager_limo.h"
 #include "shell/UiManager_monster.h"
 #include "shell/scene_names.h"
 #include "shell/store_keys.h"
+#include "support/scene_host.h"
 
 namespace {
 
-using transport_test::host;
+using support::scene_host;
 
 TEST(car_ui_managers, every_entry_survives_a_scene_without_its_objects) {
-    host h;
-    h.scenes.load_now(scene_names::MainMenuDunmoor);
-    auto& formula = h.world.create_object("f").add_component<UiManager_formula>();
-    auto& limo = h.world.create_object("l").add_component<UiManager_limo>();
-    auto& monster = h.world.create_object("m").add_component<UiManager_monster>();
+    scene_host h;
+    h.scenes().load_now(scene_names::MainMenuDunmoor);
+    auto& formula = h.world().create_object("f").add_component<UiManager_formula>();
+    auto& limo = h.world().create_object("l").add_component<UiManager_limo>();
+    auto& monster = h.world().create_object("m").add_component<UiManager_monster>();
     engine::log_capture logs;
     for (engine::component* c : {static_cast<engine::component*>(&formula), static_cast<engine::component*>(&limo),
                                  static_cast<engine::component*>(&monster)})
@@ -50,7 +52,7 @@ TEST(car_ui_managers, time_up_and_fail_end_the_level_and_forget_the_parks) {
     };
     for (const row& r : {row{"OnTimesUp", 0.0f}, row{"OnFail", 1.0f}}) {
         SCOPED_TRACE(r.entry);
-        host h;
+        scene_host h;
         h.open(scene_names::FormulaTransportCity);
         h.frames(2);
         StaticVariable::count = 1;
@@ -64,8 +66,8 @@ TEST(car_ui_managers, time_up_and_fail_end_the_level_and_forget_the_parks) {
 }
 
 TEST(car_ui_managers, pause_hides_the_followed_vehicles_marker_and_resume_shows_it) {
-    host h;
-    h.store.set_int(store_keys::formula, 4);
+    scene_host h;
+    h.store().set_int(store_keys::formula, 4);
     h.open(scene_names::FormulaTransportCity);
     h.frames(2);
     engine::scene_object& marker = *GameController_formula::instance->Mode_05_Vehicles[6]->child(7);
@@ -79,8 +81,8 @@ TEST(car_ui_managers, pause_hides_the_followed_vehicles_marker_and_resume_shows_
 }
 
 TEST(car_ui_managers, reset_puts_the_followed_vehicle_back_on_its_wheels) {
-    host h;
-    h.store.set_int(store_keys::MonsterTransport, 1);
+    scene_host h;
+    h.store().set_int(store_keys::MonsterTransport, 1);
     h.open(scene_names::MonsterTransportCity);
     h.frames(2);
     engine::scene_object& truck = *GameController_monster::instance->Mode_03_Vehicles[2];
@@ -91,7 +93,7 @@ TEST(car_ui_managers, reset_puts_the_followed_vehicle_back_on_its_wheels) {
 }
 
 TEST(car_ui_managers, monster_restart_shows_the_controls_and_sets_full_volume) {
-    host h;
+    scene_host h;
     h.open(scene_names::MonsterTransportCity);
     h.frames(2);
     UiManager_monster::instance->OnTimesUp();
@@ -104,8 +106,8 @@ TEST(car_ui_managers, monster_restart_shows_the_controls_and_sets_full_volume) {
 }
 
 TEST(car_ui_managers, the_delayed_next_plays_the_click_audio_object) {
-    host h;
-    h.store.set_int(store_keys::LimoTransport, 2);
+    scene_host h;
+    h.store().set_int(store_keys::LimoTransport, 2);
     h.open(scene_names::LimoTransportCity);
     h.frames(2);
     auto* click = UiManager_limo::instance->Mode_03_Button_Click->get_component<engine::audio_source>();
@@ -119,9 +121,9 @@ TEST(car_ui_managers, the_delayed_next_plays_the_click_audio_object) {
 }
 
 TEST(car_ui_managers, the_managers_first_frame_sets_volume_music_and_preset) {
-    host h;
+    scene_host h;
     engine::audio_listener::set_volume(0.3f);
-    h.store.set_int(store_keys::LimoTransport, 7);
+    h.store().set_int(store_keys::LimoTransport, 7);
     h.open(scene_names::LimoTransportCity);
     h.frames(1);
     EXPECT_FLOAT_EQ(engine::audio_listener::volume(), 1.0f);

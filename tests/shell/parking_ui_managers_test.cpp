@@ -9,11 +9,11 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/ui_text.h"
 #include "missions/StaticVariable.h"
-#include "scenarios/parking_host.h"
 #include "services/follow_camera.h"
 #include "services/shared_settings.h"
 #include "shell/UiManagerBikeParking.h"
 #include "shell/UiManagerParking.h"
+#include "support/scene_host.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ int level_index(const mode& m) {
     return UiManagerBikeParking::instance ? UiManagerBikeParking::instance->LevelIndexBikeParking : -999;
 }
 
-int click_plays(const parking_test::host& h) {
+int click_plays(const support::scene_host& h) {
     return h.find("audio")->get_component<engine::audio_source>()->play_count();
 }
 
@@ -46,10 +46,10 @@ TEST_P(parking_ui_managers, creation_takes_the_level_key_unchanged) {
     const mode m = GetParam();
     for (int k : {0, 9, 12, 37, 49, -3, 50}) {
         SCOPED_TRACE(k);
-        parking_test::host h;
-        h.store.set_int(m.level_key, k);
+        support::scene_host h;
+        h.store().set_int(m.level_key, k);
         engine::log_capture log;
-        h.open(m.scene);
+        h.start(m.scene);
         EXPECT_EQ(level_index(m), k);
         EXPECT_TRUE(log.contains("Level No Parking=" + std::to_string(k)));
         EXPECT_FALSE(log.contains("Random Number Generated is : "));
@@ -58,9 +58,9 @@ TEST_P(parking_ui_managers, creation_takes_the_level_key_unchanged) {
 
 TEST_P(parking_ui_managers, pause_stops_time_and_the_controls_and_keeps_the_parked_count) {
     const mode m = GetParam();
-    parking_test::host h;
-    h.store.set_int(m.level_key, 5);
-    h.open(m.scene);
+    support::scene_host h;
+    h.store().set_int(m.level_key, 5);
+    h.start(m.scene);
     StaticVariable::count = 1;
     const int clicks = click_plays(h);
     ASSERT_TRUE(h.click("PauseButton"));
@@ -83,9 +83,9 @@ TEST_P(parking_ui_managers, time_up_and_fail_show_the_fail_panel_and_stop_time) 
     const mode m = GetParam();
     for (const char* entry : {"OnTimesUp", "OnFail"}) {
         SCOPED_TRACE(entry);
-        parking_test::host h;
-        h.store.set_int(m.level_key, 5);
-        h.open(m.scene);
+        support::scene_host h;
+        h.store().set_int(m.level_key, 5);
+        h.start(m.scene);
         StaticVariable::count = 2;
         engine::component* ui = manager(m);
         ASSERT_TRUE(ui->call(entry));
@@ -99,10 +99,10 @@ TEST_P(parking_ui_managers, time_up_and_fail_show_the_fail_panel_and_stop_time) 
 // Each success pays 300 coins and shows the bonus texts; the level root goes off.
 TEST_P(parking_ui_managers, each_success_adds_three_hundred_coins) {
     const mode m = GetParam();
-    parking_test::host h;
-    h.store.set_int(m.level_key, 20);
-    h.store.set_int("Currency", 1000);
-    h.open(m.scene);
+    support::scene_host h;
+    h.store().set_int(m.level_key, 20);
+    h.store().set_int("Currency", 1000);
+    h.start(m.scene);
     engine::component* ui = manager(m);
     ASSERT_TRUE(ui->call("SuccessPannel"));
     EXPECT_TRUE(h.shown("CompletePannel"));
@@ -117,9 +117,9 @@ TEST_P(parking_ui_managers, each_success_adds_three_hundred_coins) {
 // A success with a level outside the fifty only logs the missing level root.
 TEST_P(parking_ui_managers, a_success_outside_the_levels_does_not_read_past_them) {
     const mode m = GetParam();
-    parking_test::host h;
-    h.store.set_int(m.level_key, 50);
-    h.open(m.scene);
+    support::scene_host h;
+    h.store().set_int(m.level_key, 50);
+    h.start(m.scene);
     engine::log_capture log;
     engine::component* ui = manager(m);
     ASSERT_TRUE(ui->call("SuccessPannel"));
@@ -130,9 +130,9 @@ TEST_P(parking_ui_managers, a_success_outside_the_levels_does_not_read_past_them
 // Restart, home and the parking advance wait 3 s of real time, also while the time scale is 0.
 TEST_P(parking_ui_managers, restart_waits_three_real_seconds_then_reloads_the_level) {
     const mode m = GetParam();
-    parking_test::host h;
-    h.store.set_int(m.level_key, 14);
-    h.open(m.scene);
+    support::scene_host h;
+    h.store().set_int(m.level_key, 14);
+    h.start(m.scene);
     ASSERT_TRUE(h.click("PauseButton"));
     ASSERT_TRUE(h.click("RestartButton"));
     EXPECT_TRUE(h.shown("Quality_loading"));
@@ -144,24 +144,24 @@ TEST_P(parking_ui_managers, restart_waits_three_real_seconds_then_reloads_the_le
     EXPECT_EQ(click_plays(h), clicks + 1);
     EXPECT_TRUE(h.shown("CarController"));
     EXPECT_TRUE(h.run_until([&] { return h.shown("PauseButton") && !h.shown("Quality_loading"); }, 1));
-    EXPECT_EQ(h.scenes.active_name(), m.scene);
+    EXPECT_EQ(h.scene(), m.scene);
     EXPECT_EQ(level_index(m), 14);
     EXPECT_TRUE(h.shown("Level_14"));
 }
 
 TEST_P(parking_ui_managers, home_waits_three_real_seconds_then_loads_the_menu) {
     const mode m = GetParam();
-    parking_test::host h;
-    h.store.set_int(m.level_key, 14);
-    h.open(m.scene);
+    support::scene_host h;
+    h.store().set_int(m.level_key, 14);
+    h.start(m.scene);
     ASSERT_TRUE(h.click("PauseButton"));
     StaticVariable::count = 2;
     ASSERT_TRUE(h.click("HomeButton"));
     EXPECT_TRUE(h.shown("Quality_loading"));
     h.seconds(2.95);
-    EXPECT_EQ(h.scenes.active_name(), m.scene);
+    EXPECT_EQ(h.scene(), m.scene);
     h.seconds(0.1);
-    EXPECT_EQ(h.scenes.active_name(), "MainMenuDunmoor");
+    EXPECT_EQ(h.scene(), "MainMenuDunmoor");
     EXPECT_EQ(StaticVariable::count, 0);
     EXPECT_FALSE(UiManagerParking::instance);
     EXPECT_FALSE(UiManagerBikeParking::instance);
@@ -179,9 +179,9 @@ TEST_P(parking_ui_managers, next_shows_the_panels_and_the_advance_steps_the_leve
     for (const row r : {row{0, 1, m.scene, true}, row{48, 49, m.scene, true}, row{49, 50, "MainMenuDunmoor", true},
                         row{50, 50, "MainMenuDunmoor", false}, row{-1, -1, "MainMenuDunmoor", false}}) {
         SCOPED_TRACE("key " + std::to_string(r.key));
-        parking_test::host h;
-        h.store.set_int(m.level_key, r.key);
-        h.open(m.scene);
+        support::scene_host h;
+        h.store().set_int(m.level_key, r.key);
+        h.start(m.scene);
         ASSERT_TRUE(manager(m)->call("SuccessPannel")); // time stands still behind the panel
         ASSERT_TRUE(h.click("NextButton"));
         EXPECT_TRUE(h.shown("Quality_loading"));
@@ -195,7 +195,7 @@ TEST_P(parking_ui_managers, next_shows_the_panels_and_the_advance_steps_the_leve
         h.seconds(0.1);
         EXPECT_EQ(h.stored(m.level_key), r.stored_after);
         EXPECT_EQ(log.contains("Selected Level Parking" + std::to_string(r.stored_after)), r.logged);
-        EXPECT_EQ(h.scenes.active_name(), r.destination);
+        EXPECT_EQ(h.scene(), r.destination);
         EXPECT_EQ(h.time_scale(), 1.0f);
         if (r.destination == m.scene) {
             EXPECT_EQ(level_index(m), r.stored_after);
@@ -208,9 +208,9 @@ std::string mode_name(const ::testing::TestParamInfo<mode>& info) { return info.
 INSTANTIATE_TEST_SUITE_P(both_scenes, parking_ui_managers, ::testing::Values(car, bike), mode_name);
 
 TEST(parking_ui_first_frame, the_car_manager_shows_the_start_effect_for_three_seconds_and_sets_fun) {
-    parking_test::host h;
+    support::scene_host h;
     services::shared_settings::set_preset(services::handling_preset::simulator);
-    h.open("GamePlayParkingMode");
+    h.start("GamePlayParkingMode");
     EXPECT_EQ(services::shared_settings::preset(), services::handling_preset::fun);
     EXPECT_TRUE(h.shown("starteffect"));
     h.seconds(2.9);
@@ -220,9 +220,9 @@ TEST(parking_ui_first_frame, the_car_manager_shows_the_start_effect_for_three_se
 }
 
 TEST(parking_ui_first_frame, the_bike_manager_leaves_the_preset_and_hides_its_effect_on_the_button) {
-    parking_test::host h;
+    support::scene_host h;
     services::shared_settings::set_preset(services::handling_preset::simulator);
-    h.open("GamePlayBikeParkingMode");
+    h.start("GamePlayBikeParkingMode");
     h.seconds(5);
     EXPECT_EQ(services::shared_settings::preset(), services::handling_preset::simulator);
     EXPECT_TRUE(h.shown("start_effect"));
@@ -232,8 +232,8 @@ TEST(parking_ui_first_frame, the_bike_manager_leaves_the_preset_and_hides_its_ef
 
 // The reset button stands the car upright through the package camera; the motorbike's camera has no target.
 TEST(parking_ui_reset, reset_goes_through_the_vehicle_camera) {
-    parking_test::host h;
-    h.open("GamePlayParkingMode");
+    support::scene_host h;
+    h.start("GamePlayParkingMode");
     engine::scene_object* car_object = h.find("ParkingCar");
     car_object->transform().set_euler_angles({30, 45, 10});
     ASSERT_TRUE(h.click("ResetButton"));
@@ -244,8 +244,8 @@ TEST(parking_ui_reset, reset_goes_through_the_vehicle_camera) {
 }
 
 TEST(parking_ui_store, the_bike_store_button_opens_the_page_only_online) {
-    parking_test::host h;
-    h.open("GamePlayBikeParkingMode");
+    support::scene_host h;
+    h.start("GamePlayBikeParkingMode");
     std::string opened;
     engine::application::current().set_open_address_observer([&](const std::string& a) { opened = a; });
     engine::network_reachability::current().set_state(engine::reachability::not_reachable);

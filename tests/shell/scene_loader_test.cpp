@@ -120,6 +120,19 @@ TEST_F(loading_panel, a_stopped_clock_keeps_the_panel_up) {
     EXPECT_TRUE(switched());
 }
 
+TEST_F(loading_panel, a_display_time_of_zero_or_less_sets_no_minimum) {
+    for (float total : {0.0f, -1.0f}) {
+        SCOPED_TRACE(total);
+        scenes.load_now("Start");
+        engine::scene_object& panel = make_panel(false, total);
+        panel.set_active(true);
+        EXPECT_TRUE(loader->CanLoadScene);
+        loader->LoadScene("Next");
+        run(30);
+        EXPECT_TRUE(switched());
+    }
+}
+
 TEST_F(loading_panel, an_unknown_scene_leaves_the_panel_up) {
     engine::log_capture logs;
     engine::scene_object& panel = make_panel(true, 6);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/event_list.h"
 #include "engine/core/world.h"
 
 namespace {
@@ -115,6 +116,37 @@ TEST(instantiate, from_a_component_returns_the_copied_component) {
     auto& copied = w.instantiate(second);
     EXPECT_EQ(copied.value, 2);
     EXPECT_NE(&copied, &second);
+}
+
+// Its event copies itself when raised (a "duplicate" button).
+class self_copier : public engine::component_of<self_copier> {
+public:
+    void copy_me() { copy = engine::the_world().instantiate(object()).get_component<self_copier>(); }
+    void count() { ++counted; }
+    const engine::call_table* calls() const override {
+        static const engine::call_table table{
+            nullptr,
+            {engine::bind_call("copy_me", &self_copier::copy_me), engine::bind_call("count", &self_copier::count)}};
+        return &table;
+    }
+    engine::event_list<> pressed;
+    handle<self_copier> copy;
+    int counted = 0;
+};
+
+TEST(instantiate, a_copy_made_while_its_event_is_raised_takes_new_bindings) {
+    world w;
+    auto& original = w.create_object("o").add_component<self_copier>();
+    original.pressed.bind(original, "copy_me");
+    original.pressed.invoke();
+    ASSERT_TRUE(original.copy);
+    self_copier& copy = *original.copy;
+    EXPECT_EQ(copy.pressed.bound_count(), 1u) << "the bound call is copied, redirected into the copy";
+    copy.copy.reset();
+    copy.pressed.bind(copy, "count");
+    copy.pressed.invoke();
+    EXPECT_EQ(copy.counted, 1) << "a binding made on the copy after the raise is called";
+    EXPECT_TRUE(copy.copy) << "the copied binding reaches the copy";
 }
 
 } // namespace

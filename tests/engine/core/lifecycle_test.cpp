@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,192 @@ TEST(frame_hooks, a_hook_may_add_hooks_while_hooks_run) {
     EXPECT_EQ(late_runs, 0) << "hooks added during a phase first run in the next frame";
     w.step(0.01f);
     EXPECT_EQ(late_runs, 64);
+}
+
+} // namespace
+
+namespace {
+
+struct lifecycle_edges : ::testing::Test {
+    lifecycle_edges() { journal = &log_; }
+    ~lifecycle_edges() override { journal = nullptr; }
+    list take() { return std::exchange(log_, {}); }
+    list log_;
+    world w;
+};
+
+engine::routine forever() {
+    while (true) co_await engine::next_frame{};
+}
+
+TEST_F(lifecycle_edges, a_scene_build_holds_only_the_objects_it_makes) {
+    // Objects that were there before the build (kept across loads) keep running their steps inside the calls.
+    auto& kept = w.create_object("kept");
+    auto& running = kept.add_component<recorder>("kept");
+    auto& hidden = w.create_object("hidden");
+    hidden.set_active(false);
+    hidden.add_component<recorder>("hidden");
+    w.step(0.01f);
+    auto run = running.start_routine(forever());
+    take();
+
+    w.begin_build();
+    auto& built = w.create_object("built");
+    built.add_component<recorder>("built");
+    kept.set_active(false);
+    EXPECT_EQ(take(), (list{"kept:deactivate"}));
+    EXPECT_FALSE(run.running()) << "a switched-off object ends its runs, also during a build";
+    kept.set_active(true);
+    kept.add_component<recorder>("added");
+    hidden.set_active(true);
+    EXPECT_EQ(take(), (list{"kept:activate", "added:create", "added:activate", "hidden:create", "hidden:activate"}));
+    running.set_enabled(false);
+    EXPECT_EQ(take(), (list{"kept:deactivate"}));
+    w.end_build();
+    EXPECT_EQ(take(), (list{"built:create", "built:activate"}));
+
+    w.step(0.01f);
+    EXPECT_EQ(take(), (list{"hidden:first", "built:first", "added:first", "hidden:frame", "built:frame", "added:frame",
+                            "hidden:after", "built:after", "added:after", "hidden:draw", "built:draw", "added:draw"}))
+        << "add order, whether added before, inside or during the build";
+}
+
+// Switches its own object back on while it is being switched off.
+class stubborn : public engine::component_of<stubborn> {
+public:
+    void on_deactivate() override {
+        if (armed) {
+            armed = false;
+            object().set_active(true);
+        }
+    }
+    bool armed = true;
+};
+
+TEST_F(lifecycle_edges, an_object_switched_back_on_during_its_deactivation_stays_whole) {
+    auto& o = w.create_object("o");
+    o.add_component<stubborn>();
+    auto& later = o.add_component<recorder>("later");
+    w.step(0.01f);
+    take();
+    o.set_active(false);
+    EXPECT_TRUE(o.active_in_hierarchy());
+    EXPECT_TRUE(later.active_and_enabled());
+    w.step(0.01f);
+    const list frame = take();
+    EXPECT_NE(std::find(frame.begin(), frame.end(), "later:frame"), frame.end())
+        << "every component of an active object gets its frame steps";
+}
+
+// Adds a component to its own object, and a child under it, while the object is being destroyed.
+class last_words : public engine::component_of<last_words> {
+public:
+    void on_deactivate() override { object().add_component<recorder>("on-deactivate"); }
+    void on_destroy() override {
+        object().add_component<recorder>("on-destroy");
+        engine::the_world().create_object("orphan", &object()).add_component<recorder>("orphan");
+    }
+};
+
+TEST_F(lifecycle_edges, things_added_to_an_object_being_destroyed_go_with_it) {
+    auto& o = w.create_object("o");
+    o.add_component<last_words>();
+    o.add_component<recorder>("r");
+    w.step(0.01f);
+    take();
+    w.destroy(o);
+    auto& late = o.add_component<recorder>("late");
+    EXPECT_TRUE(late.destroyed()) << "a destroyed object reads destroyed with everything added to it";
+    w.step(0.01f);
+    const list steps = take();
+    EXPECT_EQ(std::count_if(steps.begin(), steps.end(), [](const std::string& s) { return s.ends_with(":create"); }), 0)
+        << "nothing added to a dying object is created";
+    EXPECT_EQ(w.find("orphan", true), nullptr);
+    EXPECT_EQ(w.find_object_of_type<recorder>(true), nullptr);
+    w.step(0.01f);
+    EXPECT_EQ(w.object_count(), 0u);
+}
+
+TEST_F(lifecycle_edges, a_subtree_moved_under_a_template_becomes_part_of_it) {
+    auto& tmpl = w.create_template("t");
+    auto& live = w.create_object("live");
+    auto& child = w.create_object("child", &live);
+    child.add_component<recorder>("child");
+    live.transform().set_parent(&tmpl.transform());
+    EXPECT_TRUE(child.is_template());
+    EXPECT_EQ(w.find("child", true), nullptr) << "queries skip what lies inside templates";
+    EXPECT_EQ(w.find_object_of_type<recorder>(true), nullptr);
+    auto& copy = w.instantiate(tmpl);
+    ASSERT_NE(copy.find_child("live/child"), nullptr);
+    EXPECT_TRUE(copy.find_child("live/child")->active_in_hierarchy());
+}
+
+// Destroys its own object, and another one, when switched off.
+class self_destroyer : public engine::component_of<self_destroyer> {
+public:
+    void on_deactivate() override {
+        engine::the_world().destroy(object());
+        if (auto* o = other.get()) engine::the_world().destroy(*o);
+    }
+    engine::handle<engine::scene_object> other;
+};
+
+TEST_F(lifecycle_edges, destroying_from_a_deactivation_step_ends_both_objects_once) {
+    auto& o = w.create_object("o");
+    auto& other = w.create_object("other");
+    other.add_component<recorder>("other");
+    o.add_component<self_destroyer>().other = other;
+    o.add_component<recorder>("o");
+    w.step(0.01f);
+    take();
+    o.set_active(false);
+    EXPECT_EQ(take(), (list{"o:deactivate"}));
+    EXPECT_TRUE(o.destroyed());
+    w.step(0.01f);
+    EXPECT_EQ(take(), (list{"o:destroy", "other:deactivate", "other:destroy"})) << "in the order destroyed";
+    EXPECT_EQ(w.object_count(), 0u);
+}
+
+// Ends itself, its object or its object's activity from inside its own frame step.
+class quitter : public engine::component_of<quitter> {
+public:
+    enum class how { destroy_self, destroy_object, switch_off_object };
+    explicit quitter(how h = how::destroy_self) : how_(h) {}
+    void on_frame() override {
+        if (journal != nullptr) journal->push_back("quit:frame");
+        switch (how_) {
+        case how::destroy_self: engine::the_world().destroy(*this); break;
+        case how::destroy_object: engine::the_world().destroy(object()); break;
+        case how::switch_off_object: object().set_active(false); break;
+        }
+    }
+
+private:
+    how how_;
+};
+
+TEST_F(lifecycle_edges, a_component_ending_itself_in_its_frame_step_gets_no_further_steps) {
+    using how = quitter::how;
+    const std::pair<how, list> cases[] = {
+        {how::destroy_self, {"next:first", "quit:frame", "next:frame", "next:after", "next:draw"}},
+        {how::destroy_object, {"next:first", "quit:frame", "next:deactivate", "next:destroy"}},
+        {how::switch_off_object, {"next:first", "quit:frame", "next:deactivate"}},
+    };
+    for (const auto& [h, expected] : cases) {
+        auto& o = w.create_object("o");
+        o.add_component<quitter>(h);
+        o.add_component<recorder>("next");
+        const engine::handle<engine::scene_object> ho(o);
+        take();
+        w.step(0.01f);
+        w.step(0.01f);
+        list steps = take();
+        // Only the first frame is compared: the survivors go on as usual.
+        steps.resize(std::min(steps.size(), expected.size()));
+        EXPECT_EQ(steps, expected) << static_cast<int>(h);
+        if (ho) w.destroy(*ho);
+        w.step(0.01f);
+    }
 }
 
 } // namespace

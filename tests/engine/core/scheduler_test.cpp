@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,13 @@ public:
         seen.push_back("chain");
         invoke("chain", 0);
     }
+    void stop_ping() { cancel_invoke("ping"); }
     const engine::call_table* calls() const override {
         static const engine::call_table table{nullptr,
                                               {engine::bind_call("ping", &caller::ping),
                                                engine::bind_call("pong", &caller::pong),
-                                               engine::bind_call("chain", &caller::chain)}};
+                                               engine::bind_call("chain", &caller::chain),
+                                               engine::bind_call("stop_ping", &caller::stop_ping)}};
         return &table;
     }
     std::vector<std::string> seen;
@@ -90,6 +93,24 @@ TEST_F(delayed_calls, a_self_rescheduling_call_runs_once_per_frame) {
     c.invoke("chain", 0);
     frames(3);
     EXPECT_EQ(c.seen.size(), 3u);
+}
+
+TEST_F(delayed_calls, a_repeating_call_faster_than_the_frames_does_not_hold_back_other_due_calls) {
+    // Frames of 0.1 s, a repeat every 0.01 s: the repeating call runs once a frame and lags ever more.
+    c.invoke_repeating("ping", 0, 0.01f);
+    c.invoke("pong", 0.15f, 1);
+    frames(2);
+    EXPECT_EQ(std::count(c.seen.begin(), c.seen.end(), "pong1"), 1)
+        << "due at 0.15 s, run in the frame ending at 0.2 s";
+    EXPECT_EQ(std::count(c.seen.begin(), c.seen.end(), "ping"), 2)
+        << "a rescheduled call still waits for the next frame";
+
+    // Cancelled by a call due later in the same frame than its own next time.
+    c.invoke("stop_ping", 0.05f);
+    frames(1);
+    EXPECT_FALSE(c.is_invoking("ping"));
+    frames(2);
+    EXPECT_EQ(std::count(c.seen.begin(), c.seen.end(), "ping"), 3);
 }
 
 TEST_F(delayed_calls, unknown_method_or_wrong_argument_logs_and_goes_on) {
@@ -258,6 +279,55 @@ TEST_F(routines, custom_waits_are_asked_once_per_frame) {
     f.open = true;
     frames(1);
     EXPECT_EQ(t, (std::vector<std::string>{"open"}));
+}
+
+// Ends its own run in one of several ways, from inside a nested routine.
+class ender : public engine::component_of<ender> {
+public:
+    enum class how { stop_handle, stop_all, destroy_self, destroy_object, switch_off_object };
+    routine inner(how h) {
+        trail->push_back("inner");
+        co_await engine::next_frame{};
+        switch (h) {
+        case how::stop_handle: stop_routine(me); break;
+        case how::stop_all: stop_all_routines(); break;
+        case how::destroy_self: engine::the_world().destroy(*this); break;
+        case how::destroy_object: engine::the_world().destroy(object()); break;
+        case how::switch_off_object: object().set_active(false); break;
+        }
+        trail->push_back("inner goes on to its wait");
+        co_await engine::next_frame{};
+        trail->push_back("inner after"); // never reached
+    }
+    routine outer(how h) {
+        co_await inner(h);
+        trail->push_back("outer after"); // never reached
+    }
+    engine::routine_handle me;
+};
+
+TEST_F(routines, a_run_ended_from_inside_a_nested_routine_ends_cleanly) {
+    for (auto h : {ender::how::stop_handle, ender::how::stop_all, ender::how::destroy_self, ender::how::destroy_object,
+                   ender::how::switch_off_object}) {
+        t.clear();
+        auto& e = w.create_object("e").add_component<ender>();
+        const auto run = e.me = e.start_routine(e.outer(h));
+        frames(3);
+        EXPECT_EQ(t, (std::vector<std::string>{"inner", "inner goes on to its wait"})) << static_cast<int>(h);
+        EXPECT_FALSE(run.running());
+        EXPECT_EQ(w.scheduler().live_runs(), 0u);
+    }
+}
+
+TEST_F(routines, a_run_stopped_from_outside_while_in_a_nested_routine_ends_at_once) {
+    auto& e = w.create_object("e").add_component<ender>();
+    e.me = e.start_routine(e.outer(ender::how::stop_handle));
+    EXPECT_EQ(t, (std::vector<std::string>{"inner"}));
+    e.stop_routine(e.me);
+    EXPECT_FALSE(e.me.running());
+    EXPECT_EQ(w.scheduler().live_runs(), 0u);
+    frames(3);
+    EXPECT_EQ(t, (std::vector<std::string>{"inner"}));
 }
 
 } // namespace
