@@ -39,10 +39,14 @@ enum class outcome { running, success, failed, time_up };
 
 const char* to_text(outcome o) {
     switch (o) {
-    case outcome::success: return "success";
-    case outcome::failed: return "failed";
-    case outcome::time_up: return "time-up";
-    case outcome::running: break;
+    case outcome::success:
+        return "success";
+    case outcome::failed:
+        return "failed";
+    case outcome::time_up:
+        return "time-up";
+    case outcome::running:
+        break;
     }
     return "running";
 }
@@ -90,22 +94,40 @@ void apply(const script_action& a, bool& autoplay) {
     using v = script_action::verb;
     auto& touch = services::touch_controls::current();
     switch (a.what) {
-    case v::click: engine::event_system::click_button(a.target); break;
-    case v::axis: touch.set_axis(a.target, a.value); break;
-    case v::press: touch.press(a.target); break;
-    case v::hold: touch.hold(a.target); break;
-    case v::release: touch.release(a.target); break;
+    case v::click:
+        engine::event_system::click_button(a.target);
+        break;
+    case v::axis:
+        touch.set_axis(a.target, a.value);
+        break;
+    case v::press:
+        touch.press(a.target);
+        break;
+    case v::hold:
+        touch.hold(a.target);
+        break;
+    case v::release:
+        touch.release(a.target);
+        break;
     case v::key:
         if (auto k = engine::parse_key_code(a.target)) {
-            if (a.on) engine::input_state::current().press(*k);
-            else engine::input_state::current().release(*k);
+            if (a.on)
+                engine::input_state::current().press(*k);
+            else
+                engine::input_state::current().release(*k);
         } else {
             engine::log::error("input script line " + std::to_string(a.line) + ": unknown key code '" + a.target + "'");
         }
         break;
-    case v::offline: engine::network_reachability::current().set_state(engine::reachability::not_reachable); break;
-    case v::online: engine::network_reachability::current().set_state(engine::reachability::via_local_area); break;
-    case v::autoplay: autoplay = a.on; break;
+    case v::offline:
+        engine::network_reachability::current().set_state(engine::reachability::not_reachable);
+        break;
+    case v::online:
+        engine::network_reachability::current().set_state(engine::reachability::via_local_area);
+        break;
+    case v::autoplay:
+        autoplay = a.on;
+        break;
     }
 }
 
@@ -153,9 +175,8 @@ int run_game(const run_options& o, const std::vector<script_action>& script, std
     services::analytics_sdk::current().set_event_observer(
         [&](std::string_view name) { tr.line(now, "analytics", std::string(name)); });
     engine::event_system::set_click_observer([&](const std::string& name) { tr.line(now, "input", "click " + name); });
-    engine::network_reachability::current().set_observer([&](engine::reachability r) {
-        tr.line(now, "input", std::string(engine::to_string(r)));
-    });
+    engine::network_reachability::current().set_observer(
+        [&](engine::reachability r) { tr.line(now, "input", std::string(engine::to_string(r))); });
     panel_watch panels([&](const std::string& name, bool on) { tr.line(now, "panel", name + (on ? " on" : " off")); });
 
     // The built-in player lives on an object kept across loads, switched on while autoplay is on.

@@ -53,7 +53,8 @@ script_parse parse_script(std::string_view text) {
         script_action a;
         a.line = line_no;
         const std::string_view time_text = next_word(rest);
-        if (!to_number(time_text, a.time) || a.time < 0) return fail("expected a time in seconds, got '" + std::string(time_text) + "'");
+        if (!to_number(time_text, a.time) || a.time < 0)
+            return fail("expected a time in seconds, got '" + std::string(time_text) + "'");
         if (a.time < last_time) return fail("time goes backwards");
         last_time = a.time;
         const std::string_view verb = next_word(rest);
@@ -67,7 +68,8 @@ script_parse parse_script(std::string_view text) {
             a.target = std::string(next_word(rest));
             const std::string_view value = next_word(rest);
             double d = 0;
-            if (a.target.empty() || !to_number(value, d) || !rest.empty()) return fail("axis needs a control and a number");
+            if (a.target.empty() || !to_number(value, d) || !rest.empty())
+                return fail("axis needs a control and a number");
             a.value = static_cast<float>(d);
         } else if (verb == "press" || verb == "hold" || verb == "release") {
             a.what = verb == "press" ? v::press : verb == "hold" ? v::hold : v::release;

@@ -8,7 +8,7 @@
 namespace runner {
 
 bool panel_watch::is_panel_name(const std::string& name) {
-    static constexpr std::array<std::string_view, 7> marks{"Panel", "Pannel", "panel", "Complete",
+    static constexpr std::array<std::string_view, 7> marks{"Panel", "Pannel",  "panel",  "Complete",
                                                            "Fail",  "Loading", "loading"};
     for (auto m : marks)
         if (name.find(m) != std::string::npos) return true;

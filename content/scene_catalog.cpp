@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
+#include "content/bike_parking_scene.h"
 #include "content/bike_transport_scene.h"
 #include "content/formula_transport_scene.h"
 #include "content/limo_transport_scene.h"
 #include "content/main_menu_dunmoor.h"
 #include "content/monster_transport_scene.h"
 #include "content/parking_scene.h"
-#include "content/bike_parking_scene.h"
 #include "content/placeholder_scenes.h"
 #include "content/quard_bike_transfer_scene.h"
 #include "content/splash_scene.h"
@@ -72,8 +72,10 @@ engine::scene_list build_list() {
         const auto build = e.build;
         const std::string name(e.name);
         list.add(name, e.build_index, [build, name](engine::world& w) {
-            if (build != nullptr) build(w);
-            else w.create_object(name); // a scene whose builder comes later still loads
+            if (build != nullptr)
+                build(w);
+            else
+                w.create_object(name); // a scene whose builder comes later still loads
         });
     }
     return list;

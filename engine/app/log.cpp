@@ -26,9 +26,12 @@ std::uint32_t next_token = 1;
 
 const char* to_string(log_level level) {
     switch (level) {
-    case log_level::info: return "info";
-    case log_level::warning: return "warning";
-    case log_level::error: return "error";
+    case log_level::info:
+        return "info";
+    case log_level::warning:
+        return "warning";
+    case log_level::error:
+        return "error";
     }
     return "info";
 }

@@ -40,11 +40,20 @@ namespace detail {
 template <class A>
 bool arg_as(const call_arg& arg, A& out) {
     if constexpr (std::is_same_v<A, float>) {
-        if (auto* f = std::get_if<float>(&arg)) { out = *f; return true; }
-        if (auto* i = std::get_if<int>(&arg)) { out = static_cast<float>(*i); return true; }
+        if (auto* f = std::get_if<float>(&arg)) {
+            out = *f;
+            return true;
+        }
+        if (auto* i = std::get_if<int>(&arg)) {
+            out = static_cast<float>(*i);
+            return true;
+        }
         return false;
     } else {
-        if (auto* v = std::get_if<A>(&arg)) { out = *v; return true; }
+        if (auto* v = std::get_if<A>(&arg)) {
+            out = *v;
+            return true;
+        }
         return false;
     }
 }

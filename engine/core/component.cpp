@@ -18,8 +18,10 @@ void component::set_enabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     if (object_ == nullptr || dead_ || !object_->active_in_hierarchy()) return;
-    if (on) object_->world_->create_and_activate(*this);
-    else object_->world_->deactivate(*this);
+    if (on)
+        object_->world_->create_and_activate(*this);
+    else
+        object_->world_->deactivate(*this);
 }
 
 bool component::active_and_enabled() const {
@@ -48,8 +50,7 @@ bool component::call(std::string_view method, const call_arg& arg) {
 void component::invoke(std::string_view method, float seconds, call_arg arg) {
     if (dead_) return;
     world& w = *object_->world_;
-    w.scheduler().schedule_call(*this, method, w.time().time + static_cast<double>(seconds), -1.0,
-                                std::move(arg));
+    w.scheduler().schedule_call(*this, method, w.time().time + static_cast<double>(seconds), -1.0, std::move(arg));
 }
 
 void component::invoke_repeating(std::string_view method, float seconds, float every) {

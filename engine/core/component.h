@@ -101,16 +101,16 @@ private:
 
     scene_object* object_ = nullptr;
     handle_id id_;
-    std::uint64_t order_ = 0;     // world-wide add order: the order of every step
+    std::uint64_t order_ = 0;              // world-wide add order: the order of every step
     std::uint32_t first_run_ = UINT32_MAX; // head of the scheduler's list of this component's runs
-    std::uint32_t entry_ = UINT32_MAX; // index in the world's step list
-    std::uint8_t defaults_ = 0;   // step bits whose default (empty) step ran
+    std::uint32_t entry_ = UINT32_MAX;     // index in the world's step list
+    std::uint8_t defaults_ = 0;            // step bits whose default (empty) step ran
     bool enabled_ = true;
     bool created_ = false;
-    bool active_ = false;         // on_activate ran without a matching on_deactivate
+    bool active_ = false; // on_activate ran without a matching on_deactivate
     bool first_frame_done_ = false;
     bool dead_ = false;
-    bool gone_ = false;           // destruction steps ran; memory goes at the next compaction
+    bool gone_ = false; // destruction steps ran; memory goes at the next compaction
 };
 
 // Base for concrete components: supplies clone() from the copy constructor.

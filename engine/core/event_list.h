@@ -53,8 +53,10 @@ public:
         for (const bound_call& b : bound_) {
             component* target = b.target.get();
             if (target == nullptr) continue;
-            if (b.dynamic) target->call(b.method, to_arg(args...));
-            else target->call(b.method, b.fixed);
+            if (b.dynamic)
+                target->call(b.method, to_arg(args...));
+            else
+                target->call(b.method, b.fixed);
         }
         --raising_;
         // Bindings made during the raise join afterwards, so bound_ never moves while it is walked.
@@ -76,12 +78,16 @@ private:
     static call_arg to_arg() { return {}; }
     template <class A>
     static call_arg to_arg(const A& a) {
-        if constexpr (std::is_constructible_v<call_arg, A>) return call_arg(a);
-        else return {};
+        if constexpr (std::is_constructible_v<call_arg, A>)
+            return call_arg(a);
+        else
+            return {};
     }
     void add_bound(bound_call b) {
-        if (raising_ > 0) pending_.push_back(std::move(b));
-        else bound_.push_back(std::move(b));
+        if (raising_ > 0)
+            pending_.push_back(std::move(b));
+        else
+            bound_.push_back(std::move(b));
     }
     std::vector<bound_call> bound_;
     std::vector<bound_call> pending_;

@@ -31,8 +31,7 @@ public:
     handle(T& target) : id_(id_from(target)) {}
     // Up-casts and casts between component kinds are checked when they are made.
     template <class U>
-        requires(!std::is_same_v<U, T>)
-    handle(const handle<U>& other) : handle(cast_from(other.get())) {}
+    requires(!std::is_same_v<U, T>) handle(const handle<U>& other) : handle(cast_from(other.get())) {}
 
     handle(const handle& other) : id_(handle_registry::remapped(other.id_)) {}
     handle& operator=(const handle& other) {
@@ -79,8 +78,10 @@ private:
     template <class U>
     static T* cast_from(U* p) {
         if (p == nullptr) return nullptr;
-        if constexpr (std::is_convertible_v<U*, T*>) return p;
-        else return dynamic_cast<T*>(p);
+        if constexpr (std::is_convertible_v<U*, T*>)
+            return p;
+        else
+            return dynamic_cast<T*>(p);
     }
     static handle_id id_from(const T& target) {
         if constexpr (std::is_same_v<T, scene_object> || std::is_same_v<T, transform> ||

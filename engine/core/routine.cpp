@@ -82,8 +82,8 @@ void routine::promise_type::operator delete(void* p, std::size_t size) noexcept 
 
 bool routine_handle::running() const { return world::exists() && world::current().scheduler().running(*this); }
 
-std::coroutine_handle<> routine::promise_type::final_awaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
+std::coroutine_handle<>
+routine::promise_type::final_awaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
     std::coroutine_handle<> next = h.promise().continuation;
     if (next) {
         world::current().scheduler().set_current(h.promise().slot, next);

@@ -127,7 +127,7 @@ private:
     bool template_ = false;
     bool kept_ = false; // kept across scene loads (set on roots)
     bool dead_ = false;
-    bool gone_ = false; // destruction steps ran; memory goes at the next compaction
+    bool gone_ = false;           // destruction steps ran; memory goes at the next compaction
     bool awaiting_build_ = false; // made during a scene build: no steps until the build ends
     engine::transform transform_;
     std::vector<std::unique_ptr<component>> components_;

@@ -46,8 +46,7 @@ bool scheduler::later(const call& a, const call& b) {
     return a.seq > b.seq;
 }
 
-void scheduler::schedule_call(component& target, std::string_view method, double due, double repeat,
-                              call_arg arg) {
+void scheduler::schedule_call(component& target, std::string_view method, double due, double repeat, call_arg arg) {
     calls_.push_back({due, next_seq_++, target.id(), intern_name(method), repeat, std::move(arg), false});
     std::push_heap(calls_.begin(), calls_.end(), later);
 }
@@ -165,12 +164,21 @@ void scheduler::register_wait(std::uint32_t slot, wait_kind kind, double seconds
     assert(slot < runs_.size());
     waiter w{slot, runs_[slot].serial, kind, 0.0, frame_, custom};
     switch (kind) {
-    case wait_kind::physics_step: physics_waiting_.push_back(w); return;
-    case wait_kind::end_of_frame: eof_waiting_.push_back(w); return;
-    case wait_kind::seconds: w.due = scaled_now_ + seconds; break;
-    case wait_kind::real_seconds: w.due = real_now_ + seconds; break;
+    case wait_kind::physics_step:
+        physics_waiting_.push_back(w);
+        return;
+    case wait_kind::end_of_frame:
+        eof_waiting_.push_back(w);
+        return;
+    case wait_kind::seconds:
+        w.due = scaled_now_ + seconds;
+        break;
+    case wait_kind::real_seconds:
+        w.due = real_now_ + seconds;
+        break;
     case wait_kind::frame:
-    case wait_kind::custom: break;
+    case wait_kind::custom:
+        break;
     }
     waiting_.push_back(w);
 }
@@ -212,8 +220,10 @@ void scheduler::finish(std::uint32_t slot) {
     }
     auto top = r.top;
     component* owner = r.owner_ptr;
-    if (r.owner_prev != UINT32_MAX) runs_[r.owner_prev].owner_next = r.owner_next;
-    else if (owner != nullptr) owner->first_run_ = r.owner_next;
+    if (r.owner_prev != UINT32_MAX)
+        runs_[r.owner_prev].owner_next = r.owner_next;
+    else if (owner != nullptr)
+        owner->first_run_ = r.owner_next;
     if (r.owner_next != UINT32_MAX) runs_[r.owner_next].owner_prev = r.owner_prev;
     r = run{};
     free_runs_.push_back(slot);
@@ -227,15 +237,27 @@ void scheduler::resume_list(std::vector<waiter>& list, std::vector<waiter>& scra
         if (w.slot >= runs_.size() || runs_[w.slot].serial != w.serial) continue; // stopped meanwhile
         bool ready = true;
         switch (w.kind) {
-        case wait_kind::frame: ready = frame_ > w.frame; break;
-        case wait_kind::seconds: ready = frame_ > w.frame && scaled_now_ >= w.due; break;
-        case wait_kind::real_seconds: ready = frame_ > w.frame && real_now_ >= w.due; break;
-        case wait_kind::custom: ready = frame_ > w.frame && !w.custom->keep_waiting(); break;
+        case wait_kind::frame:
+            ready = frame_ > w.frame;
+            break;
+        case wait_kind::seconds:
+            ready = frame_ > w.frame && scaled_now_ >= w.due;
+            break;
+        case wait_kind::real_seconds:
+            ready = frame_ > w.frame && real_now_ >= w.due;
+            break;
+        case wait_kind::custom:
+            ready = frame_ > w.frame && !w.custom->keep_waiting();
+            break;
         case wait_kind::physics_step:
-        case wait_kind::end_of_frame: ready = true; break;
+        case wait_kind::end_of_frame:
+            ready = true;
+            break;
         }
-        if (ready) resume(w.slot);
-        else list.push_back(w);
+        if (ready)
+            resume(w.slot);
+        else
+            list.push_back(w);
     }
     scratch.clear();
 }

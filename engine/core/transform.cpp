@@ -11,9 +11,7 @@ vec3 transform::position() const {
     return parent_->transform_point(local_position_);
 }
 
-void transform::set_position(vec3 p) {
-    local_position_ = parent_ == nullptr ? p : parent_->inverse_transform_point(p);
-}
+void transform::set_position(vec3 p) { local_position_ = parent_ == nullptr ? p : parent_->inverse_transform_point(p); }
 
 quat transform::rotation() const {
     if (parent_ == nullptr) return local_rotation_;
@@ -63,8 +61,10 @@ void transform::translate(vec3 delta, bool in_world_space) {
 
 void transform::rotate(vec3 degrees, bool in_world_space) {
     const quat r = quat::euler(degrees);
-    if (in_world_space) set_rotation(r * rotation());
-    else set_local_rotation(local_rotation_ * r);
+    if (in_world_space)
+        set_rotation(r * rotation());
+    else
+        set_local_rotation(local_rotation_ * r);
 }
 
 void transform::look_at(vec3 point, vec3 world_up) {

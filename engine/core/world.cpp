@@ -186,8 +186,10 @@ void world::refresh_subtree(scene_object& o, bool run_steps) {
         for (std::size_t i = 0; i < changed.size(); ++i) {
             scene_object& c = *changed[i];
             if (c.dead_ || c.awaiting_build_) continue; // a scene being built runs its steps at end_build
-            if (c.active_in_hierarchy_) activate_components(c);
-            else deactivate_components(c);
+            if (c.active_in_hierarchy_)
+                activate_components(c);
+            else
+                deactivate_components(c);
         }
     }
     changed.clear();
@@ -207,8 +209,7 @@ scene_object& world::instantiate(const scene_object& original, scene_object* par
     return clone_tree(original, parent, nullptr, nullptr);
 }
 
-scene_object& world::instantiate(const scene_object& original, vec3 position, quat rotation,
-                                 scene_object* parent) {
+scene_object& world::instantiate(const scene_object& original, vec3 position, quat rotation, scene_object* parent) {
     return clone_tree(original, parent, &position, &rotation);
 }
 

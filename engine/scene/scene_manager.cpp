@@ -28,7 +28,8 @@ scene_manager::~scene_manager() {
 scene_manager* scene_manager::current() { return current_manager; }
 
 void scene_manager::request(const scene_list::entry* e, std::shared_ptr<async_load> job) {
-    if (pending_ != nullptr && pending_ != e) log::warning("scene '" + pending_->name + "' load replaced by '" + e->name + "'");
+    if (pending_ != nullptr && pending_ != e)
+        log::warning("scene '" + pending_->name + "' load replaced by '" + e->name + "'");
     pending_ = e;
     job_ = std::move(job);
 }

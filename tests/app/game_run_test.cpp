@@ -19,8 +19,9 @@ struct run_output {
 class game_run : public ::testing::Test {
 protected:
     game_run() {
-        dir_ = fs::temp_directory_path() / ("game_run_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() /
+               ("game_run_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
     }
     ~game_run() override { fs::remove_all(dir_); }

@@ -10,9 +10,9 @@ using runner::parse_script;
 using verb = runner::script_action::verb;
 
 TEST(run_options, reads_every_option) {
-    auto r = parse_options({"--scene", "Formula transport City Scene", "--level", "3", "--store", "/tmp/s.kv", "--fresh",
-                            "--seconds", "12.5", "--fps", "30", "--input", "in.txt", "--autoplay", "--dump-store",
-                            "--seed", "42"});
+    auto r = parse_options({"--scene", "Formula transport City Scene", "--level", "3", "--store", "/tmp/s.kv",
+                            "--fresh", "--seconds", "12.5", "--fps", "30", "--input", "in.txt", "--autoplay",
+                            "--dump-store", "--seed", "42"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
     EXPECT_EQ(*o.scene, "Formula transport City Scene");

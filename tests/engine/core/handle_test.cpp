@@ -14,8 +14,8 @@ using engine::world;
 class tag_holder : public engine::component_of<tag_holder> {
 public:
     int value = 0;
-    handle<scene_object> inner;          // points inside its own hierarchy
-    handle<scene_object> outside;        // points elsewhere
+    handle<scene_object> inner;   // points inside its own hierarchy
+    handle<scene_object> outside; // points elsewhere
     handle<tag_holder> sibling;
     std::vector<handle<scene_object>> list;
 };

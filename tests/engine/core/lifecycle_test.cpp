@@ -308,9 +308,15 @@ public:
     void on_frame() override {
         if (journal != nullptr) journal->push_back("quit:frame");
         switch (how_) {
-        case how::destroy_self: engine::the_world().destroy(*this); break;
-        case how::destroy_object: engine::the_world().destroy(object()); break;
-        case how::switch_off_object: object().set_active(false); break;
+        case how::destroy_self:
+            engine::the_world().destroy(*this);
+            break;
+        case how::destroy_object:
+            engine::the_world().destroy(object());
+            break;
+        case how::switch_off_object:
+            object().set_active(false);
+            break;
         }
     }
 

@@ -22,11 +22,10 @@ public:
     }
     void stop_ping() { cancel_invoke("ping"); }
     const engine::call_table* calls() const override {
-        static const engine::call_table table{nullptr,
-                                              {engine::bind_call("ping", &caller::ping),
-                                               engine::bind_call("pong", &caller::pong),
-                                               engine::bind_call("chain", &caller::chain),
-                                               engine::bind_call("stop_ping", &caller::stop_ping)}};
+        static const engine::call_table table{
+            nullptr,
+            {engine::bind_call("ping", &caller::ping), engine::bind_call("pong", &caller::pong),
+             engine::bind_call("chain", &caller::chain), engine::bind_call("stop_ping", &caller::stop_ping)}};
         return &table;
     }
     std::vector<std::string> seen;
@@ -289,11 +288,21 @@ public:
         trail->push_back("inner");
         co_await engine::next_frame{};
         switch (h) {
-        case how::stop_handle: stop_routine(me); break;
-        case how::stop_all: stop_all_routines(); break;
-        case how::destroy_self: engine::the_world().destroy(*this); break;
-        case how::destroy_object: engine::the_world().destroy(object()); break;
-        case how::switch_off_object: object().set_active(false); break;
+        case how::stop_handle:
+            stop_routine(me);
+            break;
+        case how::stop_all:
+            stop_all_routines();
+            break;
+        case how::destroy_self:
+            engine::the_world().destroy(*this);
+            break;
+        case how::destroy_object:
+            engine::the_world().destroy(object());
+            break;
+        case how::switch_off_object:
+            object().set_active(false);
+            break;
         }
         trail->push_back("inner goes on to its wait");
         co_await engine::next_frame{};
