@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/city_vehicles.h"
 #include "content/transport_scene.h"
 #include "engine/ui/ui_text.h"
 #include "missions/GameController_monster.h"
@@ -11,44 +12,9 @@
 
 namespace {
 
-using transport_scene::vehicle_row;
 
-// Vehicles by number (start, heading in degrees, park point). Each level's vehicles, from the controller's and
-// the sensors' tables: 0: 0 then 1; 1: 2; 2: 3, with 4 already parked; 3: 5; 4: 6 then 7; 5: 7 then 9; 6: 10 then
-// 11; 7: 11; 8: 12 then 13; 9: 14 then 15; 10..19: 16, 17, 19, 21, 23, 24, 26, 27, 29, 30 (set up, never won).
-constexpr std::array<vehicle_row, 31> vehicles = {{
-    {{-150, 0, 0}, 0, {-150, 0, 40}},    // 0
-    {{-140, 0, 0}, 0, {-136, 0, 40}},    // 1
-    {{-130, 0, 0}, 0, {-130, 0, 45}},    // 2
-    {{-120, 0, 0}, 0, {-117, 0, 40}},    // 3
-    {{-110, 0, 0}, 0, {-110, 0, 40}, 2}, // 4: parked from the start in level 2
-    {{-100, 0, 0}, 0, {-100, 0, 50}},    // 5
-    {{-90, 0, 0}, 0, {-90, 0, 40}},      // 6
-    {{-80, 0, 0}, 0, {-84, 0, 40}},      // 7
-    {{-70, 0, 0}, 0, {-70, 0, 40}},      // 8
-    {{-60, 0, 0}, 0, {-60, 0, 35}},      // 9
-    {{-50, 0, 0}, 0, {-50, 0, 40}},      // 10
-    {{-40, 0, 0}, 0, {-43, 0, 40}},      // 11
-    {{-30, 0, 0}, 0, {-30, 0, 40}},      // 12
-    {{-20, 0, 0}, 0, {-20, 0, 30}},      // 13
-    {{-10, 0, 0}, 0, {-10, 0, 40}},      // 14
-    {{0, 0, 0}, 0, {3, 0, 40}},          // 15
-    {{10, 0, 0}, 0, {10, 0, 40}},        // 16
-    {{20, 0, 0}, 0, {20, 0, 40}},        // 17
-    {{30, 0, 0}, 0, {30, 0, 40}},        // 18
-    {{40, 0, 0}, 0, {40, 0, 40}},        // 19
-    {{50, 0, 0}, 0, {50, 0, 40}},        // 20
-    {{60, 0, 0}, 0, {60, 0, 40}},        // 21
-    {{70, 0, 0}, 0, {70, 0, 40}},        // 22
-    {{80, 0, 0}, 0, {80, 0, 40}},        // 23
-    {{90, 0, 0}, 0, {90, 0, 40}},        // 24
-    {{100, 0, 0}, 0, {100, 0, 40}},      // 25
-    {{110, 0, 0}, 0, {110, 0, 40}},      // 26
-    {{120, 0, 0}, 0, {120, 0, 40}},      // 27
-    {{130, 0, 0}, 0, {130, 0, 40}},      // 28
-    {{140, 0, 0}, 0, {140, 0, 40}},      // 29
-    {{150, 0, 0}, 0, {150, 0, 40}},      // 30
-}};
+// Vehicles and park points: the car modes' shared city, content/city_vehicles.h.
+using transport_scene::city_vehicles;
 
 constexpr int level_count = 20;
 // Countdown limit per level slot (level % 10), seconds.
@@ -88,7 +54,7 @@ void build_monster_transport_scene(engine::world& w) {
     auto& ui = w.create_object("UiManager").add_component<UiManager_monster>();
     auto& game = w.create_object("GameController").add_component<GameController_monster>();
 
-    transport_scene::built b = transport_scene::build_world(w, n, vehicles, level_count);
+    transport_scene::built b = transport_scene::build_world(w, n, city_vehicles, level_count);
     transport_scene::build_ui(w, n, b, ui, instant_load, loading_time);
     for (engine::scene_object* sensor : b.sensors) sensor->add_component<ParkingPointCollider_monster>();
 
