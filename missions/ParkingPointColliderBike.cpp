@@ -60,15 +60,9 @@ void ParkingPointColliderBike::on_frame() {
     GameControllerBike* game = GameControllerBike::instance.get();
     if (ui == nullptr || game == nullptr) return;
     engine::scene_object& self = object();
-    engine::collider* hit = park_test::look_down(self);
-    if (hit == nullptr || !park_test::is_park_point(*hit)) return;
-    if (CanonScene)
-        if (engine::scene_object* c = CutScene.get()) c->set_active(true);
-    park_test::make_kinematic(self); // the vehicle stops on first contact
-    if (WaitForEndCutScene) {
-        CanonScene = false;
-        return;
-    }
+    // A hit on anything but a park point changes nothing here.
+    engine::collider* hit = park_test::reach_park_point(*this, {WaitForEndCutScene, CanonScene, CutScene}, nullptr);
+    if (hit == nullptr) return;
     const int level = ui->Mode_02_Index_Level;
     engine::log::info("Enter Collider");
     park_test::set_parking_fill(ui->Mode_02_Image_Parking, full_fill);

@@ -88,21 +88,29 @@ int raise_unlock_always(std::string_view unlock_key, int level) {
     return u;
 }
 
-bool car_frame(engine::component& sensor, cut_scene cut, const mode_keys& keys, const scene_view& scene) {
+engine::collider* reach_park_point(engine::component& sensor, cut_scene cut,
+                                   const engine::handle<engine::scene_object>* image_to_hide) {
     engine::scene_object& self = sensor.object();
     engine::collider* hit = look_down(self);
-    if (hit == nullptr) return false;
+    if (hit == nullptr) return nullptr;
     if (!is_park_point(*hit)) {
-        hide_parking_image(scene.parking_image);
-        return false;
+        if (image_to_hide != nullptr) hide_parking_image(*image_to_hide);
+        return nullptr;
     }
     if (cut.CanonScene)
         if (engine::scene_object* c = cut.CutScene.get()) c->set_active(true);
     make_kinematic(self); // the vehicle stops on first contact
     if (cut.WaitForEndCutScene) {
         cut.CanonScene = false;
-        return false;
+        return nullptr;
     }
+    return hit;
+}
+
+bool car_frame(engine::component& sensor, cut_scene cut, const mode_keys& keys, const scene_view& scene) {
+    engine::scene_object& self = sensor.object();
+    engine::collider* hit = reach_park_point(sensor, cut, &scene.parking_image);
+    if (hit == nullptr) return false;
     const int level = scene.level;
     if (keys.count_on_park) raise_completed(keys.completed_key, level);
     if (keys.log_enter) engine::log::info("Enter Collider");

@@ -77,6 +77,12 @@ struct cut_scene {
     const engine::handle<engine::scene_object>& CutScene;
 };
 
+// Steps 1 to 5 of every sensor's frame: the downward ray, the park-point test (a hit on anything else hides
+// `image_to_hide` when given), the cut-scene start, the first-contact freeze and the wait for the cut-scene's end.
+// Returns the park point when the park counts this frame, else null.
+engine::collider* reach_park_point(engine::component& sensor, cut_scene cut,
+                                   const engine::handle<engine::scene_object>* image_to_hide);
+
 // One frame of a car sensor. Returns true when the vehicle parked this frame.
 bool car_frame(engine::component& sensor, cut_scene cut, const mode_keys& keys, const scene_view& scene);
 
