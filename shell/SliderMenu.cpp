@@ -1,5 +1,6 @@
 #include "shell/SliderMenu.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -26,6 +27,27 @@ constexpr float slide_depth = 10;      // z of every laid-out slide
 constexpr std::size_t locked_look = 2; // the slide's third child
 constexpr int transport_above = 98, transport_back = 99;
 constexpr int parking_above = 48, parking_back = 49;
+
+using mode_counter = SliderMenu::mode_counter;
+namespace k = store_keys;
+// The unlock counter that opens the slides, by "Mode_Select", as the creation step reads it ...
+constexpr std::array<mode_counter, 5> creation_counters{{
+    {k::UnlockedLevels, transport_above, transport_back},
+    {k::UnlockedLevelsBike, transport_above, transport_back},
+    {k::UnlockedLevels_limo, transport_above, transport_back},
+    {k::UnlockedLevels_formula, transport_above, transport_back},
+    {k::UnlockedLevels_monster, transport_above, transport_back},
+}};
+// ... and as Rese_ui reads it.
+constexpr std::array<mode_counter, 7> reset_counters{{
+    {k::UnlockedLevels, transport_above, transport_back},
+    {k::UnlockedLevelsBike, transport_above, transport_back},
+    {k::UnlockedLevelsParking, parking_above, parking_back},
+    {k::UnlockedLevelsBikeParking, parking_above, parking_back},
+    {k::UnlockedLevels_limo, transport_above, transport_back},
+    {k::UnlockedLevels_formula, transport_above, transport_back},
+    {k::UnlockedLevels_monster, transport_above, transport_back},
+}};
 
 // Clamp as the layout rules write it: below the minimum gives the minimum, then above the maximum the maximum.
 float clamp_to(float value, float min, float max) {
@@ -73,55 +95,17 @@ void SliderMenu::on_create() {
     Instance = this;
     engine::log::info("Instance bn gya");
     engine::application::current().set_sleep_timeout(engine::application::never_sleep);
-    using namespace store_keys;
-    switch (engine::settings().get_int(Mode_Select, 0)) {
-    case 0:
-        open_slides(UnlockedLevels, transport_above, transport_back);
-        break;
-    case 1:
-        open_slides(UnlockedLevelsBike, transport_above, transport_back);
-        break;
-    case 2:
-        open_slides(UnlockedLevels_limo, transport_above, transport_back);
-        break;
-    case 3:
-        open_slides(UnlockedLevels_formula, transport_above, transport_back);
-        break;
-    case 4:
-        open_slides(UnlockedLevels_monster, transport_above, transport_back);
-        break;
-    default:
-        break;
-    }
+    open_for_mode(creation_counters);
 }
 
-void SliderMenu::Rese_ui() {
-    using namespace store_keys;
-    switch (engine::settings().get_int(Mode_Select, 0)) {
-    case 0:
-        open_slides(UnlockedLevels, transport_above, transport_back);
-        break;
-    case 1:
-        open_slides(UnlockedLevelsBike, transport_above, transport_back);
-        break;
-    case 2:
-        open_slides(UnlockedLevelsParking, parking_above, parking_back);
-        break;
-    case 3:
-        open_slides(UnlockedLevelsBikeParking, parking_above, parking_back);
-        break;
-    case 4:
-        open_slides(UnlockedLevels_limo, transport_above, transport_back);
-        break;
-    case 5:
-        open_slides(UnlockedLevels_formula, transport_above, transport_back);
-        break;
-    case 6:
-        open_slides(UnlockedLevels_monster, transport_above, transport_back);
-        break;
-    default:
-        break;
-    }
+void SliderMenu::Rese_ui() { open_for_mode(reset_counters); }
+
+void SliderMenu::open_for_mode(std::span<const mode_counter> by_mode) {
+    // Each entry reads "Mode_Select" its own way; a number without a row opens nothing.
+    const int mode = engine::settings().get_int(store_keys::Mode_Select, 0);
+    if (mode < 0 || static_cast<std::size_t>(mode) >= by_mode.size()) return;
+    const mode_counter& row = by_mode[static_cast<std::size_t>(mode)];
+    open_slides(row.counter, row.above, row.back);
 }
 
 // Both openings skip empty lock entries; an empty one leaves its slide unchanged.

@@ -11,6 +11,7 @@
 // A pending button easing is cleared while a pointer or finger is held (the magnet waits for the same).
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -150,6 +151,13 @@ public:
 
     const engine::call_table* calls() const override;
 
+    // Which unlock counter opens the slides for one "Mode_Select" number, and its clamp (above -> back).
+    struct mode_counter {
+        std::string_view counter;
+        int above;
+        int back;
+    };
+
 private:
     struct state_look;
     state_look look_of(int j, int active) const;
@@ -159,4 +167,5 @@ private:
     void magnet();
     void buttons();
     void open_slides(std::string_view key, int above, int stored_back);
+    void open_for_mode(std::span<const mode_counter> by_mode);
 };
