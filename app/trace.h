@@ -1,6 +1,6 @@
 #pragma once
 // The runner's trace: one line per event, "<game time> <kind> <details>", game time in seconds with three
-// decimals. Kinds: scene, panel, store, time, vehicle, analytics, ads, sound, log, input.
+// decimals. Kinds: scene, panel, store, time, vehicle, analytics, ads, sound, log, input, app.
 #include <ostream>
 #include <string_view>
 
