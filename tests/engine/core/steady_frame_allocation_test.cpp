@@ -1,0 +1,92 @@
+// Counts heap allocations over frames of a warmed-up world: objects with frame steps, delayed calls, routines and
+// rigid bodies falling onto ground with a trigger must run without asking the heap.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/sphere_collider.h"
+
+namespace {
+std::atomic<long> allocations{0};
+std::atomic<bool> counting{false};
+
+void* counted(std::size_t n) {
+    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+    throw std::bad_alloc();
+}
+} // namespace
+
+void* operator new(std::size_t n) { return counted(n); }
+void* operator new[](std::size_t n) { return counted(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+class ticking : public engine::component_of<ticking> {
+public:
+    void on_create() override {
+        invoke("remind", 0.5f);
+        start_routine(loop());
+    }
+    void on_frame() override { ++frames; }
+    void remind() { invoke("remind", 0.5f); }
+    engine::routine loop() {
+        while (true) {
+            co_await engine::next_frame{};
+            co_await engine::wait_seconds{0.1};
+        }
+    }
+    const engine::call_table* calls() const override {
+        static const engine::call_table table{nullptr, {engine::bind_call("remind", &ticking::remind)}};
+        return &table;
+    }
+    long frames = 0;
+};
+
+struct counter : engine::component_of<counter> {
+    void on_trigger_enter(engine::collider&) override { ++enters; }
+    void on_trigger_exit(engine::collider&) override { ++exits; }
+    int enters = 0, exits = 0;
+};
+
+TEST(steady_frames, allocate_nothing_once_warm) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "routine frames use the heap under the address sanitizer";
+#endif
+    engine::world w;
+    engine::physics_world physics(w);
+    auto& ground = w.create_object("ground");
+    ground.add_component<engine::box_collider>().set_size({200, 1, 200});
+    ground.transform().set_position({0, -0.5f, 0});
+    auto& gate = w.create_object("gate");
+    gate.add_component<engine::box_collider>().set_trigger(true);
+    gate.add_component<counter>();
+    gate.transform().set_position({0, 1, 0});
+    for (int i = 0; i < 200; ++i) {
+        auto& o = w.create_object("object");
+        o.add_component<ticking>();
+        if (i % 4 == 0) {
+            o.transform().set_position({static_cast<float>(i % 20) * 2 - 20, 3, static_cast<float>(i / 20) * 2});
+            o.add_component<engine::sphere_collider>();
+            o.add_component<engine::rigid_body>();
+        }
+    }
+    w.run_frames(300, 1.0f / 60.0f); // bodies settle, buffers reach their size
+    allocations = 0;
+    counting = true;
+    w.run_frames(120, 1.0f / 60.0f);
+    counting = false;
+    EXPECT_EQ(allocations.load(), 0);
+}
+
+} // namespace
