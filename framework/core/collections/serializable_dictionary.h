@@ -177,6 +177,26 @@ protected:
         assert(index >= 0 && index < GetValueLength());
         return (*GetValues())[static_cast<std::size_t>(index)];
     }
+    // One entry of a stored array (an index outside it is a programming error and changes nothing); the array goes
+    // through GetKeys/SetKeys whole, as the concrete class holds it.
+    void SetKey(int index, const TKey& key) {
+        if (index < 0 || index >= GetKeyLength()) {
+            assert(!"stored key index out of range");
+            return;
+        }
+        KeyArray keys = GetKeys();
+        (*keys)[static_cast<std::size_t>(index)] = key;
+        SetKeys(std::move(keys));
+    }
+    void SetValue(int index, const TValue& value) {
+        if (index < 0 || index >= GetValueLength()) {
+            assert(!"stored value index out of range");
+            return;
+        }
+        ValueArray values = GetValues();
+        (*values)[static_cast<std::size_t>(index)] = value;
+        SetValues(std::move(values));
+    }
     int GetKeyLength() const { return GetKeys() ? static_cast<int>(GetKeys()->size()) : 0; }
     int GetValueLength() const { return GetValues() ? static_cast<int>(GetValues()->size()) : 0; }
 

@@ -27,7 +27,8 @@ namespace detail {
 template <class TMono>
 struct SingletonStatics {
     static inline engine::handle<TMono> instance;
-    static inline std::mutex lockObject;
+    // Re-entrant, like a monitor: a service's own creation step may ask Instance of its type again.
+    static inline std::recursive_mutex lockObject;
     static inline std::atomic<bool> applicationIsQuitting{false};
 };
 } // namespace detail
@@ -44,7 +45,7 @@ public:
                                  "' already destroyed on application quit. Won't create again - returning null.");
             return nullptr;
         }
-        std::lock_guard<std::mutex> guard(Statics::lockObject);
+        std::lock_guard<std::recursive_mutex> guard(Statics::lockObject);
         if (!Statics::instance) {
             if (!engine::world::exists()) {
                 engine::log::error("[Singleton] No world to find '" + FullTypeName<TMono>() + "' in - returning null.");
@@ -66,7 +67,7 @@ public:
 
     // Test support: back to the state of class initialisation. The game never calls it.
     static void ResetForTests() {
-        std::lock_guard<std::mutex> guard(Statics::lockObject);
+        std::lock_guard<std::recursive_mutex> guard(Statics::lockObject);
         Statics::instance.reset();
         Statics::applicationIsQuitting.store(false);
     }

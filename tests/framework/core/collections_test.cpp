@@ -94,6 +94,28 @@ TEST(SerializableDictionaryTest, operations_keep_the_dictionary_rules) {
     EXPECT_TRUE(log.contains(engine::log_level::error, "not present"));
 }
 
+// Opens the stored-entry operations that subclasses use.
+class EditableDictionary final : public SerializableDictionaryArrays<std::string, int, StringHash, std::equal_to<>> {
+public:
+    using SerializableDictionaryArrays::GetKey;
+    using SerializableDictionaryArrays::GetValue;
+    using SerializableDictionaryArrays::SetKey;
+    using SerializableDictionaryArrays::SetValue;
+};
+
+TEST(SerializableDictionaryTest, an_edited_stored_entry_is_what_the_next_load_brings) {
+    EditableDictionary d;
+    d.keys = Strings{"a", "b"};
+    d.values = std::vector<int>{1, 2};
+    d.SetKey(1, "c");
+    d.SetValue(0, 5);
+    EXPECT_EQ(d.GetKey(1), "c");
+    EXPECT_EQ(d.GetValue(0), 5);
+    d.OnAfterLoad();
+    using Live = std::map<std::string, int>;
+    EXPECT_EQ(Live(d.begin(), d.end()), (Live{{"a", 5}, {"c", 2}}));
+}
+
 TEST(SerializableStackTest, one_save_and_load_reverses_the_stack_and_a_second_restores_it) {
     SerializableStack<std::string> s(Strings{"Z", "Y", "X"}); // pushed in order: X on top
     ASSERT_EQ(s.Peek(), "X");
@@ -148,6 +170,83 @@ TEST(SerializableListTest, linked_list_and_hash_set_round_trips) {
     EXPECT_EQ(set.Count(), 2) << "a repeated stored item is absorbed";
     EXPECT_EQ(set.RemoveWhere([](int v) { return v > 4; }), 1);
     EXPECT_TRUE(set.Contains(4));
+}
+
+// The set's items, sorted, for comparison.
+std::vector<int> Items(const SerializableHashSet<int>& set) {
+    std::vector<int> items(set.begin(), set.end());
+    std::sort(items.begin(), items.end());
+    return items;
+}
+
+TEST(SerializableHashSetTest, set_tests_count_repeated_items_of_the_other_sequence_once) {
+    struct Case {
+        std::vector<int> other;
+        bool subset, properSubset, superset, properSuperset, equals, overlaps;
+    };
+    const Case cases[] = {
+        {{3, 1, 2, 3}, true, false, true, false, true, true}, {{1, 2, 3, 4}, true, true, false, false, false, true},
+        {{1, 2, 2}, false, false, true, true, false, true},   {{4, 5}, false, false, false, false, false, false},
+        {{}, false, false, true, true, false, false},
+    };
+    const SerializableHashSet<int> set(std::vector<int>{1, 2, 3});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.other));
+        EXPECT_EQ(set.IsSubsetOf(c.other), c.subset);
+        EXPECT_EQ(set.IsProperSubsetOf(c.other), c.properSubset);
+        EXPECT_EQ(set.IsSupersetOf(c.other), c.superset);
+        EXPECT_EQ(set.IsProperSupersetOf(c.other), c.properSuperset);
+        EXPECT_EQ(set.SetEquals(c.other), c.equals);
+        EXPECT_EQ(set.Overlaps(c.other), c.overlaps);
+    }
+}
+
+TEST(SerializableHashSetTest, set_changes_by_another_sequence_or_by_itself) {
+    enum class Op { Union, Except, Intersect, SymmetricExcept };
+    struct Case {
+        Op op;
+        std::vector<int> other;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {{Op::Union, {3, 4, 4}, {1, 2, 3, 4}},
+                          {Op::Except, {2, 9}, {1, 3}},
+                          {Op::Intersect, {2, 3, 9, 3}, {2, 3}},
+                          {Op::SymmetricExcept, {3, 4, 4}, {1, 2, 4}}};
+    for (const Case& c : cases) {
+        SerializableHashSet<int> set(std::vector<int>{1, 2, 3});
+        switch (c.op) {
+        case Op::Union:
+            set.UnionWith(c.other);
+            break;
+        case Op::Except:
+            set.ExceptWith(c.other);
+            break;
+        case Op::Intersect:
+            set.IntersectWith(c.other);
+            break;
+        case Op::SymmetricExcept:
+            set.SymmetricExceptWith(c.other);
+            break;
+        }
+        EXPECT_EQ(Items(set), c.expected) << static_cast<int>(c.op);
+    }
+
+    SerializableHashSet<int> set(std::vector<int>{1, 2, 3});
+    set.UnionWith(set);
+    set.IntersectWith(set);
+    EXPECT_EQ(Items(set), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(set.SetEquals(set));
+    set.SymmetricExceptWith(set);
+    EXPECT_EQ(set.Count(), 0);
+    set.Add(5);
+    set.ExceptWith(set);
+    EXPECT_EQ(set.Count(), 0);
+
+    std::vector<int> array{7, 7, 7, 7};
+    SerializableHashSet<int>(std::vector<int>{4, 5}).CopyTo(array, 1, 1);
+    EXPECT_EQ(array[0], 7);
+    EXPECT_TRUE(array[1] == 4 || array[1] == 5);
+    EXPECT_EQ(array[2], 7) << "only count items are written";
 }
 
 } // namespace

@@ -12,6 +12,13 @@ namespace framework_tests {
 // A second service type, to show that one type's end leaves the others alone.
 class Jukebox : public engine::component_of<Jukebox, TarvikFPSRuntime::Singleton<Jukebox>> {};
 
+// A service whose creation step asks for the service of its own type.
+class Relay : public engine::component_of<Relay, TarvikFPSRuntime::Singleton<Relay>> {
+public:
+    void on_create() override { seenAtCreation = Instance(); }
+    Relay* seenAtCreation = nullptr;
+};
+
 namespace {
 
 using TarvikFPSRuntime::PoolManager;
@@ -112,6 +119,19 @@ TEST_F(SingletonTest, an_abstract_service_type_is_never_created) {
     EXPECT_EQ(Singleton<TarvikFPSRuntime::InputController>::Instance(), nullptr);
     EXPECT_EQ(w.object_count(), objects);
     EXPECT_TRUE(log.contains(engine::log_level::error, "TarvikFPSRuntime.InputController"));
+}
+
+TEST_F(SingletonTest, a_service_asking_for_its_own_type_while_it_is_being_created_gets_itself) {
+    ASSERT_TRUE(scenes.load_now("Empty"));
+    const std::size_t objects = w.object_count();
+    engine::log_capture log;
+    Relay* created = Singleton<Relay>::Instance();
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->seenAtCreation, created) << "the lock lets the same caller in again";
+    EXPECT_EQ(w.object_count(), objects + 1);
+    EXPECT_EQ(created->object().name(), "[Singleton] - Relay");
+    EXPECT_TRUE(created->object().kept_across_loads());
+    EXPECT_FALSE(log.contains(several_error));
 }
 
 TEST_F(SingletonTest, the_names_are_the_full_and_the_short_type_names) {
