@@ -65,9 +65,7 @@ void ParkingPointCollider_QuardBike::on_frame() {
     if (StaticVariable::count >= 1) invoke(park_test::next_car_call, park_test::next_car_delay);
     if (!park_test::level_won(StaticVariable::count, level)) return;
 
-    engine::key_value_store& store = engine::settings();
-    store.set_int(store_keys::Unlocked_Levels_monster_truck,
-                  store.get_int(store_keys::Unlocked_Levels_monster_truck, 0) + 1);
+    park_test::step_level_mark(store_keys::Unlocked_Levels_monster_truck);
     if (engine::scene_object* rig = transport_setup::entry(game->rotatingCameras, level, "win camera rigs"))
         rig->set_active(true);
     invoke(park_test::success_call, park_test::success_delay);
@@ -76,8 +74,8 @@ void ParkingPointCollider_QuardBike::on_frame() {
     StaticVariable::count = 0;
     if (level == 0) engine::log::info("Level Index = " + std::to_string(unlocked));
     if (level == 1)
-        engine::log::info("lock: " +
-                          std::to_string(store.get_int(store_keys::UnlockedLevels_monster, log_unlock_fallback)));
+        engine::log::info("lock: " + std::to_string(engine::settings().get_int(store_keys::UnlockedLevels_monster,
+                                                                               log_unlock_fallback)));
 }
 
 void ParkingPointCollider_QuardBike::NextCarSelection() {

@@ -90,15 +90,23 @@ void run(const row& r, const transport_setup::object_list& park_points, const tr
         }
         if (engine::scene_object* v = transport_setup::entry(vehicles, r.finish, who + " vehicles")) {
             if (auto* s = v->get_component_in_children<Sensor>(true)) s->set_enabled(false);
-            if (r.marker)
-                if (engine::scene_object* m = v->child(marker_child)) m->set_active(false);
+            if (r.marker) {
+                if (engine::scene_object* m = v->child(marker_child))
+                    m->set_active(false);
+                else
+                    engine::log::warning(who + ": vehicle " + std::to_string(r.finish) + " has no marker child");
+            }
             if (r.stop_finished_car)
                 if (auto* car = v->get_component<services::car_controller>()) car->set_enabled(false);
         }
     }
-    if (r.parent_child_0)
-        if (engine::scene_object* parent = sensor_object.parent())
-            if (engine::scene_object* c = parent->child(0)) c->set_active(true);
+    if (r.parent_child_0) {
+        engine::scene_object* parent = sensor_object.parent();
+        if (engine::scene_object* c = parent != nullptr ? parent->child(0) : nullptr)
+            c->set_active(true);
+        else
+            engine::log::warning(who + ": the sensor's parent has no child 0");
+    }
     if (r.select != none) {
         select(r.select);
         if (engine::scene_object* point = transport_setup::entry(park_points, r.select, who + " park points"))

@@ -44,8 +44,11 @@ bool level_won(int count, int level);
 // Progress writes of a won level L.
 // Level mark M: when M - 2 < L, M := L + 2.
 void raise_level_mark(std::string_view mark_key, int level);
+// M += 1, without the comparison (the quad bike, on every win).
+void step_level_mark(std::string_view mark_key);
 // Completed count D: when D <= L, D += 1.
 void raise_completed(std::string_view completed_key, int level);
+// The counters stop at the int limit instead of wrapping negative.
 // Unlock counter U: with the stored level key K at 10 or more, U (read with default high_key_default) += 1 only
 // when K >= U; otherwise U := stored U (default L) + 1. Returns the counter as stored afterwards.
 int raise_unlock(std::string_view unlock_key, std::string_view level_key, int level, int high_key_default);

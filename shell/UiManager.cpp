@@ -1,7 +1,5 @@
 #include "shell/UiManager.h"
 
-#include <algorithm>
-
 #include "engine/audio/audio_source.h"
 #include "missions/GameController.h"
 #include "missions/StaticVariable.h"
@@ -75,7 +73,8 @@ void UiManager::RestartButton() {
     RestartButtonLevelFail();
     // A restart from the pause menu takes back one sub-level of the level; the count never goes below 0.
     const int level = PlayerPrefsHandler::CurrentLevel();
-    PlayerPrefsHandler::SetCurrentSubLevel(level, std::max(0, PlayerPrefsHandler::GetCurrentSublevel(level) - 1));
+    const int sub_level = PlayerPrefsHandler::GetCurrentSublevel(level);
+    PlayerPrefsHandler::SetCurrentSubLevel(level, sub_level > 0 ? sub_level - 1 : 0);
 }
 
 void UiManager::RestartButtonLevelFail() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/app/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/store/active_store.h"
@@ -73,7 +74,10 @@ void UiManagerBike::show_marker(bool on) {
         const std::size_t index = Mode_02_Index_Level >= 0 && Mode_02_Index_Level <= last_police_light_level
                                       ? police_marker_child
                                       : other_marker_child;
-        if (engine::scene_object* marker = body != nullptr ? body->child(index) : nullptr) marker->set_active(on);
+        if (engine::scene_object* marker = body != nullptr ? body->child(index) : nullptr)
+            marker->set_active(on);
+        else
+            engine::log::warning("UiManagerBike: no marker child " + std::to_string(index) + " on the motorbike");
     } else if (shown(Mode_02_Vehicle_Camera)) {
         mission_ui::show_vehicle_marker(Mode_02_Vehicle_Camera, on);
     }

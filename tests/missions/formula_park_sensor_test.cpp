@@ -1,6 +1,7 @@
 // The park sensor's own rules: the level check, the progress keys, the cut-scene hold, the once-flag.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/app/log.h"
@@ -82,6 +83,30 @@ TEST(park_rules, level_mark_and_completed_count) {
         EXPECT_EQ(store.get_int("D", -1), r.completed) << r.stored << " " << r.level;
         engine::install_settings(previous);
     }
+}
+
+// A store holding the int limits (edited or damaged) must not wrap a counter or overflow a comparison.
+TEST(park_rules, counters_at_the_int_limits_stay_in_range) {
+    constexpr int top = std::numeric_limits<int>::max();
+    constexpr int bottom = std::numeric_limits<int>::min();
+    engine::memory_store store;
+    engine::key_value_store* previous = engine::install_settings(&store);
+
+    store.set_int(store_keys::formula, 3);
+    store.set_int(store_keys::UnlockedLevels_formula, top);
+    EXPECT_EQ(park_test::raise_unlock(store_keys::UnlockedLevels_formula, store_keys::formula, 3, 0), top);
+    store.set_int(store_keys::formula, top);
+    EXPECT_EQ(park_test::raise_unlock(store_keys::UnlockedLevels_formula, store_keys::formula, 3, 0), top);
+    store.set_int(store_keys::UnlockedLevelsBike, top);
+    EXPECT_EQ(park_test::raise_unlock_always(store_keys::UnlockedLevelsBike, 0), top);
+
+    store.set_int("M", bottom);
+    park_test::raise_level_mark("M", 6);
+    EXPECT_EQ(store.get_int("M", 0), 8) << "a mark far below the level is raised to it";
+    store.set_int("M", top);
+    park_test::step_level_mark("M");
+    EXPECT_EQ(store.get_int("M", 0), top);
+    engine::install_settings(previous);
 }
 
 struct formula_sensor : ::testing::Test {

@@ -2,6 +2,8 @@
 // loop by the built-in player.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/app/log.h"
 #include "engine/audio/audio_listener.h"
 #include "jeep_fixture.h"
@@ -213,6 +215,16 @@ TEST_F(JeepScene, RestartFromPauseTakesBackASubLevelButNotBelowZero) {
     ASSERT_TRUE(h->click("PauseButton"));
     ASSERT_TRUE(h->click("RestartButton"));
     EXPECT_EQ(PlayerPrefsHandler::GetCurrentSublevel(level), 0);
+}
+
+TEST_F(JeepScene, RestartFromPauseOnTheLowestStoredSubLevelStoresZero) {
+    load_level(1);
+    h->frame();
+    const int level = PlayerPrefsHandler::CurrentLevel();
+    PlayerPrefsHandler::SetCurrentSubLevel(level, std::numeric_limits<int>::min());
+    ASSERT_TRUE(h->click("PauseButton"));
+    ASSERT_TRUE(h->click("RestartButton"));
+    EXPECT_EQ(PlayerPrefsHandler::GetCurrentSublevel(level), 0) << "no step below the int limit";
 }
 
 TEST_F(JeepScene, RestartFromTheFailedPanelKeepsTheSubLevel) {
