@@ -143,16 +143,18 @@ int run_game(const run_options& o, const std::vector<script_action>& script, std
         err << "game: scene '" << start->name << "' has no level to choose\n";
         return 2;
     }
-    auto store = open_store(o, err);
-    if (!store) return 2;
-
     trace tr(out);
     std::unique_ptr<content::game_host> host_owner;
     double now = 0;
-    // The log sink is installed first so that start-up lines reach the trace too.
+    // The log sink is installed first so that start-up lines (a corrupt store set aside, say) reach the trace too.
     const auto sink = engine::log::add_sink([&](engine::log_level level, std::string_view text) {
         tr.line(now, "log", std::string(engine::to_string(level)) + " " + std::string(text));
     });
+    auto store = open_store(o, err);
+    if (!store) {
+        engine::log::remove_sink(sink);
+        return 2;
+    }
     store->set_write_observer([&](std::string_view key, std::string_view value) {
         tr.line(now, "store", std::string(key) + "=" + std::string(value));
     });

@@ -2,6 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <system_error>
 
 #include "engine/input/key_code.h"
 
@@ -68,7 +73,9 @@ script_parse parse_script(std::string_view text) {
             a.target = std::string(next_word(rest));
             const std::string_view value = next_word(rest);
             double d = 0;
-            if (a.target.empty() || !to_number(value, d) || !rest.empty())
+            // Beyond a float's range the conversion below is undefined.
+            if (a.target.empty() || !to_number(value, d) || std::fabs(d) > std::numeric_limits<float>::max() ||
+                !rest.empty())
                 return fail("axis needs a control and a number");
             a.value = static_cast<float>(d);
         } else if (verb == "press" || verb == "hold" || verb == "release") {
@@ -96,6 +103,23 @@ script_parse parse_script(std::string_view text) {
         }
         r.actions.push_back(std::move(a));
     }
+    return r;
+}
+
+script_parse read_script_file(const std::string& path) {
+    script_parse r;
+    // A folder opens as a stream on Linux and reads as nothing: it is turned away before.
+    std::error_code err;
+    std::ifstream file;
+    if (std::filesystem::is_regular_file(path, err)) file.open(path, std::ios::binary);
+    std::string text;
+    if (file) text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (!file.is_open() || file.bad()) {
+        r.error = "cannot read the input script " + path;
+        return r;
+    }
+    r = parse_script(text);
+    if (!r.error.empty()) r.error = path + ": " + r.error;
     return r;
 }
 

@@ -26,5 +26,8 @@ struct script_parse {
 };
 
 script_parse parse_script(std::string_view text);
+// Reads and parses the script file; a file that cannot be read (missing, a folder, a read error) is an error too.
+// Errors name the file.
+script_parse read_script_file(const std::string& path);
 
 } // namespace runner

@@ -1,7 +1,5 @@
 // The headless runner: plays the app from its start scene, or from --scene, and prints what happens.
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,16 +20,9 @@ int main(int argc, char** argv) {
     }
     std::vector<runner::script_action> script;
     if (parsed.options.input) {
-        std::ifstream file(*parsed.options.input);
-        if (!file) {
-            std::cerr << "game: cannot read the input script " << *parsed.options.input << "\n";
-            return 2;
-        }
-        std::stringstream text;
-        text << file.rdbuf();
-        runner::script_parse s = runner::parse_script(text.str());
+        runner::script_parse s = runner::read_script_file(*parsed.options.input);
         if (!s.error.empty()) {
-            std::cerr << "game: " << *parsed.options.input << ": " << s.error << "\n";
+            std::cerr << "game: " << s.error << "\n";
             return 2;
         }
         script = std::move(s.actions);

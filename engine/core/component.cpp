@@ -1,5 +1,6 @@
 #include "engine/core/component.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/app/log.h"
@@ -47,14 +48,25 @@ bool component::call(std::string_view method, const call_arg& arg) {
     return true;
 }
 
+namespace {
+// A NaN due time would sit at the head of the call queue and hold back every call behind it.
+float checked_delay(float seconds, std::string_view method, const scene_object& o) {
+    if (!std::isnan(seconds)) return seconds;
+    log::error("delayed call '" + std::string(method) + "' on '" + o.name() + "' has no valid delay; it runs now");
+    return 0.0f;
+}
+} // namespace
+
 void component::invoke(std::string_view method, float seconds, call_arg arg) {
     if (dead_) return;
+    seconds = checked_delay(seconds, method, *object_);
     world& w = *object_->world_;
     w.scheduler().schedule_call(*this, method, w.time().time + static_cast<double>(seconds), -1.0, std::move(arg));
 }
 
 void component::invoke_repeating(std::string_view method, float seconds, float every) {
     if (dead_) return;
+    seconds = checked_delay(seconds, method, *object_);
     world& w = *object_->world_;
     w.scheduler().schedule_call(*this, method, w.time().time + static_cast<double>(seconds),
                                 every > 0 ? static_cast<double>(every) : -1.0, {});

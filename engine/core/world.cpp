@@ -89,14 +89,6 @@ void world::sync(component& c) {
     components_[c.entry_].flags = static_cast<std::uint8_t>((c.defaults_ & 15) | (live ? entry_live : 0));
 }
 
-std::size_t world::component_index(const component& c) {
-    const auto& list = c.object().components();
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == &c) return i;
-    assert(false && "component not on its object");
-    return 0;
-}
-
 bool world::usable(const component& c, bool include_inactive) {
     if (c.dead_ || c.object_->template_) return false;
     return include_inactive || c.active_and_enabled();
@@ -185,7 +177,13 @@ void world::refresh_subtree(scene_object& o, bool run_steps) {
     if (run_steps) {
         for (std::size_t i = 0; i < changed.size(); ++i) {
             scene_object& c = *changed[i];
-            if (c.dead_ || c.awaiting_build_) continue; // a scene being built runs its steps at end_build
+            if (c.dead_) continue;
+            if (c.awaiting_build_) {
+                // A scene being built runs its steps at end_build; runs started on it meanwhile still end here.
+                if (!c.active_in_hierarchy_)
+                    for (const auto& comp : c.components_) scheduler_.stop_all(*comp);
+                continue;
+            }
             if (c.active_in_hierarchy_)
                 activate_components(c);
             else
@@ -203,20 +201,42 @@ void collect_subtree(const scene_object& o, std::vector<const scene_object*>& ou
     out.push_back(&o);
     for (const transform* c : o.transform().children()) collect_subtree(c->object(), out);
 }
+
+// What a copy is made of: the original as it reads now. Parts destroyed earlier in the frame (their memory goes
+// at its end) are left out, unless the whole original is being destroyed, which still copies whole.
+void collect_copied(const scene_object& o, bool whole, std::vector<const scene_object*>& out) {
+    out.push_back(&o);
+    for (const transform* c : o.transform().children())
+        if (whole || !c->object().destroyed()) collect_copied(c->object(), whole, out);
+}
+bool copied(const component& c, bool whole, const component* named) { return whole || !c.destroyed() || &c == named; }
 } // namespace
 
 scene_object& world::instantiate(const scene_object& original, scene_object* parent) {
-    return clone_tree(original, parent, nullptr, nullptr);
+    return clone_tree(original, parent, nullptr, nullptr, nullptr);
 }
 
 scene_object& world::instantiate(const scene_object& original, vec3 position, quat rotation, scene_object* parent) {
-    return clone_tree(original, parent, &position, &rotation);
+    return clone_tree(original, parent, &position, &rotation, nullptr);
+}
+
+component& world::copy_component(const component& original, scene_object* parent, const vec3* position,
+                                 const quat* rotation) {
+    const scene_object& o = original.object();
+    std::size_t index = 0;
+    for (const auto& c : o.components_) {
+        if (c.get() == &original) break;
+        if (copied(*c, o.dead_, &original)) ++index;
+    }
+    scene_object& copy = clone_tree(o, parent, position, rotation, &original);
+    return *copy.components_[index];
 }
 
 scene_object& world::clone_tree(const scene_object& original, scene_object* parent, const vec3* position,
-                                const quat* rotation) {
+                                const quat* rotation, const component* named) {
+    const bool whole = original.dead_;
     std::vector<const scene_object*> originals;
-    collect_subtree(original, originals);
+    collect_copied(original, whole, originals);
 
     // Copies of the objects first, in the same shape; copies start switched off so that no step runs before
     // every component is in place.
@@ -242,6 +262,7 @@ scene_object& world::clone_tree(const scene_object& original, scene_object* pare
     std::vector<handle_id> reserved;
     for (const scene_object* src : originals)
         for (const auto& c : src->components_) {
+            if (!copied(*c, whole, named)) continue;
             const handle_id id = handle_registry::reserve_component();
             reserved.push_back(id);
             remap.emplace(c->id_.serial, id);
@@ -251,6 +272,7 @@ scene_object& world::clone_tree(const scene_object& original, scene_object* pare
         std::size_t k = 0;
         for (std::size_t i = 0; i < originals.size(); ++i)
             for (const auto& c : originals[i]->components_) {
+                if (!copied(*c, whole, named)) continue;
                 std::unique_ptr<component> copy = c->clone();
                 assert(copy && "a concrete component must derive from component_of");
                 copies[i]->attach(std::move(copy), reserved[k++]);

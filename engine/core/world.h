@@ -51,21 +51,18 @@ public:
     // A template lives outside every scene: it is never active and runs no steps; instantiate copies it.
     scene_object& create_template(std::string name);
     // Copies the hierarchy and every component's field values; handles that pointed inside the original point
-    // inside the copy. Creation and activation steps of the copy run inside the call.
+    // inside the copy. Creation and activation steps of the copy run inside the call. Children and components
+    // destroyed earlier in the frame are not copied (a destroyed original is copied whole).
     scene_object& instantiate(const scene_object& original, scene_object* parent = nullptr);
     scene_object& instantiate(const scene_object& original, vec3 position, quat rotation,
                               scene_object* parent = nullptr);
     template <class T>
     T& instantiate(const T& original_component, scene_object* parent = nullptr) {
-        const std::size_t index = component_index(original_component);
-        scene_object& copy = instantiate(original_component.object(), parent);
-        return static_cast<T&>(*copy.components()[index]);
+        return static_cast<T&>(copy_component(original_component, parent, nullptr, nullptr));
     }
     template <class T>
     T& instantiate(const T& original_component, vec3 position, quat rotation, scene_object* parent = nullptr) {
-        const std::size_t index = component_index(original_component);
-        scene_object& copy = instantiate(original_component.object(), position, rotation, parent);
-        return static_cast<T&>(*copy.components()[index]);
+        return static_cast<T&>(copy_component(original_component, parent, &position, &rotation));
     }
     // Deferred to the end of the frame; reads as destroyed at once.
     void destroy(scene_object& object);
@@ -128,7 +125,9 @@ private:
     friend class component;
 
     static bool usable(const component& c, bool include_inactive);
-    static std::size_t component_index(const component& c);
+    // Copies the component's object and returns the copy of that component.
+    component& copy_component(const component& original, scene_object* parent, const vec3* position,
+                              const quat* rotation);
     void register_component(component& c);
     scene_object& make_object(std::string name, bool is_template, scene_object* parent);
     void activate_components(scene_object& o);   // creation + activation of o's own components
@@ -146,8 +145,9 @@ private:
     void destroy_now(scene_object& o);
     void destroy_now(component& c);
     void compact();
+    // named: copied even if destroyed (the component a copy was asked for).
     scene_object& clone_tree(const scene_object& original, scene_object* parent, const vec3* position,
-                             const quat* rotation);
+                             const quat* rotation, const component* named);
 
     std::vector<std::unique_ptr<scene_object>> objects_; // owning, creation order
     // The step list, in add order. Flags mirror what the loop needs (live and started, steps not overridden) so

@@ -79,7 +79,8 @@ bool file_store::flush() {
         return false;
     }
     has_failed_ = false;
-    table_.mark_clean();
+    // A write made while saving (from a callback) is not in the file: the store stays dirty for it.
+    if (table_.generation() == generation) table_.mark_clean();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -93,6 +94,18 @@ TEST_F(game_run, the_result_line_comes_last_even_when_the_closing_save_fails) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("could not save"), std::string::npos) << r.out;
     EXPECT_TRUE(r.out.ends_with("\nresult: running\n")) << r.out;
+}
+
+TEST_F(game_run, a_corrupt_store_at_start_is_reported_in_the_trace_and_kept_aside) {
+    fs::create_directories(dir_);
+    { std::ofstream(dir_ / "store.kv") << "not a store"; }
+    runner::run_options o;
+    o.seconds = 0.2;
+    auto r = run(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("log error store: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("kept as"), std::string::npos) << r.out;
+    EXPECT_TRUE(fs::exists(dir_ / "store.kv.corrupt-1"));
 }
 
 TEST_F(game_run, unknown_scene_a_level_for_a_scene_without_levels_or_an_unusable_store_is_refused) {

@@ -74,6 +74,7 @@ TEST(input_script, a_malformed_line_names_its_number) {
         {"\n\nsoon click x\n", "line 3: expected a time"},
         {"2 click a\n1 click b\n", "line 2: time goes backwards"},
         {"1 axis Vertical\n", "line 1: axis needs a control and a number"},
+        {"1 axis Vertical 1e300\n", "line 1: axis needs a control and a number"},
         {"1 key space sideways\n", "line 1: key needs a key code and down or up"},
         {"1 key spacebar down\n", "line 1: unknown key code 'spacebar'"},
         {"1 jump\n", "line 1: unknown action 'jump'"},

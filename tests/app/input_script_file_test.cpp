@@ -1,0 +1,60 @@
+// Reading the runner's input script from a file: what cannot be read stops the run before it starts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/input_script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class input_script_file : public ::testing::Test {
+protected:
+    input_script_file() {
+        dir_ = fs::temp_directory_path() /
+               ("input_script_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    ~input_script_file() override { fs::remove_all(dir_); }
+    std::string write(const std::string& name, const std::string& text) {
+        const fs::path p = dir_ / name;
+        std::ofstream(p) << text;
+        return p.string();
+    }
+    fs::path dir_;
+};
+
+TEST_F(input_script_file, an_empty_file_is_a_script_with_nothing_to_do) {
+    const auto r = runner::read_script_file(write("empty.txt", ""));
+    EXPECT_EQ(r.error, "");
+    EXPECT_TRUE(r.actions.empty());
+}
+
+TEST_F(input_script_file, a_good_file_gives_its_actions) {
+    const auto r = runner::read_script_file(write("s.txt", "# start\n1 offline\n2 online"));
+    EXPECT_EQ(r.error, "");
+    ASSERT_EQ(r.actions.size(), 2u);
+    EXPECT_EQ(r.actions[1].line, 3);
+}
+
+TEST_F(input_script_file, a_missing_file_or_a_folder_is_refused) {
+    for (const fs::path& p : {dir_ / "missing.txt", dir_}) {
+        const auto r = runner::read_script_file(p.string());
+        EXPECT_NE(r.error.find("cannot read the input script " + p.string()), std::string::npos) << r.error;
+        EXPECT_TRUE(r.actions.empty());
+    }
+}
+
+TEST_F(input_script_file, a_malformed_line_names_the_file_and_the_line) {
+    const std::string p = write("bad.txt", "1 offline\n2 jump\n");
+    const auto r = runner::read_script_file(p);
+    EXPECT_EQ(r.error, p + ": line 2: unknown action 'jump'");
+    EXPECT_TRUE(r.actions.empty());
+}
+
+} // namespace
