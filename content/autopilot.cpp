@@ -14,6 +14,11 @@ namespace {
 
 constexpr float degrees_per_radian = 57.29578f;
 constexpr float speed_gain = 0.5f; // throttle per m/s short of the planned speed
+// A point nearer than this many metres and more than reverse_above degrees off the heading is backed up to, until it
+// is less than forward_below degrees off.
+constexpr float reverse_within = 15;
+constexpr float reverse_above = 100;
+constexpr float forward_below = 60;
 
 void collect(engine::scene_object& o, std::vector<engine::handle<engine::collider>>& out) {
     if (o.compare_tag("ParkPoint"))
@@ -39,6 +44,7 @@ void autopilot::release_controls() {
         t->set_axis(services::car_controller::steering_axis, 0);
     }
     target_.reset();
+    reversing_ = false;
 }
 
 void autopilot::on_deactivate() { release_controls(); }
@@ -71,6 +77,7 @@ void autopilot::on_frame() {
         release_controls();
         return;
     }
+    if (target_.get() != &best->object()) reversing_ = false;
     target_ = best->object();
 
     engine::vec3 to = best->transform().position() - here;
@@ -81,14 +88,17 @@ void autopilot::on_frame() {
 
     float throttle = 0, steering = 0;
     if (best_distance > arrive_distance) {
-        // A point behind: reverse toward it, steering the other way.
-        const bool behind = std::fabs(heading_error) > 100.0f && best_distance < 15.0f;
-        const float error =
-            behind ? (heading_error > 0 ? heading_error - 180.0f : heading_error + 180.0f) : heading_error;
-        steering = std::clamp(error / full_lock_angle, -1.0f, 1.0f) * (behind ? -1.0f : 1.0f);
+        // A point close behind: back up on the opposite lock, which swings the nose round toward it, until it
+        // lies well ahead. The gap between the two angles keeps forward and reverse from undoing each other: with
+        // one angle, a point inside the turning circle held the car rocking on the spot.
+        if (!reversing_)
+            reversing_ = std::fabs(heading_error) > reverse_above && best_distance < reverse_within;
+        else if (std::fabs(heading_error) < forward_below || best_distance > reverse_within)
+            reversing_ = false;
+        steering = std::clamp(heading_error / full_lock_angle, -1.0f, 1.0f) * (reversing_ ? -1.0f : 1.0f);
         const float stopping = std::sqrt(2.0f * planned_braking * best_distance);
         float planned = std::min(cruise_speed, std::max(creep_speed, stopping));
-        if (behind) planned = -std::min(planned, creep_speed * 2);
+        if (reversing_) planned = -std::min(planned, creep_speed * 2);
         throttle = std::clamp((planned - speed) * speed_gain, -1.0f, 1.0f);
     } else {
         throttle = std::clamp(-speed * speed_gain, -1.0f, 1.0f);

@@ -1,9 +1,9 @@
 #pragma once
 // The built-in player (the runner's --autoplay): each frame it steers the vehicle package's active player vehicle
 // toward the nearest active park point (an object tagged "ParkPoint" whose collider is on) through the touch
-// controls' "Vertical" and "Horizontal" axes, slowing so that it stops on it. With no player vehicle or no park
-// point it lets go of both axes. Put it on an object kept across scene loads; it finds the park points again
-// whenever a handle of its list has gone (a new scene).
+// controls' "Vertical" and "Horizontal" axes, slowing so that it stops on it; a point close behind it backs up to. With
+// no player vehicle or no park point it lets go of both axes. Put it on an object kept across scene loads; it finds the
+// park points again whenever a handle of its list has gone (a new scene).
 #include <vector>
 
 #include "engine/core/component.h"
@@ -35,4 +35,5 @@ private:
 
     std::vector<engine::handle<engine::collider>> park_points_;
     engine::handle<engine::scene_object> target_;
+    bool reversing_ = false; // backing up toward the target
 };

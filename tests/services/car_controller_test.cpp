@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/math/quat.h"
+#include "engine/physics/rigid_body.h"
 #include "services/car_controller.h"
 #include "services/touch_controls.h"
 #include "services/vehicle_scene_manager.h"
@@ -134,6 +137,22 @@ TEST(car_controller, reverse_throttle_brakes_then_backs_up_to_the_reverse_limit)
     g.drive(1.0f, 0.0f, 50);
     g.drive(-1.0f, 0.0f, 500);
     EXPECT_NEAR(g.car.speed_kmh(), -18.0f, 1e-3f);
+}
+
+// Forward straight down has no heading on the ground: the drive must stay finite, not divide by that zero length.
+TEST(car_controller, a_car_on_its_nose_stays_finite_under_full_input) {
+    for (bool with_body : {false, true}) {
+        garage g;
+        if (with_body) g.car.object().add_component<engine::rigid_body>().set_use_gravity(false);
+        g.car.transform().set_rotation(engine::quat::euler(90, 0, 0));
+        vehicle_scene_manager::current().set_active_player_vehicle(&g.car);
+        g.car.set_can_control(true);
+        g.drive(1.0f, 1.0f, 50);
+        const vec3 p = g.position();
+        const engine::quat q = g.car.transform().rotation();
+        for (float v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w, g.car.speed_kmh()})
+            EXPECT_TRUE(std::isfinite(v)) << (with_body ? "with a body" : "without a body");
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -95,6 +96,42 @@ TEST(sound_player, a_stored_volume_that_is_not_a_number_falls_back_to_the_defaul
     s.player.play_effect("ButtonClick");
     EXPECT_FLOAT_EQ(s.last_effect_volume(), sound_player::default_effect_volume);
     EXPECT_TRUE(cap.contains(engine::log_level::warning, "SFXVolume"));
+}
+
+TEST(sound_player, stored_volumes_outside_0_to_1_are_held_to_the_range_on_every_channel) {
+    struct row {
+        const char* what;
+        float stored;
+        float expected;
+    };
+    for (const row& r : std::vector<row>{{"below 0", -2.0f, 0.0f},
+                                         {"above 1", 5.0f, 1.0f},
+                                         {"infinite", std::numeric_limits<float>::infinity(), 1.0f}}) {
+        studio s;
+        s.store.set_float(sound_player::music_volume_key, r.stored);
+        s.store.set_float(sound_player::effect_volume_key, r.stored);
+        s.player.play_music("GamePlay");
+        s.player.play_effect("ButtonClick");
+        s.player.play_special("Police_BackUp");
+        const bool infinite = std::isinf(r.stored);
+        // Not a number of the range at all: the defaults.
+        EXPECT_FLOAT_EQ(s.player.music_source()->volume(), infinite ? sound_player::default_music_volume : r.expected)
+            << r.what;
+        EXPECT_FLOAT_EQ(s.last_effect_volume(), infinite ? sound_player::default_effect_volume : r.expected) << r.what;
+        EXPECT_FLOAT_EQ(s.player.special_source()->volume(),
+                        infinite ? sound_player::default_effect_volume : r.expected)
+            << r.what;
+    }
+}
+
+TEST(sound_player, an_unknown_music_leaves_the_playing_music_on) {
+    studio s;
+    s.player.play_music("GamePlay");
+    engine::log_capture cap;
+    s.player.play_music("NoSuchMusic");
+    EXPECT_TRUE(s.player.music_source()->is_playing());
+    ASSERT_NE(s.player.music_source()->clip(), nullptr);
+    EXPECT_EQ(s.player.music_source()->clip()->name(), "GamePlay");
 }
 
 TEST(sound_player, the_main_source_plays_for_the_clip_length_and_stops_on_request) {
