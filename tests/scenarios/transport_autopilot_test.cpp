@@ -1,5 +1,8 @@
-// The built-in player: it steers toward the nearest open park point and stops on it.
+// The built-in player: it steers toward the nearest open park point and stops on it, from any start.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 #include "content/autopilot.h"
 #include "engine/physics/box_collider.h"
@@ -13,12 +16,13 @@ namespace {
 
 using support::scene_host;
 
-struct autopilot_yard : ::testing::Test {
+// A car at the origin facing +z, driven by the built-in player, and park points placed by the test.
+struct yard {
     scene_host h;
     engine::scene_object* car = nullptr;
     autopilot* pilot = nullptr;
 
-    autopilot_yard() {
+    yard() {
         h.scenes().load_now("MainMenuDunmoor");
         car = &h.world().create_object("car");
         auto& body = car->add_component<engine::rigid_body>();
@@ -37,7 +41,20 @@ struct autopilot_yard : ::testing::Test {
         return p;
     }
     float axis(const char* name) { return h.touch().axis(name); }
+    float flat_distance(const engine::scene_object& p) const {
+        engine::vec3 d = p.transform().position() - car->transform().position();
+        d.y = 0;
+        return d.length();
+    }
+    // Over the footprint of the point's (unturned) 4 m x 6 m collider: where the park sensor counts a park.
+    bool over(const engine::scene_object& p) const {
+        const engine::vec3 d = p.transform().position() - car->transform().position();
+        return std::fabs(d.x) < 2.0f && std::fabs(d.z) < 3.0f;
+    }
+    float speed_kmh() const { return car->get_component<services::car_controller>()->speed_kmh(); }
 };
+
+struct autopilot_yard : ::testing::Test, yard {};
 
 TEST_F(autopilot_yard, lets_go_without_a_park_point) {
     h.frames(3);
@@ -54,13 +71,7 @@ TEST_F(autopilot_yard, heads_for_the_nearest_open_point_and_stops_on_it) {
     EXPECT_EQ(pilot->target(), &near);
     EXPECT_GT(axis("Horizontal"), 0.0f) << "the point lies to the right";
     EXPECT_GT(axis("Vertical"), 0.0f);
-    ASSERT_TRUE(h.run_until(
-        [&] {
-            engine::vec3 d = near.transform().position() - car->transform().position();
-            d.y = 0;
-            return d.length() < 1.0f && car->get_component<services::car_controller>()->speed_kmh() < 1.0f;
-        },
-        30));
+    ASSERT_TRUE(h.run_until([&] { return flat_distance(near) < 1.0f && speed_kmh() < 1.0f; }, 30));
     EXPECT_NE(pilot->target(), &far);
 }
 
@@ -71,6 +82,25 @@ TEST_F(autopilot_yard, lets_go_when_the_player_vehicle_is_gone) {
     h.frames(2); // axis changes apply at the next frame's input phase
     EXPECT_FLOAT_EQ(axis("Vertical"), 0.0f);
     EXPECT_EQ(pilot->target(), nullptr);
+}
+
+TEST(autopilot_reach, gets_over_points_in_every_direction) {
+    struct row {
+        const char* what;
+        engine::vec3 at;
+    };
+    // At full lock the car turns on a circle of about 19 m radius.
+    for (const row& r : std::vector<row>{{"ahead", {0, 0, 30}},
+                                         {"just right, inside the turning circle", {8, 0, 3}},
+                                         {"just left, inside the turning circle", {-8, 0, 3}},
+                                         {"close behind", {0, 0, -10}},
+                                         {"behind and to the side", {10, 0, -8}},
+                                         {"far behind", {0, 0, -40}}}) {
+        yard y;
+        engine::scene_object& p = y.point(r.at);
+        const bool over = y.h.run_until([&] { return y.over(p); }, 60);
+        EXPECT_TRUE(over) << r.what << ": " << y.flat_distance(p) << " m away";
+    }
 }
 
 } // namespace
