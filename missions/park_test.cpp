@@ -1,9 +1,9 @@
 #include "missions/park_test.h"
 
-#include <limits>
 #include <string>
 
 #include "engine/app/log.h"
+#include "engine/math/scalar.h"
 #include "engine/store/active_store.h"
 #include "engine/ui/ui_image.h"
 #include "missions/StaticVariable.h"
@@ -16,9 +16,6 @@ namespace {
 constexpr int last_direct_level = 9; // level keys at 10 or more play a random level
 constexpr int log_unlock_fallback = 1;
 constexpr int unlock_fallback_at_high_key = 0; // the car modes read an absent counter as 0 when K >= 10
-
-// A stored counter one higher; a counter already at the int limit stays there instead of wrapping negative.
-int one_more(int stored) { return stored < std::numeric_limits<int>::max() ? stored + 1 : stored; }
 
 engine::ui_image* image_of(const engine::handle<engine::scene_object>& image) {
     engine::scene_object* o = image.get();
@@ -70,7 +67,7 @@ void raise_level_mark(std::string_view mark_key, int level) {
 
 void step_level_mark(std::string_view mark_key) {
     engine::key_value_store& store = engine::settings();
-    store.set_int(mark_key, one_more(store.get_int(mark_key, 0)));
+    store.set_int(mark_key, engine::mathf::saturating_add(store.get_int(mark_key, 0), 1));
 }
 
 void raise_completed(std::string_view completed_key, int level) {
@@ -84,16 +81,16 @@ int raise_unlock(std::string_view unlock_key, std::string_view level_key, int le
     const int k = store.get_int(level_key, 0);
     if (k > last_direct_level) {
         const int u = store.get_int(unlock_key, high_key_default);
-        if (k >= u) store.set_int(unlock_key, one_more(u));
+        if (k >= u) store.set_int(unlock_key, engine::mathf::saturating_add(u, 1));
     } else {
-        store.set_int(unlock_key, one_more(store.get_int(unlock_key, level)));
+        store.set_int(unlock_key, engine::mathf::saturating_add(store.get_int(unlock_key, level), 1));
     }
     return store.get_int(unlock_key, level);
 }
 
 int raise_unlock_always(std::string_view unlock_key, int level) {
     engine::key_value_store& store = engine::settings();
-    const int u = one_more(store.get_int(unlock_key, level));
+    const int u = engine::mathf::saturating_add(store.get_int(unlock_key, level), 1);
     store.set_int(unlock_key, u);
     return u;
 }

@@ -1,13 +1,10 @@
 #include "shell/mission_ui.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "engine/app/log.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/math/scalar.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/active_store.h"
 #include "services/follow_camera.h"
@@ -119,10 +116,7 @@ void show_level_root(const std::vector<engine::handle<engine::scene_object>>& le
 void add_currency(int amount) {
     engine::key_value_store& store = engine::settings();
     // The balance stops at the int limits instead of wrapping into a negative one.
-    const std::int64_t sum = static_cast<std::int64_t>(store.get_int(store_keys::Currency, 0)) + amount;
-    const std::int64_t held = std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                       std::numeric_limits<std::int32_t>::max());
-    store.set_int(store_keys::Currency, static_cast<std::int32_t>(held));
+    store.set_int(store_keys::Currency, engine::mathf::saturating_add(store.get_int(store_keys::Currency, 0), amount));
 }
 
 } // namespace mission_ui

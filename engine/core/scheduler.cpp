@@ -254,13 +254,10 @@ void scheduler::resume_list(std::vector<waiter>& list, std::vector<waiter>& scra
             ready = true;
             break;
         }
-        if (!ready) {
-            list.push_back(w);
-        } else if (!owner_can_run(runs_[w.slot])) {
-            finish(w.slot); // every path that switches an owner off ends its runs; this is the last guard
-        } else {
+        if (ready)
             resume(w.slot);
-        }
+        else
+            list.push_back(w);
     }
     scratch.clear();
 }

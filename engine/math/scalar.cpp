@@ -1,5 +1,6 @@
 #include "engine/math/scalar.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::mathf {
@@ -14,6 +15,12 @@ int clamp(int value, int min, int max) {
     if (value < min) return min;
     if (value > max) return max;
     return value;
+}
+
+int saturating_add(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 float clamp01(float value) { return clamp(value, 0.0f, 1.0f); }

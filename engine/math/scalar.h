@@ -15,6 +15,8 @@ inline constexpr float negative_infinity = -std::numeric_limits<float>::infinity
 
 float clamp(float value, float min, float max);
 int clamp(int value, int min, int max);
+// a + b held to the int range instead of wrapping.
+int saturating_add(int a, int b);
 float clamp01(float value);
 
 float lerp(float a, float b, float t);

@@ -7,6 +7,7 @@
 
 #include "app/game_run.h"
 #include "app/input_script.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -19,14 +20,6 @@ struct run_output {
 
 class game_run : public ::testing::Test {
 protected:
-    game_run() {
-        dir_ = fs::temp_directory_path() /
-               ("game_run_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-    }
-    ~game_run() override { fs::remove_all(dir_); }
-
     run_output run(runner::run_options o, const std::string& script = {}) {
         o.store = (dir_ / "store.kv").string();
         auto parsed = runner::parse_script(script);
@@ -35,7 +28,8 @@ protected:
         const int status = runner::run_game(o, parsed.actions, out, err);
         return {status, out.str(), err.str()};
     }
-    fs::path dir_;
+    support::test_folder folder_{"game_run"};
+    const fs::path& dir_ = folder_.path();
 };
 
 runner::run_options level(const char* scene, int n) {
@@ -97,7 +91,6 @@ TEST_F(game_run, the_result_line_comes_last_even_when_the_closing_save_fails) {
 }
 
 TEST_F(game_run, a_corrupt_store_at_start_is_reported_in_the_trace_and_kept_aside) {
-    fs::create_directories(dir_);
     { std::ofstream(dir_ / "store.kv") << "not a store"; }
     runner::run_options o;
     o.seconds = 0.2;

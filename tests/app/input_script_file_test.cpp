@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/input_script.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -13,20 +14,13 @@ namespace fs = std::filesystem;
 
 class input_script_file : public ::testing::Test {
 protected:
-    input_script_file() {
-        dir_ = fs::temp_directory_path() /
-               ("input_script_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~input_script_file() override { fs::remove_all(dir_); }
     std::string write(const std::string& name, const std::string& text) {
         const fs::path p = dir_ / name;
         std::ofstream(p) << text;
         return p.string();
     }
-    fs::path dir_;
+    support::test_folder folder_{"input_script"};
+    const fs::path& dir_ = folder_.path();
 };
 
 TEST_F(input_script_file, an_empty_file_is_a_script_with_nothing_to_do) {

@@ -1,16 +1,13 @@
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/store/file_store.h"
-#include "engine/store/posix_file_system.h"
 #include "scripted_file_system.h"
 #include "store_test_dir.h"
 
@@ -137,38 +134,12 @@ TEST_F(FileStore, PartialWritesAreContinued) {
     EXPECT_EQ(file_store(path).get_text("GameId", ""), std::string(200, 'g'));
 }
 
-// The real file operations, with a hook run once while the temporary file is synced: a write that lands in the
-// middle of a save.
-class interrupting_file_system final : public engine::file_system {
-public:
-    std::function<void()> during_sync;
-    std::error_code read_file(const std::string& p, std::size_t max, std::vector<std::byte>& out) override {
-        return real_.read_file(p, max, out);
-    }
-    bool exists(const std::string& p) override { return real_.exists(p); }
-    std::error_code open_for_write(const std::string& p, file_id& out) override { return real_.open_for_write(p, out); }
-    std::error_code write(file_id f, std::span<const std::byte> data, std::size_t& written) override {
-        return real_.write(f, data, written);
-    }
-    std::error_code sync(file_id f) override {
-        if (auto hook = std::exchange(during_sync, nullptr)) hook();
-        return real_.sync(f);
-    }
-    std::error_code close(file_id f) override { return real_.close(f); }
-    std::error_code rename(const std::string& from, const std::string& to) override { return real_.rename(from, to); }
-    std::error_code remove(const std::string& p) override { return real_.remove(p); }
-    std::error_code sync_directory(const std::string& p) override { return real_.sync_directory(p); }
-
-private:
-    engine::posix_file_system real_;
-};
-
 TEST_F(FileStore, AWriteMadeWhileSavingIsSavedNextNotLost) {
-    auto files = std::make_shared<interrupting_file_system>();
+    auto files = std::make_shared<scripted_file_system>();
     {
         file_store store(path, files);
         store.set_int("Coins", 1);
-        files->during_sync = [&store] { store.set_int("Coins", 2); };
+        files->run_before(fs_call::sync, [&store] { store.set_int("Coins", 2); });
         ASSERT_TRUE(store.flush());
         EXPECT_EQ(file_store(path).get_int("Coins", 0), 1) << "the save holds what was there when it began";
         EXPECT_TRUE(store.dirty()) << "the later write is still to be saved";

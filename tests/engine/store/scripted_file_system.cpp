@@ -1,6 +1,7 @@
 #include "scripted_file_system.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace store_test {
 namespace {
@@ -25,9 +26,14 @@ void scripted_file_system::crash(fs_call call, int nth, std::size_t partial) {
 void scripted_file_system::limit_write(std::size_t max_bytes, int nth) {
     add(fs_call::write, nth, kind::limit, std::errc::io_error, max_bytes);
 }
+void scripted_file_system::run_before(fs_call call, std::function<void()> action, int nth) {
+    hooks_.push_back({call, calls_[index(call)] + nth, std::move(action)});
+}
 
 const scripted_file_system::fault* scripted_file_system::next(fs_call c) {
     const int n = ++calls_[index(c)];
+    for (cued_action& h : hooks_)
+        if (h.call == c && h.at == n && h.run) std::exchange(h.run, nullptr)();
     const auto it =
         std::find_if(faults_.begin(), faults_.end(), [&](const fault& f) { return f.call == c && f.at == n; });
     return it == faults_.end() ? nullptr : &*it;

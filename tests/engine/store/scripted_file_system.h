@@ -1,9 +1,11 @@
 #pragma once
 // The real POSIX file operations with faults on cue: a call that fails, a write that stops short, or a crash
 // after which every call fails and changes nothing (the process is gone; what reached the disk stays).
-// Call numbers count from the moment the fault is set: nth = 1 is the next call of that kind.
+// Call numbers count from the moment the fault is set: nth = 1 is the next call of that kind. A hook can also run
+// on cue, just before a call goes ahead (a write that lands in the middle of a save).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -33,6 +35,7 @@ public:
     // For a write, `partial` bytes reach the file before the crash.
     void crash(fs_call call, int nth = 1, std::size_t partial = 0);
     void limit_write(std::size_t max_bytes, int nth = 1);
+    void run_before(fs_call call, std::function<void()> action, int nth = 1);
 
     int calls(fs_call call) const { return calls_[index(call)]; }
     bool crashed() const { return crashed_; }
@@ -56,6 +59,11 @@ private:
         std::errc err;
         std::size_t bytes;
     };
+    struct cued_action {
+        fs_call call;
+        int at; // absolute call number
+        std::function<void()> run;
+    };
 
     static std::size_t index(fs_call c) { return static_cast<std::size_t>(c); }
     // Counts the call; returns the fault due now, if any.
@@ -67,6 +75,7 @@ private:
     engine::posix_file_system real_;
     std::array<int, 9> calls_{};
     std::vector<fault> faults_;
+    std::vector<cued_action> hooks_;
     std::set<file_id> open_;
     bool crashed_ = false;
 };

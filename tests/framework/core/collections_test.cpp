@@ -202,33 +202,21 @@ TEST(SerializableHashSetTest, set_tests_count_repeated_items_of_the_other_sequen
 }
 
 TEST(SerializableHashSetTest, set_changes_by_another_sequence_or_by_itself) {
-    enum class Op { Union, Except, Intersect, SymmetricExcept };
+    using Set = SerializableHashSet<int>;
     struct Case {
-        Op op;
+        const char* op;
+        void (Set::*apply)(const std::vector<int>&);
         std::vector<int> other;
         std::vector<int> expected;
     };
-    const Case cases[] = {{Op::Union, {3, 4, 4}, {1, 2, 3, 4}},
-                          {Op::Except, {2, 9}, {1, 3}},
-                          {Op::Intersect, {2, 3, 9, 3}, {2, 3}},
-                          {Op::SymmetricExcept, {3, 4, 4}, {1, 2, 4}}};
+    const Case cases[] = {{"UnionWith", &Set::UnionWith<std::vector<int>>, {3, 4, 4}, {1, 2, 3, 4}},
+                          {"ExceptWith", &Set::ExceptWith<std::vector<int>>, {2, 9}, {1, 3}},
+                          {"IntersectWith", &Set::IntersectWith<std::vector<int>>, {2, 3, 9, 3}, {2, 3}},
+                          {"SymmetricExceptWith", &Set::SymmetricExceptWith<std::vector<int>>, {3, 4, 4}, {1, 2, 4}}};
     for (const Case& c : cases) {
-        SerializableHashSet<int> set(std::vector<int>{1, 2, 3});
-        switch (c.op) {
-        case Op::Union:
-            set.UnionWith(c.other);
-            break;
-        case Op::Except:
-            set.ExceptWith(c.other);
-            break;
-        case Op::Intersect:
-            set.IntersectWith(c.other);
-            break;
-        case Op::SymmetricExcept:
-            set.SymmetricExceptWith(c.other);
-            break;
-        }
-        EXPECT_EQ(Items(set), c.expected) << static_cast<int>(c.op);
+        Set set(std::vector<int>{1, 2, 3});
+        (set.*c.apply)(c.other);
+        EXPECT_EQ(Items(set), c.expected) << c.op;
     }
 
     SerializableHashSet<int> set(std::vector<int>{1, 2, 3});

@@ -1,0 +1,35 @@
+#pragma once
+// A fresh folder for one test under the system's temporary folder, named after the test (and the run's seed, so
+// parallel runs do not meet), removed again when the test ends.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace support {
+
+class test_folder {
+public:
+    explicit test_folder(std::string_view prefix) {
+        const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
+        path_ =
+            std::filesystem::temp_directory_path() /
+            (std::string(prefix) + "_" + std::to_string(unit.random_seed()) + "_" + unit.current_test_info()->name());
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~test_folder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    test_folder(const test_folder&) = delete;
+    test_folder& operator=(const test_folder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace support
