@@ -10,15 +10,15 @@
 namespace engine {
 namespace {
 
-// Bounds the search for a free "<file>.corrupt-N" name.
-constexpr int max_set_aside = 1000;
-
 bool is_missing(std::error_code err) { return err == std::errc::no_such_file_or_directory; }
 
 // A folder or device at the store path (say, a mistyped --store) is not ours to move.
 bool is_not_a_file(std::error_code err) {
     return err == std::errc::is_a_directory || err == std::errc::invalid_argument;
 }
+
+// Larger than any save writes: its contents cannot be a store file.
+bool is_too_large(std::error_code err) { return err == std::errc::file_too_large; }
 
 std::string folder_of(const std::string& file) {
     const std::filesystem::path parent = std::filesystem::path(file).parent_path();
@@ -41,11 +41,33 @@ const char* to_string(load_source s) {
 
 file_store::file_store(std::string path, std::shared_ptr<file_system> files)
     : path_(std::move(path)), files_(files ? std::move(files) : std::make_shared<posix_file_system>()) {
-    load();
+    if (take_lock()) load();
 }
 
 file_store::~file_store() {
     if (table_.dirty()) (void)flush();
+    if (lock_ >= 0) (void)files_->close(lock_);
+}
+
+bool file_store::take_lock() {
+    const std::string lock = lock_path();
+    const std::error_code err = files_->lock(lock, lock_);
+    if (!err) return true;
+    lock_ = -1;
+    if (err == std::errc::resource_unavailable_try_again) {
+        in_use_elsewhere_ = true;
+        refuse_saves("another run is using the store " + printable(path_) + " (it holds " + printable(lock) + ")");
+        return false;
+    }
+    log::warning("store: cannot lock " + printable(lock) + " (" + err.message() +
+                 "); a second run on this store would not be noticed");
+    return true;
+}
+
+void file_store::refuse_saves(std::string why) {
+    if (!refusal_.empty()) return;
+    refusal_ = std::move(why);
+    log::error("store: " + refusal_ + "; this run saves nothing");
 }
 
 std::int32_t file_store::get_int(std::string_view key, std::int32_t fallback) const {
@@ -72,6 +94,13 @@ void file_store::set_write_observer(write_observer observer) { table_.set_write_
 
 bool file_store::flush() {
     if (!table_.dirty()) return true;
+    if (saves_refused()) {
+        if (!refusal_logged_) log::error("store: not saving " + printable(path_) + ": " + refusal_);
+        refusal_logged_ = true;
+        has_failed_ = true;
+        failed_generation_ = table_.generation();
+        return false;
+    }
     const std::uint64_t generation = table_.generation();
     if (!save()) {
         has_failed_ = true;
@@ -91,36 +120,44 @@ void file_store::end_of_frame() {
 }
 
 void file_store::load() {
-    if (try_load(path_)) {
+    switch (try_load(path_)) {
+    case read_result::loaded:
         loaded_from_ = load_source::main;
         main_is_good_ = true;
         return;
+    case read_result::refused:
+        // The file may hold the latest progress: an older backup must not stand in for it.
+        return;
+    case read_result::absent:
+        break;
     }
     const std::string backup = backup_path();
-    if (try_load(backup)) {
+    if (try_load(backup) == read_result::loaded) {
         loaded_from_ = load_source::backup;
         log::warning("store: using the backup " + printable(backup));
-        return;
     }
-    loaded_from_ = load_source::defaults;
 }
 
-bool file_store::try_load(const std::string& from) {
+file_store::read_result file_store::try_load(const std::string& from) {
     std::vector<std::byte> bytes;
     const std::error_code err = files_->read_file(from, max_file_bytes, bytes);
-    if (is_missing(err)) return false;
+    if (is_missing(err)) return read_result::absent;
+    const std::string shown = printable(from);
     if (is_not_a_file(err)) {
-        log::error("store: " + printable(from) + " is not a regular file (" + err.message() + "); left as it is");
-        return false;
+        log::error("store: " + shown + " is not a regular file (" + err.message() + "); left as it is");
+        return read_result::absent;
     }
     std::string reason;
-    if (err) {
-        reason = "cannot be read (" + err.message() + ")";
+    if (is_too_large(err)) {
+        reason = "is unusable (larger than " + std::to_string(max_file_bytes) + " bytes)";
+    } else if (err) {
+        refuse_saves(shown + " cannot be read (" + err.message() + "); it is left as it is");
+        return read_result::refused;
     } else {
         decoded_store d = store_codec::decode(bytes);
         if (d.status == decode_status::ok) {
             table_.replace_all(std::move(d.entries));
-            return true;
+            return read_result::loaded;
         }
         reason = std::string("is unusable (") + describe(d.status);
         if (d.status == decode_status::newer_version) {
@@ -129,36 +166,40 @@ bool file_store::try_load(const std::string& from) {
         }
         reason += ")";
     }
-    const std::string shown = printable(from);
-    for (int n = 1; n <= max_set_aside; ++n) {
-        const std::string aside = from + ".corrupt-" + std::to_string(n);
+    return set_aside(from, reason) ? read_result::absent : read_result::refused;
+}
+
+bool file_store::set_aside(const std::string& bad, const std::string& reason) {
+    const std::string shown = printable(bad);
+    for (std::uint64_t n = 1;; ++n) {
+        const std::string aside = bad + ".corrupt-" + std::to_string(n);
+        // exists() only skips taken names quickly; the rename itself never replaces one.
         if (files_->exists(aside)) continue;
-        if (const std::error_code moved = files_->rename(from, aside)) {
+        const std::error_code moved = files_->rename_no_replace(bad, aside);
+        if (moved == std::errc::file_exists) continue;
+        if (moved) {
             log::error("store: " + shown + " " + reason + "; it could not be moved aside (" + moved.message() + ")");
-        } else {
-            log::error("store: " + shown + " " + reason + "; kept as " + printable(aside));
+            refuse_saves(shown + " is damaged and could not be kept aside");
+            return false;
         }
-        return false;
+        log::error("store: " + shown + " " + reason + "; kept as " + printable(aside));
+        return true;
     }
-    log::error("store: " + shown + " " + reason + "; no free name to keep it aside");
-    return false;
 }
 
 bool file_store::save() {
     store_codec::encode(table_, buffer_);
+    if (buffer_.size() > max_file_bytes) {
+        log::error("store: could not save " + printable(path_) + ": the data takes " + std::to_string(buffer_.size()) +
+                   " bytes, more than the " + std::to_string(max_file_bytes) +
+                   " a start reads; nothing was written and the saved data is unchanged");
+        return false;
+    }
     const std::string tmp = temp_path();
     if (!write_temp(tmp)) return false;
 
     const std::string backup = backup_path();
-    bool rotated = false;
-    if (main_is_good_) {
-        const std::error_code err = files_->rename(path_, backup);
-        if (err && !is_missing(err)) {
-            (void)files_->remove(tmp);
-            return fail("moving the old file to", backup, err);
-        }
-        rotated = !err;
-    }
+    const bool rotated = main_is_good_ && rotate_backup();
     if (const std::error_code err = files_->rename(tmp, path_)) {
         // Put the old file back; should that fail too, the next load finds it as the backup.
         if (rotated && files_->rename(backup, path_)) main_is_good_ = false;
@@ -174,6 +215,17 @@ bool file_store::save() {
         return false;
     }
     return true;
+}
+
+bool file_store::rotate_backup() {
+    const std::string backup = backup_path();
+    const std::error_code err = files_->rename(path_, backup);
+    if (!err) return true;
+    // A lost backup costs one generation of history; refusing the save would cost the progress itself.
+    if (!is_missing(err))
+        log::warning("store: moving " + printable(path_) + " to " + printable(backup) + " failed (" + err.message() +
+                     "); saving without a backup, so no backup was kept");
+    return false;
 }
 
 bool file_store::write_temp(const std::string& tmp) {

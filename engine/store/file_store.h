@@ -1,16 +1,28 @@
 #pragma once
 // The store kept in a file. Loading and saving rules:
-// - Load (in the constructor): the file, else "<file>.bak", else defaults (empty). A file that cannot be read
-//   or fails to decode is logged as an error naming it and moved aside to "<file>.corrupt-N" (the first unused
-//   N from 1; nothing is overwritten) before the next source is tried. A missing file is not an error; a folder
-//   or other non-regular file at the path is logged and left where it is.
+// - Start (the constructor): takes the run's advisory lock on "<file>.lock" (the lock file stays, empty). When
+//   another run holds it, nothing is read and nothing will be saved: in_use_elsewhere() is true and the runner
+//   refuses to start. A lock that cannot be taken for another reason is logged as a warning and the run goes on.
+// - Load: the file, else "<file>.bak", else defaults (empty). A missing file is not an error.
+//   - A file whose contents fail the checks (or that is larger than max_file_bytes) is logged as an error naming it
+//     and moved aside to "<file>.corrupt-N", the first unused N from 1 (no upper bound; an existing name is never
+//     replaced), before the next source is tried.
+//   - A file that cannot be read for now (too many open files, an I/O error, no permission) is not damaged: it is
+//     left where it is, no other source is read in its place, the run goes on from defaults and saves nothing
+//     (saves_refused()), so the file is there as it was for the next start. The same holds when a damaged file
+//     cannot be moved aside: it is never overwritten.
+//   - A folder or other non-regular file at the path is logged and left where it is.
 // - Save: sets only mark the store dirty; end_of_frame() saves when dirty, flush() saves at once, the
 //   destructor saves what is left. After a failed save, end_of_frame() waits for the next change before trying
 //   again, so a full disk costs one attempt per change, not one per frame.
+// - A save whose file would be larger than max_file_bytes (what a start reads) is refused before anything is
+//   written, with an error line; memory keeps the data and the store stays dirty.
 // - Each save writes the whole store to "<file>.tmp" in the same folder (every write checked, then synced and
 //   closed), moves the current file to "<file>.bak" (the previous generation), renames the tmp over the file and
-//   syncs the folder. A crash at any point leaves the old file or the backup readable. On failure the tmp is
-//   removed, the old file stays (moved back from the backup if needed), an error is logged and flush() is false.
+//   syncs the folder. A crash at any point leaves the old file or the backup readable. When only the move to
+//   "<file>.bak" fails (a folder in the way, say), the new file still replaces the old one, with a warning that
+//   no backup was kept. On any other failure the tmp is removed, the old file stays (moved back from the backup
+//   if needed), an error is logged and flush() is false.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -56,13 +68,28 @@ public:
     const std::string& path() const { return path_; }
     std::string backup_path() const { return path_ + ".bak"; }
     std::string temp_path() const { return path_ + ".tmp"; }
+    std::string lock_path() const { return path_ + ".lock"; }
     load_source loaded_from() const { return loaded_from_; }
 
+    // True when this run saves nothing: the file could not be read for now, a damaged file could not be moved
+    // aside, or another run holds the store. The runner ends such a run with a failure status.
+    bool saves_refused() const { return !refusal_.empty(); }
+    // True when another run holds the store's lock: this run must not start.
+    bool in_use_elsewhere() const { return in_use_elsewhere_; }
+    // Why saves are refused (one line, for the runner's message); empty while saving works.
+    const std::string& refusal() const { return refusal_; }
+
 private:
+    enum class read_result : std::uint8_t { loaded, absent, refused };
+
+    bool take_lock();
     void load();
-    bool try_load(const std::string& from);
-    void set_aside(const std::string& bad);
+    read_result try_load(const std::string& from);
+    // Moves a damaged file to the first free "<file>.corrupt-N"; false when it stays where it is.
+    bool set_aside(const std::string& bad, const std::string& reason);
+    void refuse_saves(std::string why);
     bool save();
+    bool rotate_backup();
     bool write_temp(const std::string& tmp);
     bool fail(const char* step, const std::string& file, std::error_code err);
 
@@ -76,6 +103,10 @@ private:
     std::uint64_t failed_generation_ = 0;
     bool has_failed_ = false;
     std::vector<std::byte> buffer_;
+    file_system::file_id lock_ = -1;
+    bool in_use_elsewhere_ = false;
+    bool refusal_logged_ = false;
+    std::string refusal_;
 };
 
 } // namespace engine

@@ -36,9 +36,15 @@ public:
 
     // Replaces `to` if it exists.
     virtual std::error_code rename(const std::string& from, const std::string& to) = 0;
+    // Never replaces: errc::file_exists when `to` exists, and nothing changes.
+    virtual std::error_code rename_no_replace(const std::string& from, const std::string& to) = 0;
     virtual std::error_code remove(const std::string& path) = 0;
     // Makes the folder's entries (renames) durable.
     virtual std::error_code sync_directory(const std::string& path) = 0;
+
+    // Creates the file when missing and takes an exclusive advisory lock on it without waiting; the lock holds
+    // until `out` is closed (or the process ends). errc::resource_unavailable_try_again when another holder has it.
+    virtual std::error_code lock(const std::string& path, file_id& out) = 0;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,6 +108,20 @@ std::error_code posix_file_system::rename(const std::string& from, const std::st
     return {};
 }
 
+std::error_code posix_file_system::rename_no_replace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+    const int first = errno;
+    // File systems without the flag: a hard link fails on an existing name just the same.
+    if (first != EINVAL && first != ENOSYS) return {first, std::generic_category()};
+    if (::link(from.c_str(), to.c_str()) != 0) return last_error();
+    if (::unlink(from.c_str()) != 0) {
+        const std::error_code err = last_error();
+        (void)::unlink(to.c_str());
+        return err;
+    }
+    return {};
+}
+
 std::error_code posix_file_system::remove(const std::string& path) {
     if (::unlink(path.c_str()) != 0) return last_error();
     return {};
@@ -120,6 +135,27 @@ std::error_code posix_file_system::sync_directory(const std::string& path) {
     if (::fsync(fd) != 0 && errno != EINVAL) err = last_error();
     ::close(fd);
     return err;
+}
+
+std::error_code posix_file_system::lock(const std::string& path, file_id& out) {
+    out = -1;
+    int fd = -1;
+    do {
+        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return last_error();
+    int r = 0;
+    do {
+        r = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (r != 0 && errno == EINTR);
+    if (r != 0) {
+        const int e = errno;
+        ::close(fd);
+        if (e == EWOULDBLOCK) return std::make_error_code(std::errc::resource_unavailable_try_again);
+        return {e, std::generic_category()};
+    }
+    out = fd;
+    return {};
 }
 
 } // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// file_system over the POSIX calls (open/write/fsync/close/rename/unlink).
+// file_system over the POSIX calls (open/write/fsync/close/rename/unlink, flock for the run's lock).
 #include "engine/store/file_system.h"
 
 namespace engine {
@@ -13,8 +13,10 @@ public:
     std::error_code sync(file_id file) override;
     std::error_code close(file_id file) override;
     std::error_code rename(const std::string& from, const std::string& to) override;
+    std::error_code rename_no_replace(const std::string& from, const std::string& to) override;
     std::error_code remove(const std::string& path) override;
     std::error_code sync_directory(const std::string& path) override;
+    std::error_code lock(const std::string& path, file_id& out) override;
 };
 
 } // namespace engine

@@ -132,8 +132,8 @@ TEST_F(FileStoreRecovery, TheBackupIsUsedWhenTheFileIsCorrupt) {
         store.set_int("Coins", 3);
         ASSERT_TRUE(store.flush());
     }
-    EXPECT_EQ(file_store(path).get_int("Coins", 0), 3);
-    EXPECT_EQ(file_store(path + ".bak").get_int("Coins", 0), 1);
+    EXPECT_EQ(saved(path).get_int("Coins", 0), 3);
+    EXPECT_EQ(saved(path + ".bak").get_int("Coins", 0), 1);
     EXPECT_TRUE(exists(path + ".corrupt-1"));
 }
 
@@ -144,18 +144,7 @@ TEST_F(FileStoreRecovery, FileAndBackupBothCorruptGiveDefaults) {
     file_store store(path);
     EXPECT_EQ(store.loaded_from(), load_source::defaults);
     EXPECT_EQ(log.count("store: "), 2);
-    EXPECT_EQ(dir.names(), (std::vector<std::string>{"store.kv.bak.corrupt-1", "store.kv.corrupt-1"}));
-}
-
-TEST_F(FileStoreRecovery, AnUnreadableFileIsReportedAndKeptAside) {
-    auto files = std::make_shared<scripted_file_system>();
-    save_generation(path, 5, "five");
-    files->fail(fs_call::read_file, std::errc::io_error);
-    log_capture log;
-    file_store store(path, files);
-    EXPECT_EQ(store.loaded_from(), load_source::defaults);
-    EXPECT_TRUE(log.contains(log_level::error, "cannot be read"));
-    EXPECT_TRUE(exists(path + ".corrupt-1"));
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"store.kv.bak.corrupt-1", "store.kv.corrupt-1", "store.kv.lock"}));
 }
 
 TEST_F(FileStoreRecovery, AFolderAtTheStorePathIsLeftAlone) {
@@ -247,7 +236,7 @@ TEST_F(FileStoreRecovery, ACrashMidWriteLeavesOnlyTheTempBehind) {
     next.set_int("Coins", 3);
     ASSERT_TRUE(next.flush()) << "a stale temp does not block the next save";
     EXPECT_FALSE(exists(path + ".tmp"));
-    EXPECT_EQ(file_store(path).get_int("Coins", 0), 3);
+    EXPECT_EQ(saved(path).get_int("Coins", 0), 3);
 }
 
 // ---- a save that fails while the process lives on ----
@@ -283,7 +272,7 @@ TEST_P(FileStoreSaveFailure, ReportsItAndKeepsTheOldFile) {
     EXPECT_FALSE(exists(path + ".tmp"));
     EXPECT_TRUE(store.dirty());
     EXPECT_EQ(store.get_int("Coins", 0), 2) << "memory keeps the new value";
-    EXPECT_EQ(file_store(path).get_int("Coins", 0), 1);
+    EXPECT_EQ(saved(path).get_int("Coins", 0), 1);
 
     // No retry every frame while nothing changes; the next change saves again.
     const int opens = files->calls(fs_call::open_for_write);
@@ -293,7 +282,7 @@ TEST_P(FileStoreSaveFailure, ReportsItAndKeepsTheOldFile) {
     store.set_int("Coins", 3);
     store.end_of_frame();
     EXPECT_FALSE(store.dirty());
-    EXPECT_EQ(file_store(path).get_int("Coins", 0), 3);
+    EXPECT_EQ(saved(path).get_int("Coins", 0), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -310,8 +299,6 @@ INSTANTIATE_TEST_SUITE_P(
         save_failure{"WriteMakesNoProgress", [](scripted_file_system& f) { f.limit_write(0); }},
         save_failure{"SyncFails", [](scripted_file_system& f) { f.fail(fs_call::sync, std::errc::io_error); }},
         save_failure{"CloseFails", [](scripted_file_system& f) { f.fail(fs_call::close, std::errc::io_error); }},
-        save_failure{"OldFileCannotBecomeBackup",
-                     [](scripted_file_system& f) { f.fail(fs_call::rename, std::errc::permission_denied); }},
         save_failure{"TempCannotReplaceFile",
                      [](scripted_file_system& f) { f.fail(fs_call::rename, std::errc::cross_device_link, 2); }}),
     [](const auto& p) { return std::string(p.param.name); });
@@ -326,7 +313,7 @@ TEST_F(FileStoreRecovery, AFailedFolderSyncIsReportedAndSavedAgain) {
     EXPECT_FALSE(store.flush());
     EXPECT_TRUE(log.contains(log_level::error, "syncing the folder"));
     EXPECT_TRUE(store.dirty());
-    EXPECT_EQ(file_store(path).get_int("Coins", 0), 2) << "the new file is in place";
+    EXPECT_EQ(saved(path).get_int("Coins", 0), 2) << "the new file is in place";
     EXPECT_TRUE(store.flush());
     EXPECT_FALSE(store.dirty());
 }

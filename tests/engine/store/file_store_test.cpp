@@ -9,6 +9,7 @@
 
 #include "engine/store/file_store.h"
 #include "scripted_file_system.h"
+#include "store_file_bytes.h"
 #include "store_test_dir.h"
 
 namespace {
@@ -35,7 +36,8 @@ TEST_F(FileStore, DefaultsAndReadsWriteNothingToDisk) {
         store.end_of_frame();
         EXPECT_TRUE(store.flush());
     }
-    EXPECT_TRUE(dir.names().empty());
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"store.kv.lock"})) << "only the run's lock";
+    EXPECT_TRUE(read_bytes(dir.file("store.kv.lock")).empty());
 }
 
 TEST_F(FileStore, AllTypesAndOddKeysSurviveARestart) {
@@ -102,12 +104,12 @@ TEST_F(FileStore, SetsAreCoalescedIntoOneWriteAtEndOfFrame) {
     EXPECT_TRUE(store.flush());
     EXPECT_EQ(files->calls(fs_call::open_for_write), 1) << "nothing changed, nothing to write";
 
-    EXPECT_EQ(file_store(path).get_int("Currency", -1), 99);
+    EXPECT_EQ(saved(path).get_int("Currency", -1), 99);
 }
 
 TEST_F(FileStore, DestructorSavesWhatIsLeft) {
     { file_store(path).set_int("TryingMode", 1); }
-    EXPECT_EQ(file_store(path).get_int("TryingMode", 0), 1);
+    EXPECT_EQ(saved(path).get_int("TryingMode", 0), 1);
 }
 
 TEST_F(FileStore, EachSaveKeepsThePreviousGenerationAsBackup) {
@@ -119,8 +121,8 @@ TEST_F(FileStore, EachSaveKeepsThePreviousGenerationAsBackup) {
     ASSERT_TRUE(store.flush());
 
     EXPECT_EQ(read_bytes(store.backup_path()), first);
-    EXPECT_EQ(dir.names(), (std::vector<std::string>{"store.kv", "store.kv.bak"}));
-    EXPECT_EQ(file_store(store.backup_path()).get_int("Coins", 0), 1);
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"store.kv", "store.kv.bak", "store.kv.lock"}));
+    EXPECT_EQ(saved(store.backup_path()).get_int("Coins", 0), 1);
 }
 
 TEST_F(FileStore, PartialWritesAreContinued) {
@@ -131,7 +133,7 @@ TEST_F(FileStore, PartialWritesAreContinued) {
     files->limit_write(50, 2);
     ASSERT_TRUE(store.flush());
     EXPECT_GE(files->calls(fs_call::write), 3);
-    EXPECT_EQ(file_store(path).get_text("GameId", ""), std::string(200, 'g'));
+    EXPECT_EQ(saved(path).get_text("GameId", ""), std::string(200, 'g'));
 }
 
 TEST_F(FileStore, AWriteMadeWhileSavingIsSavedNextNotLost) {
@@ -141,12 +143,12 @@ TEST_F(FileStore, AWriteMadeWhileSavingIsSavedNextNotLost) {
         store.set_int("Coins", 1);
         files->run_before(fs_call::sync, [&store] { store.set_int("Coins", 2); });
         ASSERT_TRUE(store.flush());
-        EXPECT_EQ(file_store(path).get_int("Coins", 0), 1) << "the save holds what was there when it began";
+        EXPECT_EQ(saved(path).get_int("Coins", 0), 1) << "the save holds what was there when it began";
         EXPECT_TRUE(store.dirty()) << "the later write is still to be saved";
         store.end_of_frame();
         EXPECT_FALSE(store.dirty());
     }
-    EXPECT_EQ(file_store(path).get_int("Coins", 0), 2);
+    EXPECT_EQ(saved(path).get_int("Coins", 0), 2);
 }
 
 } // namespace

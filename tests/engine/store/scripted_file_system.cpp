@@ -105,6 +105,11 @@ std::error_code scripted_file_system::rename(const std::string& from, const std:
     return real_.rename(from, to);
 }
 
+std::error_code scripted_file_system::rename_no_replace(const std::string& from, const std::string& to) {
+    if (const auto err = intercept(fs_call::rename_no_replace)) return *err;
+    return real_.rename_no_replace(from, to);
+}
+
 std::error_code scripted_file_system::remove(const std::string& path) {
     if (const auto err = intercept(fs_call::remove)) return *err;
     return real_.remove(path);
@@ -113,6 +118,14 @@ std::error_code scripted_file_system::remove(const std::string& path) {
 std::error_code scripted_file_system::sync_directory(const std::string& path) {
     if (const auto err = intercept(fs_call::sync_directory)) return *err;
     return real_.sync_directory(path);
+}
+
+std::error_code scripted_file_system::lock(const std::string& path, file_id& out) {
+    out = -1;
+    if (const auto err = intercept(fs_call::lock)) return *err;
+    const std::error_code err = real_.lock(path, out);
+    if (!err) open_.insert(out);
+    return err;
 }
 
 } // namespace store_test

@@ -23,8 +23,10 @@ enum class fs_call : std::uint8_t {
     sync,
     close,
     rename,
+    rename_no_replace,
     remove,
-    sync_directory
+    sync_directory,
+    lock
 };
 
 class scripted_file_system final : public engine::file_system {
@@ -47,8 +49,10 @@ public:
     std::error_code sync(file_id file) override;
     std::error_code close(file_id file) override;
     std::error_code rename(const std::string& from, const std::string& to) override;
+    std::error_code rename_no_replace(const std::string& from, const std::string& to) override;
     std::error_code remove(const std::string& path) override;
     std::error_code sync_directory(const std::string& path) override;
+    std::error_code lock(const std::string& path, file_id& out) override;
 
 private:
     enum class kind : std::uint8_t { fail, crash, limit };
@@ -73,7 +77,7 @@ private:
     void add(fs_call c, int nth, kind what, std::errc err, std::size_t bytes);
 
     engine::posix_file_system real_;
-    std::array<int, 9> calls_{};
+    std::array<int, 11> calls_{};
     std::vector<fault> faults_;
     std::vector<cued_action> hooks_;
     std::set<file_id> open_;

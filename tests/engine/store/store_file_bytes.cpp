@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/store/crc32.h"
+#include "engine/store/store_codec.h"
 
 namespace store_test {
 namespace {
@@ -52,6 +53,13 @@ bytes with_version(bytes file, std::uint32_t version) {
     const std::size_t body = file.size() - 4;
     set_u32(file, body, engine::crc32(std::span<const std::byte>(file).first(body)));
     return file;
+}
+
+engine::entry_table saved(const std::string& path) {
+    engine::entry_table table;
+    engine::decoded_store d = engine::store_codec::decode(read_bytes(path));
+    if (d.status == engine::decode_status::ok) table.replace_all(std::move(d.entries));
+    return table;
 }
 
 } // namespace store_test

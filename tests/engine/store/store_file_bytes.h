@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/store/entry_table.h"
 #include "store_test_dir.h"
 
 namespace store_test {
@@ -23,5 +24,8 @@ private:
 bytes framed(std::uint32_t version, std::uint32_t count, const bytes& payload_bytes);
 // The same file with its version field changed and the checksum made to match again.
 bytes with_version(bytes file, std::uint32_t version);
+// What the file at `path` holds, read without opening a store (which would take the store's lock); empty when the
+// file is missing or does not decode.
+engine::entry_table saved(const std::string& path);
 
 } // namespace store_test
