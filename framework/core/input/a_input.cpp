@@ -10,6 +10,10 @@ namespace {
 struct Binding {
     bool initialised = false;
     engine::handle<InputController> inputController;
+    // The bound controller's id: the handle reads empty while a destroyed controller still runs its last steps.
+    engine::handle_id boundId;
+    // Outside every world: no steps, no handle; only its queries are asked.
+    std::unique_ptr<engine::component> kept;
 };
 Binding& binding() {
     static Binding b;
@@ -23,8 +27,18 @@ InputController* AInput::Controller() {
         b.initialised = true;
         RegisterStaticsReset(&AInput::ResetForTests);
         b.inputController = Singleton<InputController>::Instance();
+        if (InputController* bound = b.inputController.get()) b.boundId = bound->id();
     }
-    return b.inputController.get();
+    if (InputController* live = b.inputController.get()) return live;
+    return static_cast<InputController*>(b.kept.get());
+}
+
+void AInput::KeepCopyOf(const InputController& controller) {
+    Binding& b = binding();
+    if (b.boundId.serial == 0 || !(b.boundId == controller.id())) return;
+    std::unique_ptr<engine::component> copy = controller.clone();
+    // An abstract controller type gives no copy; the last one kept stays.
+    if (copy) b.kept = std::move(copy);
 }
 
 bool AInput::OnAndroid() { return engine::application::current().is_android(); }

@@ -1,8 +1,10 @@
 #pragma once
 // Input by logical name. Each call tests the running platform: on Android the on-screen touch controls answer,
 // elsewhere the input controller service. The controller is bound once, at the first use of AInput, on every
-// platform; it is held weakly, so once it is gone (or when no concrete controller was loaded at the first use)
-// every answer off Android is 0 or false.
+// platform, and answers for the rest of the run: when its object is switched off or destroyed (a scene load), a
+// copy of it taken at that moment (its designer fields: mapping asset and settings) goes on answering. When no
+// concrete controller was loaded at the first use, every answer off Android is 0 or false for the run.
+#include <memory>
 #include <string_view>
 
 #include "engine/core/handle.h"
@@ -24,7 +26,11 @@ public:
     static void ResetForTests();
 
 private:
+    friend class InputController;
+
     static InputController* Controller();
+    // Called as the bound controller stops being active: keeps a copy that answers once it is gone.
+    static void KeepCopyOf(const InputController& controller);
     static bool OnAndroid();
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The input controller service: answers logical axis and button names off Android (see AInput). Abstract, so the
-// service is never created on demand: a concrete controller must be placed in a scene.
+// service is never created on demand: a concrete controller must be placed in a scene. A controller that overrides
+// on_deactivate calls this class's, which lets AInput keep answering through a copy once the controller is gone.
 #include <string_view>
 
 #include "framework/core/singleton/singleton.h"
@@ -14,6 +15,8 @@ public:
     virtual bool GetButtonDown(std::string_view buttonName) = 0;
     virtual bool GetButton(std::string_view buttonName) = 0;
     virtual bool GetButtonUp(std::string_view buttonName) = 0;
+
+    void on_deactivate() override;
 
 protected:
     InputController() = default;

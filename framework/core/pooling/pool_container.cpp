@@ -3,15 +3,23 @@
 #include "engine/app/log.h"
 #include "engine/core/world.h"
 #include "framework/core/pooling/pool_object.h"
+#include "framework/core/utility/tarvik_extension.h"
 
 namespace TarvikFPSRuntime {
 
-PoolContainer::PoolContainer(PoolObject& original_) : original(original_) {}
+PoolContainer::PoolContainer(PoolObject& original_)
+    : original(original_), originalPath(TarvikExtension::GetPath(original_.transform())) {}
 
 PoolContainer::PoolContainer(PoolObject& original_, Allocator allocator_, int capacity_)
-    : original(original_), allocator(allocator_), capacity(capacity_) {}
+    : original(original_), originalPath(TarvikExtension::GetPath(original_.transform())), allocator(allocator_),
+      capacity(capacity_) {}
 
 PoolObject* PoolContainer::GetOriginal() const { return original.get(); }
+
+void PoolContainer::SetOriginal(PoolObject& value) {
+    original = engine::handle<PoolObject>(value);
+    originalPath = TarvikExtension::GetPath(value.transform());
+}
 
 engine::scene_object* PoolContainer::NewCopy() const {
     const PoolObject* source = original.get();

@@ -4,7 +4,8 @@
 // Push stores an instance (switched off) while fewer than capacity are stored, else destroys it. Pop reuses the top
 // (a stored instance destroyed elsewhere is replaced by a fresh copy) and switches it on; an empty pool follows its
 // allocator, and a copy made then comes out as the engine makes it (active when the template is). A pool whose
-// template is gone makes nothing: the request is logged and answered with null.
+// template is gone makes nothing: the request is logged and answered with null, until a rebuilt template of the same
+// name path takes the pool over (SetOriginal, see PoolManager).
 #include <string>
 
 #include "engine/core/handle.h"
@@ -40,6 +41,10 @@ public:
 
     const StackGameObject& GetObjectsStack() const { return objectsStack; }
     PoolObject* GetOriginal() const;
+    // The name path ("root/child") of the object the pool was made for, kept after that object is gone.
+    const std::string& GetOriginalPath() const { return originalPath; }
+    // Copies are made from `value` from now on; the stored ones stay.
+    void SetOriginal(PoolObject& value);
     Allocator GetAllocator() const { return allocator; }
     int GetSize() const { return capacity; }
 
@@ -48,6 +53,7 @@ private:
 
     StackGameObject objectsStack;
     engine::handle<PoolObject> original;
+    std::string originalPath;
     Allocator allocator = Allocator::Dynamic;
     int capacity = 1;
 };

@@ -5,12 +5,42 @@
 #include "engine/app/log.h"
 #include "engine/core/world.h"
 #include "framework/core/pooling/pool_object.h"
+#include "framework/core/utility/tarvik_extension.h"
 
 namespace TarvikFPSRuntime {
 
+const std::string* PoolManager::LeftByGoneTemplate(const PoolObject& original) const {
+    if (!original.object().is_template()) return nullptr;
+    const std::string path = TarvikExtension::GetPath(original.transform());
+    const std::string* found = nullptr;
+    // The smallest id among several, so that the choice does not hang on the dictionary's order.
+    for (const auto& [id, container] : pool)
+        if (container.GetOriginal() == nullptr && container.GetOriginalPath() == path && (!found || id < *found))
+            found = &id;
+    return found;
+}
+
+const PoolContainer* PoolManager::Lookup(const PoolObject& original) const {
+    if (const PoolContainer* container = pool.Find(original.GetPoolObjectID())) return container;
+    const std::string* id = LeftByGoneTemplate(original);
+    return id != nullptr ? pool.Find(*id) : nullptr;
+}
+
+PoolContainer* PoolManager::PoolFor(PoolObject& original) {
+    PoolContainer* container = pool.Find(original.GetPoolObjectID());
+    if (container == nullptr) {
+        const std::string* id = LeftByGoneTemplate(original);
+        if (id == nullptr) return nullptr;
+        original.SetPoolObjectID(*id);
+        container = pool.Find(*id);
+    }
+    if (container->GetOriginal() == nullptr) container->SetOriginal(original);
+    return container;
+}
+
 engine::scene_object* PoolManager::CreateOrPop(PoolObject* original) {
     if (original == nullptr) return nullptr;
-    PoolContainer* container = pool.Find(original->GetPoolObjectID());
+    PoolContainer* container = PoolFor(*original);
     if (container == nullptr) {
         pool.Add(original->GetPoolObjectID(), PoolContainer(*original, Allocator::Free, 1));
         container = pool.Find(original->GetPoolObjectID());
@@ -37,7 +67,9 @@ engine::scene_object* PoolManager::Pop(std::string_view id) {
 }
 
 engine::scene_object* PoolManager::Pop(PoolObject* original) {
-    return original != nullptr ? Pop(original->GetPoolObjectID()) : nullptr;
+    if (original == nullptr) return nullptr;
+    PoolContainer* container = PoolFor(*original);
+    return container != nullptr ? container->Pop() : nullptr;
 }
 
 void PoolManager::Push(PoolObject* poolObject) {
@@ -63,17 +95,18 @@ bool PoolManager::TryPeek(std::string_view id, engine::scene_object*& instance) 
 }
 
 bool PoolManager::TryPeek(PoolObject* original, engine::scene_object*& instance) const {
-    if (original == nullptr) {
+    const PoolContainer* container = original != nullptr ? Lookup(*original) : nullptr;
+    if (container == nullptr) {
         instance = nullptr;
         return false;
     }
-    return TryPeek(original->GetPoolObjectID(), instance);
+    return container->TryPeek(instance);
 }
 
 bool PoolManager::InstantiateContainer(PoolObject* original, Allocator allocator, int capacity) {
     if (original == nullptr) return false;
     const std::string& id = original->GetPoolObjectID();
-    if (ContainsContainer(id)) {
+    if (PoolFor(*original) != nullptr) {
         engine::log::error("pool: a pool for '" + id + "' exists already; no second container made");
         return false;
     }
@@ -98,7 +131,8 @@ void PoolManager::ReallocateContainer(std::string_view id, Allocator allocator, 
 }
 
 void PoolManager::ReallocateContainer(PoolObject* original, Allocator allocator, int capacity) {
-    if (original != nullptr) ReallocateContainer(original->GetPoolObjectID(), allocator, capacity);
+    if (original == nullptr) return;
+    if (PoolContainer* container = PoolFor(*original)) container->Reallocate(allocator, capacity);
 }
 
 bool PoolManager::RemoveContainer(std::string_view id) {
@@ -112,19 +146,19 @@ bool PoolManager::RemoveContainer(std::string_view id) {
 }
 
 bool PoolManager::RemoveContainer(PoolObject* original) {
-    return original != nullptr && RemoveContainer(original->GetPoolObjectID());
+    return original != nullptr && PoolFor(*original) != nullptr && RemoveContainer(original->GetPoolObjectID());
 }
 
 bool PoolManager::ContainsContainer(std::string_view id) const { return pool.ContainsKey(id); }
 
 bool PoolManager::ContainsContainer(PoolObject* original) const {
-    return original != nullptr && ContainsContainer(original->GetPoolObjectID());
+    return original != nullptr && Lookup(*original) != nullptr;
 }
 
 PoolContainer* PoolManager::GetPoolContainer(std::string_view id) { return pool.Find(id); }
 
 PoolContainer* PoolManager::GetPoolContainer(PoolObject* original) {
-    return original != nullptr ? GetPoolContainer(original->GetPoolObjectID()) : nullptr;
+    return original != nullptr ? PoolFor(*original) : nullptr;
 }
 
 } // namespace TarvikFPSRuntime

@@ -6,6 +6,12 @@
 // A null template (or an id without a pool) gives the empty answer: null, false or nothing. Push of an object
 // whose id has no pool makes a Free pool of capacity 1 around it. InstantiateContainer under an id that already
 // has a pool is refused with a log line before anything is made.
+//
+// A template is known by its id, made once with it; a scene that is loaded again builds its templates anew, and
+// each new one would bring a new id. So a template whose id has no pool finds the pool of the gone template with
+// its name path ("root/child"), takes that pool's id, and the pool copies the new template from then on: a reload
+// finds its pool again, and the stored copies are reused instead of piling up in new pools under the kept manager.
+// A pool whose template is gone is likewise pointed at a template that arrives with its id.
 #include <string>
 #include <string_view>
 
@@ -61,6 +67,13 @@ protected:
     void SetPool(DictionaryStringToPoolContainer value) { pool = std::move(value); }
 
 private:
+    // The template's pool (its id's, else one left by a gone template of its name path), without taking it over.
+    const PoolContainer* Lookup(const PoolObject& original) const;
+    // The same, the pool taken over by the template when its own template is gone; null when there is none.
+    PoolContainer* PoolFor(PoolObject& original);
+    // Id of the pool that a gone template of this name path left, or null.
+    const std::string* LeftByGoneTemplate(const PoolObject& original) const;
+
     DictionaryStringToPoolContainer pool;
 };
 

@@ -3,12 +3,29 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/app/random.h"
+#include "engine/app/random_generator.h"
 #include "engine/core/world.h"
 #include "engine/math/quat.h"
 #include "engine/physics/rigid_body.h"
+#include "framework/core/singleton/statics_reset.h"
 
 namespace TarvikFPSRuntime {
+
+namespace {
+
+// Identifiers have a source of their own: drawn from the game's seeded generator, every item or pooled template made
+// would shift the gameplay draws that follow it. A fixed seed, started again with the run's statics, so that the
+// same run makes the same identifiers.
+constexpr std::uint64_t identifier_seed = 0x7a41d5eedULL;
+
+engine::random_generator& IdentifierSource() {
+    static engine::random_generator source(identifier_seed);
+    static const bool registered = (RegisterStaticsReset([] { IdentifierSource().set_seed(identifier_seed); }), true);
+    (void)registered;
+    return source;
+}
+
+} // namespace
 
 void TarvikExtension::LookAt(engine::transform& referenes, const engine::transform& target, float smooth) {
     const engine::quat look = engine::quat::look_rotation(target.position() - referenes.position());
@@ -61,7 +78,7 @@ std::string TarvikExtension::GenerateID(int length) {
     if (length <= 0) return {};
     std::string text;
     const auto wanted = static_cast<std::size_t>(length);
-    while (text.size() < wanted) text += engine::random::identifier();
+    while (text.size() < wanted) text += IdentifierSource().identifier();
     text.resize(wanted);
     std::erase(text, '-');
     return text;

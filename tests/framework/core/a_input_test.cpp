@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/input/input_state.h"
+#include "engine/scene/scene_manager.h"
 #include "framework/core/input/a_input.h"
 #include "framework/core/input/default_input_controller.h"
 #include "framework/core/input/default_input_mapping.h"
@@ -99,16 +100,45 @@ TEST_F(AInputTest, off_android_without_a_controller_at_first_use_it_answers_zero
     EXPECT_FALSE(AInput::GetButton("Sprint")) << "bound once, at the first use";
 }
 
-TEST_F(AInputTest, off_android_a_controller_that_is_gone_answers_zero) {
+TEST_F(AInputTest, off_android_the_controller_keeps_answering_for_the_run_after_it_is_destroyed) {
+    OffAndroid();
+    engine::scene_manager scenes(w, [this] {
+        engine::scene_list list;
+        list.add("Level", 0, [this](engine::world&) { PlaceController(); });
+        list.add("Next", 1, [](engine::world&) {});
+        return list;
+    }());
+    scenes.load_now("Level");
+    keys.press(engine::key_code::left_shift);
+    Frames(1);
+    ASSERT_TRUE(AInput::GetButton("Sprint"));
+
+    // The controller goes with its scene; the next scene has none.
+    scenes.load("Next");
+    Frames(2);
+    ASSERT_EQ(w.find_object_of_type<DefaultInputController>(true), nullptr);
+    EXPECT_TRUE(AInput::GetButton("Sprint"));
+    EXPECT_FALSE(AInput::GetButtonDown("Sprint"));
+    keys.release(engine::key_code::left_shift);
+    keys.set_axis("Mouse X", 1.0f);
+    Frames(1);
+    EXPECT_TRUE(AInput::GetButtonUp("Sprint"));
+    EXPECT_FLOAT_EQ(AInput::GetAxisRaw("Mouse X"), 1.0f);
+    keys.press(engine::key_code::space);
+    Frames(1);
+    EXPECT_TRUE(AInput::GetButtonDown("Jump"));
+}
+
+TEST_F(AInputTest, off_android_a_controller_switched_off_still_answers) {
     OffAndroid();
     DefaultInputController& controller = PlaceController();
     keys.press(engine::key_code::left_shift);
     Frames(1);
     ASSERT_TRUE(AInput::GetButton("Sprint"));
+    controller.object().set_active(false);
     w.destroy(controller.object());
     Frames(1);
-    EXPECT_FALSE(AInput::GetButton("Sprint"));
-    EXPECT_FLOAT_EQ(AInput::GetAxis("Mouse X"), 0.0f);
+    EXPECT_TRUE(AInput::GetButton("Sprint"));
 }
 
 TEST_F(AInputTest, lock_cursor_on_start_locks_and_hides_the_cursor_in_the_first_frame) {

@@ -249,8 +249,13 @@ TEST_F(PoolTest, a_pool_whose_original_is_gone_makes_nothing_and_says_so) {
     w.destroy(stray);
     Frames(1);
     engine::log_capture log;
-    EXPECT_EQ(Pop(), nullptr);
+    EXPECT_EQ(pools().Pop(shell.GetPoolObjectID()), nullptr);
     EXPECT_TRUE(log.contains(engine::log_level::error, "gone"));
+
+    // A template with the pool's id, asking for a copy, becomes what the pool copies.
+    engine::scene_object* copy = Pop();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(pools().GetPoolContainer(&shell)->GetOriginal(), &shell);
 }
 
 TEST_F(PoolTest, an_object_made_after_the_pool_service_ended_stays_in_use_when_its_return_comes) {
