@@ -166,7 +166,9 @@ file_store::read_result file_store::try_load(const std::string& from) {
         }
         reason += ")";
     }
-    return set_aside(from, reason) ? read_result::absent : read_result::refused;
+    // Kept aside or not, its contents are lost: the next source is read (when it stays, no save overwrites it).
+    (void)set_aside(from, reason);
+    return read_result::absent;
 }
 
 bool file_store::set_aside(const std::string& bad, const std::string& reason) {

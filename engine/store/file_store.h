@@ -9,8 +9,8 @@
 //     replaced), before the next source is tried.
 //   - A file that cannot be read for now (too many open files, an I/O error, no permission) is not damaged: it is
 //     left where it is, no other source is read in its place, the run goes on from defaults and saves nothing
-//     (saves_refused()), so the file is there as it was for the next start. The same holds when a damaged file
-//     cannot be moved aside: it is never overwritten.
+//     (saves_refused()), so the file is there as it was for the next start. A damaged file that cannot be moved
+//     aside stays too, and the run saves nothing so that it is never overwritten; the backup is still read.
 //   - A folder or other non-regular file at the path is logged and left where it is.
 // - Save: sets only mark the store dirty; end_of_frame() saves when dirty, flush() saves at once, the
 //   destructor saves what is left. After a failed save, end_of_frame() waits for the next change before trying

@@ -178,17 +178,22 @@ TEST_F(FileStoreFault, AKeptAsideNameThatLooksFreeIsStillNeverReplaced) {
 }
 
 TEST_F(FileStoreFault, ADamagedFileThatCannotBeMovedAsideIsNeverOverwritten) {
+    SaveTwoGenerations();
+    const bytes old_backup = read_bytes(path + ".bak");
     write_bytes(path, to_bytes("damaged"));
     files->fail(fs_call::rename_no_replace, std::errc::permission_denied);
     log_capture log;
     {
         file_store store(path, files);
         EXPECT_TRUE(log.contains(log_level::error, "could not be moved aside"));
+        EXPECT_EQ(store.loaded_from(), load_source::backup) << "the damaged file's data is lost either way";
+        EXPECT_EQ(store.get_int("Coins", 0), 1);
         EXPECT_TRUE(store.saves_refused());
-        store.set_int("Coins", 1);
+        store.set_int("Coins", 2);
         EXPECT_FALSE(store.flush());
     }
     EXPECT_EQ(read_bytes(path), to_bytes("damaged"));
+    EXPECT_EQ(read_bytes(path + ".bak"), old_backup);
     EXPECT_EQ(files->calls(fs_call::open_for_write), 0);
 }
 
