@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/log.h"
@@ -110,6 +112,13 @@ TEST_F(delayed_calls, a_repeating_call_faster_than_the_frames_does_not_hold_back
     EXPECT_FALSE(c.is_invoking("ping"));
     frames(2);
     EXPECT_EQ(std::count(c.seen.begin(), c.seen.end(), "ping"), 3);
+}
+
+TEST_F(delayed_calls, a_repeating_call_is_rescheduled_from_its_due_time_not_from_when_it_ran) {
+    // Due every 0.25 s, run at the ends of 0.1 s frames: counting from the run time would drift to every 0.3 s.
+    c.invoke_repeating("ping", 0.25f, 0.25f);
+    frames(100);
+    EXPECT_EQ(std::count(c.seen.begin(), c.seen.end(), "ping"), 40);
 }
 
 TEST_F(delayed_calls, unknown_method_or_wrong_argument_logs_and_goes_on) {
@@ -254,6 +263,35 @@ TEST_F(routines, a_routine_can_stop_itself) {
     frames(3);
     EXPECT_EQ(t, (std::vector<std::string>{"before", "runs on to its next wait"}));
     EXPECT_FALSE(s.me.running());
+}
+
+// Starts, from a frame step, a routine that notes the frame it started in and the frame it resumed in.
+class step_starter : public engine::component_of<step_starter> {
+public:
+    void on_physics_step() override {
+        if (std::exchange(physics_started, true)) return;
+        start_routine(frames_apart(physics_frames));
+    }
+    void on_frame() override {
+        if (std::exchange(frame_started, true)) return;
+        start_routine(frames_apart(frame_frames));
+    }
+    routine frames_apart(std::vector<std::uint64_t>& out) {
+        out.push_back(engine::time().frame);
+        co_await engine::next_frame{};
+        out.push_back(engine::time().frame);
+    }
+    bool physics_started = false, frame_started = false;
+    std::vector<std::uint64_t> physics_frames, frame_frames;
+};
+
+TEST_F(routines, a_next_frame_wait_made_inside_a_frame_step_resumes_in_the_next_frame) {
+    auto& s = w.create_object("s").add_component<step_starter>();
+    frames(3);
+    for (const auto* seen : {&s.physics_frames, &s.frame_frames}) {
+        ASSERT_EQ(seen->size(), 2u);
+        EXPECT_EQ((*seen)[1], (*seen)[0] + 1) << "the routine phase of the same frame must not resume it";
+    }
 }
 
 struct flag_wait : engine::custom_wait {

@@ -29,6 +29,7 @@ TEST(AMathTest, angles) {
     for (const Case& c : cases) EXPECT_FLOAT_EQ(AMath::ClampAngle(c.angle, c.min, c.max), c.expected) << c.angle;
     EXPECT_FLOAT_EQ(AMath::ClampAngle(INFINITY, -90, 90), 90) << "no endless loop";
     EXPECT_EQ(AMath::NormalizeAngle({190, -190, 700}), (vec3{-170, 170, 340}));
+    EXPECT_EQ(AMath::NormalizeAngle({180, -180, 0}), (vec3{180, -180, 0})) << "the bounds themselves stay";
 }
 
 TEST(AMathTest, rounding_halves_go_to_the_even_neighbour) {
