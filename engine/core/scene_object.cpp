@@ -32,6 +32,7 @@ void scene_object::set_layer(int layer) {
         return;
     }
     layer_ = layer;
+    transform_.changed(); // followers keep the layer with the pose
 }
 
 scene_object* scene_object::parent() const {

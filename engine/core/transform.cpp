@@ -2,16 +2,68 @@
 
 #include <algorithm>
 
+#include "engine/core/pose_journal.h"
 #include "engine/core/scene_object.h"
 
 namespace engine {
+
+void pose_journal::add(transform& t, std::uint32_t tag) {
+    t.journal_index_ = static_cast<std::uint32_t>(records_.size());
+    records_.push_back({&t, tag});
+}
+
+void pose_journal::drop(transform& t) {
+    if (t.journal_ != this || t.journal_index_ == transform::unrecorded) return;
+    records_[t.journal_index_].changed = nullptr;
+    t.journal_index_ = transform::unrecorded;
+}
+
+void pose_journal::clear() {
+    for (const record& r : records_)
+        if (r.changed != nullptr) r.changed->journal_index_ = transform::unrecorded;
+    records_.clear();
+}
+
+transform::~transform() {
+    if (journal_ != nullptr) journal_->drop(*this);
+}
+
+void transform::follow(pose_journal& journal, std::uint32_t tag) {
+    if (journal_ == nullptr)
+        count_followed_above(1);
+    else if (journal_ != &journal)
+        journal_->drop(*this);
+    journal_ = &journal;
+    journal_tag_ = tag;
+}
+
+void transform::unfollow() {
+    if (journal_ == nullptr) return;
+    journal_->drop(*this);
+    journal_ = nullptr;
+    count_followed_above(-1);
+}
+
+void transform::count_followed_above(std::int64_t delta) {
+    for (transform* p = parent_; p != nullptr; p = p->parent_)
+        p->followed_below_ = static_cast<std::uint32_t>(static_cast<std::int64_t>(p->followed_below_) + delta);
+}
+
+void transform::note_change() {
+    if (journal_ != nullptr && journal_index_ == unrecorded) journal_->add(*this, journal_tag_);
+    if (followed_below_ == 0) return;
+    for (transform* c : children_) c->changed();
+}
 
 vec3 transform::position() const {
     if (parent_ == nullptr) return local_position_;
     return parent_->transform_point(local_position_);
 }
 
-void transform::set_position(vec3 p) { local_position_ = parent_ == nullptr ? p : parent_->inverse_transform_point(p); }
+void transform::set_position(vec3 p) {
+    local_position_ = parent_ == nullptr ? p : parent_->inverse_transform_point(p);
+    changed();
+}
 
 quat transform::rotation() const {
     if (parent_ == nullptr) return local_rotation_;
@@ -21,6 +73,7 @@ quat transform::rotation() const {
 void transform::set_rotation(quat q) {
     const quat n = q.normalized();
     local_rotation_ = parent_ == nullptr ? n : (parent_->rotation().inverse() * n).normalized();
+    changed();
 }
 
 void transform::set_position_and_rotation(vec3 p, quat q) {
@@ -80,9 +133,13 @@ void transform::set_parent(transform* new_parent, bool keep_world) {
     const vec3 wp = position();
     const quat wr = rotation();
     const vec3 ws = lossy_scale();
+    const std::int64_t followed_here = static_cast<std::int64_t>(followed_below_) + (journal_ != nullptr ? 1 : 0);
+    count_followed_above(-followed_here);
     if (parent_ != nullptr) std::erase(parent_->children_, this);
     parent_ = new_parent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
+    count_followed_above(followed_here);
+    changed();
     if (keep_world) {
         set_position(wp);
         set_rotation(wr);

@@ -2,6 +2,7 @@
 // Position, rotation and scale of a scene object, relative to its parent, and the hierarchy.
 // World values are composed from the parent chain on each read (no cache to go stale).
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -11,21 +12,32 @@
 namespace engine {
 
 class scene_object;
+class pose_journal;
 
 class transform {
 public:
     explicit transform(scene_object& owner) : owner_(&owner) {}
+    ~transform();
     transform(const transform&) = delete;
     transform& operator=(const transform&) = delete;
 
     scene_object& object() const { return *owner_; }
 
     vec3 local_position() const { return local_position_; }
-    void set_local_position(vec3 p) { local_position_ = p; }
+    void set_local_position(vec3 p) {
+        local_position_ = p;
+        changed();
+    }
     quat local_rotation() const { return local_rotation_; }
-    void set_local_rotation(quat q) { local_rotation_ = q.normalized(); }
+    void set_local_rotation(quat q) {
+        local_rotation_ = q.normalized();
+        changed();
+    }
     vec3 local_scale() const { return local_scale_; }
-    void set_local_scale(vec3 s) { local_scale_ = s; }
+    void set_local_scale(vec3 s) {
+        local_scale_ = s;
+        changed();
+    }
     vec3 local_euler_angles() const { return local_rotation_.euler_angles(); }
     void set_local_euler_angles(vec3 degrees) { set_local_rotation(quat::euler(degrees)); }
 
@@ -68,15 +80,34 @@ public:
     void set_sibling_index(std::size_t index);
     void detach_children();
 
+    // Following (see pose_journal.h): one journal per transform; the tag comes back with each record.
+    void follow(pose_journal& journal, std::uint32_t tag);
+    void unfollow();
+    bool followed() const { return journal_ != nullptr; }
+    std::uint32_t follow_tag() const { return journal_tag_; }
+    // Records this transform and the followed ones below it, as after a move.
+    void changed() {
+        if (journal_ != nullptr || followed_below_ != 0) note_change();
+    }
+
 private:
     friend class scene_object;
     friend class world;
+    friend class pose_journal;
+    static constexpr std::uint32_t unrecorded = 0xffffffffu;
+    void note_change();
+    void count_followed_above(std::int64_t delta); // adds to followed_below_ of every ancestor
+
     scene_object* owner_;
     transform* parent_ = nullptr;
     std::vector<transform*> children_;
     vec3 local_position_;
     quat local_rotation_;
     vec3 local_scale_{1, 1, 1};
+    pose_journal* journal_ = nullptr;
+    std::uint32_t journal_tag_ = 0;
+    std::uint32_t journal_index_ = unrecorded; // position in the journal while recorded
+    std::uint32_t followed_below_ = 0;         // followed transforms in the subtree below, this one left out
 };
 
 } // namespace engine

@@ -7,7 +7,10 @@ namespace engine {
 
 namespace {
 constexpr float coordinate_limit = 1e7f; // cells beyond this are clamped (and hash together)
-}
+constexpr std::uint32_t no_index = 0xffffffffu;
+// Recent and removed items gathered before the grid is built again: a few always, more in a large grid.
+constexpr std::size_t gather_floor = 32;
+} // namespace
 
 void broad_phase::set_cell_size(float metres) {
     if (!(metres > 0.01f) || !std::isfinite(metres)) return;
@@ -31,7 +34,6 @@ broad_phase::cell_range broad_phase::range_of(const aabb& box) const {
         cells *= static_cast<std::int64_t>(r.hi[i]) - r.lo[i] + 1;
     }
     r.oversize = cells > max_cells_per_item;
-    r.filed = true;
     return r;
 }
 
@@ -54,39 +56,122 @@ bool broad_phase::first_visit(std::uint32_t item) {
     return true;
 }
 
-void broad_phase::rebuild(std::span<const aabb> boxes, std::span<const std::uint8_t> usable) {
-    const std::size_t n = boxes.size();
-    ranges_.assign(n, cell_range{});
+void broad_phase::grow(std::uint32_t item) {
+    if (item < where_.size()) return;
+    const std::size_t n = static_cast<std::size_t>(item) + 1;
+    where_.resize(n, place::none);
+    list_index_.resize(n, no_index);
+    member_index_.resize(n, no_index);
+    ranges_.resize(n);
     stamps_.resize(n, 0u);
-    oversize_.clear();
-    filed_.clear();
+}
+
+void broad_phase::push(std::vector<std::uint32_t>& list, std::uint32_t item, place p) {
+    list_index_[item] = static_cast<std::uint32_t>(list.size());
+    list.push_back(item);
+    where_[item] = p;
+}
+
+// Out of its list (recent or oversize) or out of the built grid; stays a member.
+void broad_phase::take_out(std::uint32_t item) {
+    const place p = where_[item];
+    if (p == place::recent || p == place::oversize) {
+        std::vector<std::uint32_t>& list = p == place::recent ? recent_ : oversize_;
+        const std::uint32_t at = list_index_[item];
+        list[at] = list.back();
+        list_index_[list[at]] = at;
+        list.pop_back();
+        list_index_[item] = no_index;
+    } else if (p == place::gridded) {
+        --gridded_;
+        ++stale_;
+    }
+    where_[item] = place::none;
+}
+
+bool broad_phase::fits(std::uint32_t item, const aabb& box) const {
+    const cell_range now = range_of(box);
+    if (where_[item] == place::oversize) return now.oversize;
+    if (where_[item] != place::gridded || now.oversize) return false;
+    const cell_range& old = ranges_[item];
+    for (std::size_t i = 0; i < 3; ++i)
+        if (now.lo[i] != old.lo[i] || now.hi[i] != old.hi[i]) return false;
+    // Inside the same cells; the grid's extent must still hold it for the clipped walks.
+    return box.lo.x >= extent_.lo.x && box.lo.y >= extent_.lo.y && box.lo.z >= extent_.lo.z &&
+           box.hi.x <= extent_.hi.x && box.hi.y <= extent_.hi.y && box.hi.z <= extent_.hi.z;
+}
+
+void broad_phase::update(std::uint32_t item, const aabb& box) {
+    grow(item);
+    if (!box.finite()) {
+        remove(item);
+        return;
+    }
+    if (where_[item] != place::none) {
+        if (where_[item] == place::recent || fits(item, box)) return;
+        take_out(item);
+    } else {
+        member_index_[item] = static_cast<std::uint32_t>(members_.size());
+        members_.push_back(item);
+    }
+    if (range_of(box).oversize)
+        push(oversize_, item, place::oversize);
+    else
+        push(recent_, item, place::recent);
+}
+
+void broad_phase::remove(std::uint32_t item) {
+    if (!contains(item)) return;
+    take_out(item);
+    const std::uint32_t at = member_index_[item];
+    members_[at] = members_.back();
+    member_index_[members_[at]] = at;
+    members_.pop_back();
+    member_index_[item] = no_index;
+}
+
+void broad_phase::maintain(std::span<const aabb> boxes) {
+    const std::size_t allowed = gather_floor + gridded_ / 8;
+    if (recent_.size() > allowed || stale_ > gather_floor + gridded_ / 2) rebuild(boxes);
+}
+
+void broad_phase::rebuild(std::span<const aabb> boxes) {
+    // Every member that is not oversize goes into the grid, in index order within a bucket.
+    std::sort(members_.begin(), members_.end());
+    for (std::uint32_t i = 0; i < members_.size(); ++i) member_index_[members_[i]] = i;
+    for (std::uint32_t item : recent_) list_index_[item] = no_index;
+    recent_.clear();
+    gridded_ = 0;
+    stale_ = 0;
     any_gridded_ = false;
     std::size_t entries = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (usable[i] == 0 || !boxes[i].finite()) continue;
-        cell_range r = range_of(boxes[i]);
-        ranges_[i] = r;
-        filed_.push_back(static_cast<std::uint32_t>(i));
-        if (r.oversize) {
-            oversize_.push_back(static_cast<std::uint32_t>(i));
+    for (std::uint32_t item : members_) {
+        if (where_[item] == place::oversize) continue;
+        const aabb& b = boxes[item];
+        cell_range r = range_of(b);
+        if (r.oversize) { // grew past the limit while it waited
+            push(oversize_, item, place::oversize);
             continue;
         }
+        ranges_[item] = r;
+        where_[item] = place::gridded;
+        ++gridded_;
         entries += static_cast<std::size_t>(r.hi[0] - r.lo[0] + 1) * static_cast<std::size_t>(r.hi[1] - r.lo[1] + 1) *
                    static_cast<std::size_t>(r.hi[2] - r.lo[2] + 1);
-        extent_ = any_gridded_ ? extent_.merged(boxes[i]) : boxes[i];
+        extent_ = any_gridded_ ? extent_.merged(b) : b;
         any_gridded_ = true;
     }
     std::size_t buckets = 64;
     while (buckets < entries * 2) buckets *= 2;
     bucket_mask_ = static_cast<std::uint32_t>(buckets - 1);
     scratch_.clear();
-    for (std::size_t i = 0; i < n; ++i) {
-        const cell_range& r = ranges_[i];
-        if (!r.filed || r.oversize) continue;
+    for (std::uint32_t item : members_) {
+        if (where_[item] != place::gridded) continue;
+        const cell_range& r = ranges_[item];
         for (std::int32_t x = r.lo[0]; x <= r.hi[0]; ++x)
             for (std::int32_t y = r.lo[1]; y <= r.hi[1]; ++y)
                 for (std::int32_t z = r.lo[2]; z <= r.hi[2]; ++z)
-                    scratch_.push_back(static_cast<std::uint64_t>(bucket_of(x, y, z)) << 32 | i);
+                    scratch_.push_back(static_cast<std::uint64_t>(bucket_of(x, y, z)) << 32 | item);
     }
     // Counting sort by bucket keeps items in index order within a bucket.
     bucket_start_.assign(buckets + 1, 0u);
@@ -100,20 +185,6 @@ void broad_phase::rebuild(std::span<const aabb> boxes, std::span<const std::uint
     }
     for (std::size_t b = buckets; b > 0; --b) bucket_start_[b] = bucket_start_[b - 1];
     bucket_start_[0] = 0;
-}
-
-bool broad_phase::still_fits(std::uint32_t item, const aabb& box) const {
-    if (item >= ranges_.size() || !box.finite()) return false;
-    const cell_range& old = ranges_[item];
-    if (!old.filed) return false;
-    const cell_range now = range_of(box);
-    if (old.oversize) return now.oversize;
-    if (now.oversize) return false;
-    for (std::size_t i = 0; i < 3; ++i)
-        if (now.lo[i] != old.lo[i] || now.hi[i] != old.hi[i]) return false;
-    // Inside the same cells; the grid's extent must still hold it for the clipped walks.
-    return box.lo.x >= extent_.lo.x && box.lo.y >= extent_.lo.y && box.lo.z >= extent_.lo.z &&
-           box.hi.x <= extent_.hi.x && box.hi.y <= extent_.hi.y && box.hi.z <= extent_.hi.z;
 }
 
 } // namespace engine

@@ -1,9 +1,13 @@
 #pragma once
-// Hashed uniform grid over the colliders' bounds. Each collider is listed in every cell its bounds touch (cells hash
-// into a fixed number of buckets, so a bucket may also list colliders of other cells: candidates are always checked
-// against their bounds by the caller). Colliders touching more than `max_cells_per_item` cells (ground planes, huge
-// triggers) go to a short list every query visits. Rebuilding reuses its storage: nothing is allocated once the
-// lists have grown to the scene's size.
+// Hashed uniform grid over colliders' bounds, kept up to date item by item. Each gridded item is listed in every
+// cell its bounds touch (cells hash into a fixed number of buckets, so a bucket may also list items of other cells:
+// candidates are always checked against their bounds by the caller). Items touching more than `max_cells_per_item`
+// cells (ground planes, huge triggers) go to a short list every query visits.
+//
+// Changes cost what they touch: an item that moves within its cells stays; one that leaves them, or is new, waits
+// on a short list of recent items (visited by every query) until enough have gathered, and then the grid is built
+// again once (so that a burst of N insertions costs O(N) in all); a removed item only stops being reported. Storage
+// is reused: nothing is allocated once the lists have grown to the scene's size.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -20,10 +24,14 @@ public:
     void set_cell_size(float metres);
     float cell_size() const { return cell_; }
 
-    // boxes[i] with usable[i] == 0 are left out.
-    void rebuild(std::span<const aabb> boxes, std::span<const std::uint8_t> usable);
-    // True when the box still covers exactly the cells item i was filed under (no rebuild needed).
-    bool still_fits(std::uint32_t item, const aabb& box) const;
+    // Files an item, or files it again at new bounds (a no-op while it stays in its cells).
+    void update(std::uint32_t item, const aabb& box);
+    void remove(std::uint32_t item);
+    bool contains(std::uint32_t item) const { return item < where_.size() && where_[item] != place::none; }
+    std::size_t size() const { return members_.size(); }
+    // Builds the grid again when enough recent or removed items have gathered; boxes[i] are the items' bounds.
+    void maintain(std::span<const aabb> boxes);
+    void rebuild(std::span<const aabb> boxes);
 
     // Calls visit(item) once for each item that may overlap the box.
     template <class F>
@@ -34,61 +42,74 @@ public:
     void query_ray(vec3 origin, vec3 direction, float max_distance, float inflate, F&& visit);
 
 private:
+    enum class place : std::uint8_t { none, gridded, recent, oversize };
     struct cell_range {
         std::int32_t lo[3];
         std::int32_t hi[3];
         bool oversize = false;
-        bool filed = false;
     };
     std::int32_t cell_coordinate(float v) const;
     cell_range range_of(const aabb& box) const;
+    bool fits(std::uint32_t item, const aabb& box) const;
     std::uint32_t bucket_of(std::int32_t x, std::int32_t y, std::int32_t z) const;
+    void grow(std::uint32_t item);
+    void take_out(std::uint32_t item);
+    void push(std::vector<std::uint32_t>& list, std::uint32_t item, place p);
     bool first_visit(std::uint32_t item);
     void new_query();
     template <class F>
-    void visit_bucket(std::uint32_t bucket, F& visit);
+    void visit_list(const std::vector<std::uint32_t>& list, F& visit);
     template <class F>
-    void visit_all(F& visit);
+    void visit_bucket(std::uint32_t bucket, F& visit);
 
     float cell_ = 4.0f;
     float inverse_cell_ = 0.25f;
     std::uint32_t bucket_mask_ = 0;
     std::vector<std::uint32_t> bucket_start_; // bucket b lists items_[bucket_start_[b] .. bucket_start_[b + 1])
-    std::vector<std::uint32_t> items_;
+    std::vector<std::uint32_t> items_;        // may still list items removed or refiled since the last build
     std::vector<std::uint32_t> oversize_;
-    std::vector<std::uint32_t> filed_; // every filed item, for the walks that visit all
-    std::vector<cell_range> ranges_;   // per item
+    std::vector<std::uint32_t> recent_;  // filed since the last build, visited by every query
+    std::vector<std::uint32_t> members_; // every filed item, for the walks that visit all
+    // Per item:
+    std::vector<place> where_;
+    std::vector<std::uint32_t> list_index_;   // in recent_ or oversize_
+    std::vector<std::uint32_t> member_index_; // in members_
+    std::vector<cell_range> ranges_;          // cells while gridded
     std::vector<std::uint32_t> stamps_;
     std::uint32_t stamp_ = 0;
-    aabb extent_{}; // union of the gridded items' bounds
+    std::size_t gridded_ = 0; // items in the built grid
+    std::size_t stale_ = 0;   // built entries of items removed or refiled since
+    aabb extent_{};           // union of the gridded items' bounds at the last build
     bool any_gridded_ = false;
-    std::vector<std::uint64_t> scratch_; // (bucket << 32 | item) while rebuilding
+    std::vector<std::uint64_t> scratch_; // (bucket << 32 | item) while building
 };
 
 // ---- templates ---------------------------------------------------------------------------------------------------
 
 template <class F>
-void broad_phase::visit_bucket(std::uint32_t bucket, F& visit) {
-    for (std::uint32_t i = bucket_start_[bucket]; i < bucket_start_[bucket + 1]; ++i)
-        if (first_visit(items_[i])) visit(items_[i]);
+void broad_phase::visit_list(const std::vector<std::uint32_t>& list, F& visit) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (first_visit(list[i])) visit(list[i]);
 }
 
 template <class F>
-void broad_phase::visit_all(F& visit) {
-    for (std::uint32_t item : filed_)
-        if (first_visit(item)) visit(item);
+void broad_phase::visit_bucket(std::uint32_t bucket, F& visit) {
+    for (std::uint32_t i = bucket_start_[bucket]; i < bucket_start_[bucket + 1]; ++i) {
+        const std::uint32_t item = items_[i];
+        if (where_[item] != place::none && first_visit(item)) visit(item);
+    }
 }
 
 template <class F>
 void broad_phase::query_box(const aabb& box, F&& visit) {
     new_query();
-    for (std::uint32_t item : oversize_)
-        if (first_visit(item)) visit(item);
+    visit_list(oversize_, visit);
+    visit_list(recent_, visit);
     if (!any_gridded_ || !box.overlaps(extent_)) return;
     const aabb clipped{vec3::max(box.lo, extent_.lo), vec3::min(box.hi, extent_.hi)};
     const cell_range r = range_of(clipped);
     if (r.oversize) {
-        visit_all(visit);
+        visit_list(members_, visit);
         return;
     }
     for (std::int32_t x = r.lo[0]; x <= r.hi[0]; ++x)
@@ -100,11 +121,12 @@ template <class F>
 void broad_phase::query_ray(vec3 origin, vec3 direction, float max_distance, float inflate, F&& visit) {
     new_query();
     float limit = max_distance;
-    for (std::uint32_t item : oversize_)
-        if (first_visit(item)) {
-            const float l = visit(item);
-            limit = l < limit ? l : limit;
-        }
+    auto narrowing = [&](std::uint32_t item) {
+        const float l = visit(item);
+        limit = l < limit ? l : limit;
+    };
+    visit_list(oversize_, narrowing);
+    visit_list(recent_, narrowing);
     if (!any_gridded_) return;
     // Clip the walk to the grid's extent (grown by the inflation).
     const aabb ext = extent_.expanded(inflate);
@@ -145,13 +167,9 @@ void broad_phase::query_ray(vec3 origin, vec3 direction, float max_distance, flo
         }
     }
     if (steps > max_ray_cells || widen > 3) {
-        visit_all(visit);
+        visit_list(members_, narrowing);
         return;
     }
-    auto narrowing = [&](std::uint32_t item) {
-        const float l = visit(item);
-        limit = l < limit ? l : limit;
-    };
     float t_cell = t0; // where the walk entered the current cell
     for (std::int32_t n = 0; n < steps && t_cell <= limit + inflate; ++n) {
         for (std::int32_t dx = -widen; dx <= widen; ++dx)

@@ -67,26 +67,32 @@ void physics_world::set_gravity(vec3 g) {
 }
 
 void physics_world::set_layers_collide(int layer_a, int layer_b, bool collide) {
-    if (!layers_.set(layer_a, layer_b, collide))
+    if (!layers_.set(layer_a, layer_b, collide)) {
         log::error("layer collision " + std::to_string(layer_a) + " / " + std::to_string(layer_b) +
                    ": layers are 0..31");
+        return;
+    }
+    registry_.unsettle_all(); // pairs kept at rest may have changed
 }
 
 void physics_world::sync_transforms() {
-    registry_.sync();
-    registry_.ensure_grid();
+    registry_.set_cell_size(settings_.cell_size);
+    registry_.refresh();
     synced_frame_ = world_->time().frame;
     synced_steps_ = steps_;
 }
 
 void physics_world::prepare_queries() {
+    registry_.set_cell_size(settings_.cell_size);
+    // Only what changed since the last placement is read again; moved transforms at the first query of a frame
+    // without a step.
     if (synced_frame_ != world_->time().frame || synced_steps_ != steps_) {
-        registry_.sync();
+        registry_.refresh();
         synced_frame_ = world_->time().frame;
         synced_steps_ = steps_;
+    } else {
+        registry_.refresh_filing();
     }
-    registry_.set_cell_size(settings_.cell_size);
-    registry_.ensure_grid();
 }
 
 bool physics_world::hits_triggers(trigger_interaction t) const {
@@ -133,6 +139,7 @@ void physics_world::collider_destroyed(collider& c) {
 
 void physics_world::body_on(rigid_body& b) { registry_.file(b); }
 void physics_world::body_off(rigid_body& b) { registry_.unfile(b); }
+void physics_world::body_activity(rigid_body& b) { registry_.activity_changed(b); }
 
 // ---- queries -----------------------------------------------------------------------------------------------------
 

@@ -129,6 +129,7 @@ private:
     void collider_destroyed(collider& c);
     void body_on(rigid_body& b);
     void body_off(rigid_body& b);
+    void body_activity(rigid_body& b);
 
     world* world_;
     std::uint64_t serial_;

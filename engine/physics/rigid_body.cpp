@@ -187,13 +187,22 @@ void rigid_body::move_rotation(quat q) {
 }
 
 void rigid_body::sleep() {
+    const bool was = sleeping_;
     sleeping_ = true;
     velocity_ = angular_velocity_ = {};
+    if (!was) activity_changed();
 }
 
 void rigid_body::wake() {
+    const bool was = sleeping_;
     sleeping_ = false;
     slow_time_ = 0;
+    if (was) activity_changed();
+}
+
+void rigid_body::activity_changed() {
+    if (!slot_.filed()) return;
+    if (physics_world* pw = physics_world::current()) pw->body_activity(*this);
 }
 
 vec3 rigid_body::centre_of_mass() const { return custom_centre_ ? centre_ : auto_centre_; }
@@ -216,9 +225,9 @@ void rigid_body::clear_motion() {
     pending_acceleration_ = pending_velocity_change_ = {};
     pending_torque_ = pending_angular_impulse_ = pending_angular_acceleration_ = pending_angular_change_ = {};
     has_target_position_ = has_target_rotation_ = false;
-    sleeping_ = false;
     slow_time_ = 0;
     pose_written_ = false;
+    wake();
 }
 
 void rigid_body::on_activate() {

@@ -103,6 +103,7 @@ private:
     friend class simulation;
 
     void clear_motion();
+    void activity_changed(); // tells the physics world it fell asleep or woke
     bool valid_vector(vec3 v, const char* what) const;
 
     // Designer values.

@@ -3,6 +3,10 @@
 // for how far the bodies may move in it; velocities solved; bodies moved (semi-implicit Euler) and pushed out of
 // what they still overlap; transforms written; then trigger overlaps at the new poses. The touching pairs go to the
 // pair tracker; their contact points and impulses stay here until the next step.
+//
+// The work follows the awake bodies: only the colliders of awake and kinematic bodies (and those of bodies that
+// just came to rest, once) look for pairs. Pairs between colliders that are both at rest (static, or of sleeping
+// bodies) and unchanged since are kept from the step before, contact points included.
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +38,7 @@ public:
 private:
     struct body_state {
         rigid_body* body = nullptr;
+        std::uint32_t slot = 0;
         bool dynamic = false; // not kinematic
         bool awake = false;   // dynamic and not sleeping: integrated and solved
         bool moved = false;   // its colliders need placing
@@ -44,26 +49,45 @@ private:
         vec3 target_position; // where the step leaves it (kinematic moves)
         quat target_rotation;
     };
-    void prepare_bodies(physics_registry& registry, const physics_settings& settings, float dt);
+    // A pair of the last step, kept while both colliders stay at rest and unchanged.
+    struct kept_pair {
+        std::uint32_t a, b; // collider slots, as detected (a's body looked)
+        std::uint32_t version_a, version_b;
+        bool trigger;
+        manifold m; // contacts
+    };
+    int state_of(physics_registry& registry, std::int32_t body, const physics_settings& settings, float dt);
+    void prepare_body(physics_registry& registry, std::uint32_t slot, const physics_settings& settings, float dt);
+    void mark_lookers(physics_registry& registry);
+    bool looks(std::uint32_t slot) const { return looker_stamp_[slot] == stamp_; }
     void place_moved(physics_registry& registry);
     void detect_contacts(physics_registry& registry, const physics_settings& settings, const layer_matrix& layers,
                          float dt);
     void contact_pair(physics_registry& registry, const physics_settings& settings, std::uint32_t a, std::uint32_t b,
                       float dt);
+    void keep_resting_contacts(physics_registry& registry);
+    void add_contact(physics_registry& registry, std::uint32_t a, std::uint32_t b, const manifold& m, bool solve);
     void detect_triggers(physics_registry& registry, pair_tracker& pairs, const layer_matrix& layers);
     void finish_bodies(physics_registry& registry, const physics_settings& settings, float dt);
-    step_pair make_pair(const collider_entry& ea, const collider_entry& eb, std::uint32_t a, std::uint32_t b,
-                        bool trigger) const;
+    void remember_pairs(physics_registry& registry);
+    bool unchanged(const physics_registry& registry, const kept_pair& k) const;
+    step_pair make_pair(physics_registry& registry, std::uint32_t a, std::uint32_t b, bool trigger) const;
     vec3 velocity_of(int body) const;
     void wake_state(std::size_t i);
 
-    std::vector<body_state> states_;
-    std::vector<solver_body> solver_bodies_;
-    std::vector<collider*> colliders_; // per slot, this step
+    std::vector<body_state> states_;          // this step's bodies: awake and kinematic ones, then those met
+    std::vector<solver_body> solver_bodies_;  // same indices
+    std::vector<std::int32_t> state_index_;   // per body slot: index in states_, -1 when not met this step
+    std::vector<std::uint32_t> lookers_;      // collider slots that look for pairs this step
+    std::vector<std::uint32_t> looker_stamp_; // per collider slot: stamp_ when it looks this step
+    std::uint32_t stamp_ = 0;
     std::vector<manifold> manifolds_;
-    std::vector<int> constraint_of_;       // per manifold: solver constraint, -1 when not solved
-    std::vector<step_pair> contact_pairs_; // candidates of this step, one per manifold
-    float fastest_ = 0;                    // m/s, the fastest body this step
+    std::vector<int> constraint_of_;           // per manifold: solver constraint, -1 when not solved
+    std::vector<step_pair> contact_pairs_;     // candidates of this step, one per manifold
+    std::vector<std::uint32_t> contact_slots_; // per manifold: the collider slots (a, b) as pairs
+    std::vector<std::uint32_t> trigger_slots_; // this step's trigger pairs (a, b)
+    std::vector<kept_pair> kept_, next_kept_;
+    float fastest_ = 0; // m/s, the fastest body this step
     contact_solver solver_;
 };
 

@@ -244,6 +244,51 @@ TEST_F(simulation, sleeping_bodies_wake_when_pushed_or_when_their_support_goes) 
     EXPECT_LT(b.position().y, -0.5f) << "it falls once the ground is gone";
 }
 
+TEST_F(simulation, a_knocked_body_restarts_its_sleep_timer_and_never_falls_asleep_mid_tumble) {
+    ground();
+    auto& crate = body_on(box("crate", {0, 0.5f, 0}));
+    auto& ball = body_on(sphere("ball", {-1.5f, 0.5f, 0}), 5);
+    const float sleep_time = pw.settings().sleep_time;
+    const float sleep_speed = pw.settings().sleep_speed;
+    run(sleep_time * 0.7f); // both at rest, not yet asleep: the crate's timer runs
+    ASSERT_FALSE(crate.is_sleeping());
+    ball.set_velocity({10, 0, 0}); // wakes the ball only; the crate is knocked through the contact
+    float t = 0, last_fast = 0, top_speed = 0;
+    bool slept = false;
+    for (int i = 0; i < 250 && !slept; ++i) {
+        w.step(frame);
+        t += frame;
+        const float speed = std::max(crate.speed(), crate.angular_velocity().length());
+        top_speed = std::max(top_speed, speed);
+        if (speed >= sleep_speed) last_fast = t;
+        slept = crate.is_sleeping();
+    }
+    EXPECT_GT(top_speed, 1.0f) << "the ball knocked the crate";
+    ASSERT_TRUE(slept) << "it comes to rest again";
+    EXPECT_GE(t - last_fast, sleep_time - frame * 0.5f) << "asleep only after a full sleep time of being slow";
+}
+
+TEST_F(simulation, the_angular_speed_cap_holds) {
+    struct cap_case {
+        float cap; // rad/s
+        vec3 spin; // rad/s
+    };
+    const cap_case cases[] = {{50.0f, {0, 500, 0}}, {50.0f, {300, 0, -400}}, {7.0f, {0, 0, 500}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cap);
+        pw.settings().max_angular_speed = c.cap;
+        auto& b = body_on(sphere("top", {0, 10, 0}));
+        b.set_use_gravity(false);
+        b.set_angular_drag(0);
+        b.set_angular_velocity(c.spin);
+        w.step(frame);
+        EXPECT_NEAR(b.angular_velocity().length(), c.cap, c.cap * 1e-4f);
+        EXPECT_NEAR(vec3::dot(b.angular_velocity().normalized(), c.spin.normalized()), 1.0f, 1e-5f) << "same axis";
+        w.destroy(b.object());
+        w.step(frame);
+    }
+}
+
 TEST_F(simulation, switching_a_body_off_drops_its_velocity) {
     auto& b = body_on(sphere("ball", {0, 0, 0}));
     b.set_use_gravity(false);
