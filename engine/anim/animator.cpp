@@ -125,6 +125,7 @@ void animator::change_state(state_call_kind kind, std::int32_t state, std::strin
     }
     if (l->state != state || !name.empty()) l->name.assign(name);
     l->state = state;
+    if (graph_ != nullptr) steer(kind, state, layer, time, duration);
 }
 
 void animator::play(std::string_view state, int layer, float normalized_time) {
@@ -172,11 +173,15 @@ void animator::set_current_state(int layer, std::string_view name, float normali
         l->name.assign(name);
         l->normalized_time = normalized_time;
         l->start_offset = 0;
+        if (graph_ != nullptr) steer(state_call_kind::play, l->state, layer, normalized_time, 0);
     }
 }
 
 void animator::set_normalized_time(int layer, float normalized_time) {
-    if (layer_state* l = layer_at(layer, "set normalised time")) l->normalized_time = normalized_time;
+    if (layer_state* l = layer_at(layer, "set normalised time")) {
+        l->normalized_time = normalized_time;
+        if (graph_ != nullptr) steer(state_call_kind::play, l->state, layer, normalized_time, 0);
+    }
 }
 
 // ---- root motion -----------------------------------------------------------------------------------------------
@@ -219,6 +224,7 @@ void animator::set_bone(human_bone bone, engine::transform* t) {
     const auto i = static_cast<std::size_t>(bone);
     if (i >= bones_.size()) return;
     bones_[i] = t;
+    if (t != nullptr) bone_poses_[i] = {t->local_position(), t->local_rotation()};
 }
 
 engine::transform* animator::bone_transform(human_bone bone) const {
@@ -256,6 +262,11 @@ int animator::fire_event(std::string_view method, const call_arg& arg) {
 
 void animator::animate() {
     if (!active_and_enabled()) return;
+    if (graph_ != nullptr) {
+        const game_time& t = world::current().time();
+        update((update_mode_ == animator_update_mode::unscaled_time ? t.unscaled_delta : t.delta) * speed_);
+        if (!active_and_enabled()) return;
+    }
     scene_object& o = object();
     const std::size_t n = o.components().size();
     for (std::size_t i = 0; i < n && i < o.components().size(); ++i) {

@@ -1,34 +1,48 @@
 #pragma once
-// The animator: a recording stand-in for an animation state machine. It holds parameters (bool, int, float,
-// trigger) and a current state per layer, and records every parameter write and every play and cross-fade asked of
-// it; nothing is blended and no state machine runs, so a state changes only when code asks for one (or a test
-// sets it). States and parameters are addressed by name or by name hash (string_to_hash).
+// The animator. Without a controller it is a recording stand-in for an animation state machine: it holds
+// parameters (bool, int, float, trigger) and a current state per layer, and records every parameter write and
+// every play and cross-fade asked of it; nothing runs, so a state changes only when code asks for one (or a test
+// sets it). With a controller (set_controller, see animator_controller.h) the same calls are still recorded, and
+// the state machine runs: each layer plays its states over time, takes transitions, cross-fades, fires clip
+// events and gives the clips' root motion (see layer_player.h). States and parameters are addressed by name or by
+// name hash (string_to_hash).
 //
-// Layers: scene data sets how many there are (set_layer_count, default 1). Layer -1 means the default layer, 0.
-// Layer 0 weighs 1 and new layers 0; only layer 0 has the IK pass switched on unless scene data says otherwise.
-// Asking for a layer that does not exist logs a warning and changes nothing (a play or cross-fade is still
-// recorded).
+// Layers: scene data sets how many there are (set_layer_count, default 1; a controller sets its own). Layer -1
+// means the default layer, 0. Layer 0 weighs 1 and new layers 0; only layer 0 has the IK pass switched on unless
+// scene data says otherwise. Asking for a layer that does not exist logs a warning and changes nothing (a play or
+// cross-fade is still recorded). With a controller, a state its layer does not have is refused the same way.
 //
 // Each frame, in the animate phase (after routines, before the after-frame step, see world.h), the animation
 // system visits every animator that is enabled on an active object, in the order of their creation steps:
-//   1. on_root_motion() of every component of the animator's object, in add order (also switched-off ones);
-//   2. when apply_root_motion is on and the motion was not applied yet this frame, the animator applies it;
-//   3. for each layer with the IK pass on, in layer order, on_ik(layer) of every component of the object.
-// The root-motion delta is set by tests (set_root_motion); it stays until changed and is the motion of one frame.
-// apply_builtin_root_motion() moves the object's transform by it, at most once per frame.
+//   1. with a controller: the state machine advances by the frame's delta (scaled, or real time in the
+//      unscaled update mode) times speed(), firing clip events; the humanoid bones are posed (their local pose
+//      as mapped, which clips do not change headless) and the frame's root motion is taken from the clips;
+//   2. on_root_motion() of every component of the animator's object, in add order (also switched-off ones);
+//   3. when apply_root_motion is on and the motion was not applied yet this frame, the animator applies it;
+//   4. for each layer with the IK pass on, in layer order, on_ik(layer) of every component of the object.
+// Without a controller the root-motion delta is set by tests (set_root_motion); it stays until changed and is
+// the motion of one frame. apply_builtin_root_motion() moves the object's transform by it, at most once per
+// frame.
+//
+// The current state of a layer is the one playing; during a cross-fade the target is the next state, and
+// becomes current when the fade ends. Without a controller a play or cross-fade makes the state current at once.
 //
 // Animation events: fire_event calls the named method on every component of the animator's object that has it,
 // in add order, also on switched-off components; the animator itself must be enabled on an active object.
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/anim/animator_controller.h"
+#include "engine/anim/animator_graph.h"
 #include "engine/anim/animator_records.h"
 #include "engine/anim/humanoid.h"
+#include "engine/anim/layer_player.h"
 #include "engine/anim/recent_log.h"
 #include "engine/core/call_arg.h"
 #include "engine/core/component.h"
@@ -37,6 +51,8 @@
 #include "engine/math/vec3.h"
 
 namespace engine {
+
+enum class animator_update_mode : std::uint8_t { normal, unscaled_time };
 
 class animator : public component_of<animator> {
 public:
@@ -47,7 +63,7 @@ public:
     struct layer_state {
         std::int32_t state = 0;    // name hash
         std::string name;          // empty when the state was asked for by hash only
-        float normalized_time = 0; // as set; does not advance
+        float normalized_time = 0; // as set, or as the controller plays it
         float start_offset = 0;    // seconds, for fixed-time plays and cross-fades
         float weight = 0;
         bool ik_pass = false;
@@ -60,7 +76,30 @@ public:
         float clamp = 0.5f;
     };
 
+    // What a layer plays: the state's name hash (0 when there is none), name, normalised time and clip.
+    struct state_info {
+        std::int32_t hash = 0;
+        std::string_view name;
+        float normalized_time = 0;
+        float length = 0; // clip seconds
+        float speed = 1;
+        bool loop = false;
+    };
+
     animator();
+
+    // The controller; null keeps the recorder. Parameters it declares take their defaults where they were never
+    // written; every layer starts in its default state.
+    void set_controller(std::shared_ptr<const animator_graph> graph);
+    void set_controller(const animator_controller& controller) { set_controller(animator_graph::make(controller)); }
+    const animator_graph* controller() const { return graph_.get(); }
+    animator_update_mode update_mode() const { return update_mode_; }
+    void set_update_mode(animator_update_mode m) { update_mode_ = m; }
+    // With a controller: the playing and the next state of a layer, and whether it is cross-fading (0..1 done).
+    state_info current_state_info(int layer) const;
+    state_info next_state_info(int layer) const;
+    bool in_transition(int layer) const;
+    float transition_progress(int layer) const;
 
     // Layers.
     int layer_count() const { return static_cast<int>(layers_.size()); }
@@ -150,7 +189,9 @@ public:
     }
     const look_at_weights& look_at() const { return look_at_; }
 
-    // Humanoid bones, mapped to objects of the character by scene data. Null when unmapped or destroyed.
+    // Humanoid bones, mapped to objects of the character by scene data. Null when unmapped or destroyed. The
+    // mapping keeps the bone's local pose at that moment; with a controller each animate phase puts the bones
+    // back in it (so after-frame steps read the animated pose: ragdoll blends start from it, IK adjusts it).
     void set_bone(human_bone bone, engine::transform* t);
     engine::transform* bone_transform(human_bone bone) const;
     bool is_human() const;
@@ -161,10 +202,20 @@ public:
 
     // The animate phase for this animator (called by the animation system).
     void animate();
+    // Advances the state machine by seconds of animator time (the animate phase does it each frame).
+    void update(float seconds);
 
     void on_create() override;
 
 private:
+    friend class layer_player;
+    void use_trigger(std::int32_t hash);
+    void sync_layers();
+    void pose_bones();
+    void take_root_motion(float seconds);
+    void steer(state_call_kind kind, std::int32_t state, int layer, float time, float duration);
+    state_info info(int layer, bool next) const;
+
     struct parameter {
         parameter_kind kind = parameter_kind::number;
         float number = 0;
@@ -206,6 +257,14 @@ private:
     vec3 look_at_position_;
     look_at_weights look_at_;
     std::array<handle<engine::transform>, human_bone_count> bones_{};
+    struct bone_pose {
+        vec3 position;
+        quat rotation;
+    };
+    std::array<bone_pose, human_bone_count> bone_poses_{}; // local pose as mapped
+    std::shared_ptr<const animator_graph> graph_;
+    std::vector<layer_player> players_; // one per layer of the controller
+    animator_update_mode update_mode_ = animator_update_mode::normal;
 };
 
 } // namespace engine

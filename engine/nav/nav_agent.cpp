@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/app/log.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/math/quat.h"
+#include "engine/nav/nav_mesh.h"
 
 namespace engine {
 namespace {
@@ -29,9 +32,16 @@ void nav_agent::set_update_position(bool on) {
 bool nav_agent::set_destination(vec3 target) {
     if (update_position_) simulated_ = transform().position() - vec3{0, base_offset_, 0};
     destination_ = target;
-    has_path_ = true;
-    remaining_ = vec3::distance(simulated_, destination_);
+    // Kept at its largest, so that planning again allocates nothing.
+    if (path_.corners.capacity() < nav_path::max_corners) path_.corners.reserve(nav_path::max_corners);
     arrived_ = false;
+    if (!nav_mesh::calculate_path(simulated_, target, area_mask_, path_) || path_.corners.size() < 2) {
+        reset_path();
+        return false;
+    }
+    corner_ = 1; // corner 0 is where the agent stands
+    has_path_ = true;
+    remaining_ = path_left();
     return true;
 }
 
@@ -39,6 +49,16 @@ void nav_agent::reset_path() {
     has_path_ = false;
     arrived_ = false;
     velocity_ = vec3::zero();
+    path_.clear();
+    corner_ = 0;
+}
+
+float nav_agent::path_left() const {
+    if (corner_ >= path_.corners.size()) return 0;
+    float sum = vec3::distance(simulated_, path_.corners[corner_]);
+    for (std::size_t i = corner_ + 1; i < path_.corners.size(); ++i)
+        sum += vec3::distance(path_.corners[i - 1], path_.corners[i]);
+    return sum;
 }
 
 void nav_agent::set_next_position(vec3 p) {
@@ -47,6 +67,11 @@ void nav_agent::set_next_position(vec3 p) {
 }
 
 bool nav_agent::warp(vec3 p) {
+    const nav_mesh_data* mesh = nav_mesh::current();
+    if (mesh != nullptr && !mesh->sample_position(p, mesh->settings().agent_height, area_mask_).hit) {
+        log::warning("navigation agent '" + object().name() + "' not warped: the point is off the mesh");
+        return false;
+    }
     simulated_ = p - vec3{0, base_offset_, 0};
     reset_path();
     remaining_ = 0;
@@ -62,7 +87,7 @@ void nav_agent::step(float dt) {
     if (update_position_) simulated_ = transform().position() - vec3{0, base_offset_, 0};
     velocity_ = vec3::zero();
     if (!has_path_) return;
-    const float distance = vec3::distance(simulated_, destination_);
+    const float distance = path_left();
     const bool within = distance <= stopping_distance_ + arrival_tolerance;
     // Within the stopping distance reads as at most the stopping distance, whatever the float error.
     remaining_ = within ? std::min(distance, stopping_distance_) : distance;
@@ -77,8 +102,23 @@ void nav_agent::step(float dt) {
     }
     if (stopped_ || dt <= 0) return;
     const float travel = std::min(speed_ * dt, distance - stopping_distance_);
-    const vec3 direction = (destination_ - simulated_) / distance;
-    simulated_ += direction * travel;
+    // Walk the corners; the last one is the end and stays the target once reached.
+    float left = travel;
+    vec3 direction;
+    const std::size_t last = path_.corners.size() - 1;
+    while (left > 0) {
+        const vec3 to = path_.corners[corner_] - simulated_;
+        const float d = to.length();
+        if (d > 0) direction = to / d;
+        if (d > left) {
+            simulated_ += direction * left;
+            break;
+        }
+        simulated_ = path_.corners[corner_];
+        left -= d;
+        if (corner_ == last) break;
+        ++corner_;
+    }
     velocity_ = direction * (travel / dt);
     remaining_ = distance - travel;
     arrived_ = remaining_ <= stopping_distance_ + arrival_tolerance;

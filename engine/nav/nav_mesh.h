@@ -1,24 +1,35 @@
 #pragma once
-// Queries of the navigation mesh. Headless there is no mesh: the whole world is walkable, so the nearest point to
-// any position is the position itself and a search always finds it (at distance 0), whatever the distance limit
-// and area mask.
+// Queries of the current world's navigation mesh. A scene has a mesh when its data holds a nav_mesh_surface; the
+// mesh is built from the scene's static geometry the first time something needs it after the scene loaded (at the
+// latest in the first frame). Without a mesh the whole world is walkable and straight: the nearest point to any
+// position is the position itself (found at distance 0, whatever the distance limit and area mask), and the path
+// between two points is the straight line.
 #include <cstdint>
 
 #include "engine/math/vec3.h"
+#include "engine/nav/nav_mesh_data.h"
+#include "engine/nav/nav_path.h"
 
 namespace engine {
 
-struct nav_mesh_hit {
-    vec3 position;
-    float distance = 0;
-    bool hit = false;
-};
+class nav_mesh_surface;
 
 class nav_mesh {
 public:
     static constexpr std::int32_t all_areas = -1;
 
     static nav_mesh_hit sample_position(vec3 source, float max_distance, std::int32_t area_mask = all_areas);
+    // The corners from (near) `from` to (near) `to`; false, with an invalid path, when either end is off the mesh.
+    static bool calculate_path(vec3 from, vec3 to, std::int32_t area_mask, nav_path& out);
+
+    // The current world's mesh (built now if it is due); null when the scene has none or its build failed.
+    static const nav_mesh_data* current();
+
+    // The surface whose settings the world's mesh is built with; a newer surface takes over with a warning.
+    static void adopt(nav_mesh_surface& surface);
+    static void release(const nav_mesh_surface& surface);
+    // Builds the surface's mesh now if it is the world's surface and its mesh is due.
+    static void build_due(const nav_mesh_surface& surface);
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/terrain/terrain_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/app/log.h"
@@ -67,6 +68,26 @@ alphamap terrain_data::alphamaps(int x, int z, int width, int height) const {
         for (int xx = x; xx < x + width; ++xx)
             for (int l = 0; l < layer_count(); ++l) out.weights.push_back(weights_[index(xx, zz, l)]);
     return out;
+}
+
+void terrain_data::set_heights(int resolution, std::vector<float> normalised) {
+    const auto samples = static_cast<std::size_t>(resolution) * static_cast<std::size_t>(resolution);
+    if (resolution < 2 || resolution > max_heightmap_resolution || normalised.size() != samples) {
+        log::warning("terrain data '" + name_ + "': height map of resolution " + std::to_string(resolution) + " with " +
+                     std::to_string(normalised.size()) + " samples refused");
+        return;
+    }
+    for (float& h : normalised) h = std::isnan(h) ? 0.0f : std::clamp(h, 0.0f, 1.0f);
+    resolution_ = resolution;
+    heights_ = std::move(normalised);
+}
+
+float terrain_data::height(int x, int z) const {
+    if (resolution_ == 0) return 0;
+    x = std::clamp(x, 0, resolution_ - 1);
+    z = std::clamp(z, 0, resolution_ - 1);
+    return heights_[static_cast<std::size_t>(z) * static_cast<std::size_t>(resolution_) + static_cast<std::size_t>(x)] *
+           size_.y;
 }
 
 } // namespace engine

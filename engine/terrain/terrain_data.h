@@ -39,6 +39,17 @@ public:
     // when it does not lie inside the map.
     alphamap alphamaps(int x, int z, int width, int height) const;
 
+    // Height map: resolution x resolution samples spread evenly over the size along x (columns) and z (rows),
+    // each a fraction 0..1 of size.y above the terrain's position. Without samples (the default) the terrain is
+    // flat at its position's height.
+    static constexpr int max_heightmap_resolution = 4097;
+    int heightmap_resolution() const { return resolution_; }
+    // A resolution outside 2..max_heightmap_resolution or a sample count other than resolution squared is refused
+    // with a log line. Samples are clamped to 0..1.
+    void set_heights(int resolution, std::vector<float> normalised);
+    // Units above the terrain's position at sample (x, z), clamped to the grid; 0 without samples.
+    float height(int x, int z) const;
+
 private:
     bool inside(int x, int z, int layer) const {
         return x >= 0 && x < width_ && z >= 0 && z < height_ && layer >= 0 && layer < layer_count();
@@ -52,6 +63,8 @@ private:
     int height_ = 0;
     std::vector<terrain_layer> layers_;
     std::vector<float> weights_; // [z][x][layer]
+    int resolution_ = 0;
+    std::vector<float> heights_; // [z][x], 0..1 of size.y
 };
 
 } // namespace engine

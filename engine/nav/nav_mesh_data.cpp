@@ -1,0 +1,321 @@
+#include "engine/nav/nav_mesh_data.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/app/log.h"
+#include "engine/nav/nav_geometry.h"
+
+namespace engine {
+namespace {
+
+constexpr int max_search_nodes = 4096;
+constexpr int max_path_polygons = 1024;
+constexpr int vertices_per_polygon = 6;
+constexpr int tile_cells = 256; // cells along a tile's side
+
+// Recast's intermediate results, freed with the build.
+struct recast_parts {
+    rcHeightfield* solid = rcAllocHeightfield();
+    rcCompactHeightfield* compact = rcAllocCompactHeightfield();
+    rcContourSet* contours = rcAllocContourSet();
+    rcPolyMesh* polys = rcAllocPolyMesh();
+    rcPolyMeshDetail* detail = rcAllocPolyMeshDetail();
+    recast_parts() = default;
+    recast_parts(const recast_parts&) = delete;
+    recast_parts& operator=(const recast_parts&) = delete;
+    ~recast_parts() {
+        rcFreeHeightField(solid);
+        rcFreeCompactHeightfield(compact);
+        rcFreeContourSet(contours);
+        rcFreePolyMesh(polys);
+        rcFreePolyMeshDetail(detail);
+    }
+};
+
+bool fail(const char* step) {
+    log::error(std::string("navigation mesh build failed at ") + step);
+    return false;
+}
+
+const float* floats(const vec3& v) { return &v.x; }
+
+} // namespace
+
+struct nav_mesh_data::detour {
+    dtNavMesh* mesh = dtAllocNavMesh();
+    dtNavMeshQuery* query = dtAllocNavMeshQuery();
+    // Scratch of the path search, kept so that searching allocates nothing.
+    mutable std::array<dtPolyRef, max_path_polygons> polygons{};
+    mutable std::array<float, nav_path::max_corners * 3> straight{};
+    detour() = default;
+    detour(const detour&) = delete;
+    detour& operator=(const detour&) = delete;
+    ~detour() {
+        dtFreeNavMeshQuery(query);
+        dtFreeNavMesh(mesh);
+    }
+};
+
+static_assert(sizeof(vec3) == 3 * sizeof(float), "vec3 is read as three floats");
+
+nav_mesh_data::nav_mesh_data(const nav_build_settings& settings)
+    : settings_(settings), detour_(std::make_unique<detour>()) {}
+
+nav_mesh_data::~nav_mesh_data() = default;
+
+namespace {
+
+// One tile's build: Recast from the triangles to Detour tile data (null where the tile has no walkable ground).
+struct tile_job {
+    const std::vector<float>* verts;
+    const std::vector<int>* indices;
+    const std::vector<unsigned char>* areas;
+    const nav_build_settings* settings;
+    rcConfig base;
+    int x = 0, z = 0;
+    unsigned char* data = nullptr;
+    int size = 0;
+    bool failed = false;
+
+    bool build() {
+        rcConfig cfg = base;
+        const float tile_world = static_cast<float>(cfg.tileSize) * cfg.cs;
+        const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
+        cfg.bmin[0] = base.bmin[0] + static_cast<float>(x) * tile_world - border;
+        cfg.bmin[2] = base.bmin[2] + static_cast<float>(z) * tile_world - border;
+        cfg.bmax[0] = base.bmin[0] + static_cast<float>(x + 1) * tile_world + border;
+        cfg.bmax[2] = base.bmin[2] + static_cast<float>(z + 1) * tile_world + border;
+        cfg.width = cfg.height = cfg.tileSize + 2 * cfg.borderSize;
+        rcContext ctx(false);
+        recast_parts r;
+        const int vert_count = static_cast<int>(verts->size() / 3);
+        const int tri_count = static_cast<int>(areas->size());
+        if (!rcCreateHeightfield(&ctx, *r.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+            return fail("the height field");
+        if (!rcRasterizeTriangles(&ctx, verts->data(), vert_count, indices->data(), areas->data(), tri_count, *r.solid,
+                                  cfg.walkableClimb))
+            return fail("rasterising");
+        rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *r.solid);
+        rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.solid);
+        rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *r.solid);
+        if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.solid, *r.compact) ||
+            !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *r.compact) || !rcBuildDistanceField(&ctx, *r.compact) ||
+            !rcBuildRegions(&ctx, *r.compact, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea))
+            return fail("the regions");
+        if (!rcBuildContours(&ctx, *r.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *r.contours) ||
+            !rcBuildPolyMesh(&ctx, *r.contours, cfg.maxVertsPerPoly, *r.polys) ||
+            !rcBuildPolyMeshDetail(&ctx, *r.polys, *r.compact, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                                   *r.detail))
+            return fail("the polygons");
+        if (r.polys->npolys == 0) return true; // nothing walkable here
+        if (r.polys->nverts >= 0xffff) return fail("the vertex count (too many for one tile)");
+        // Every walkable polygon is area 0, selected by mask bit 0.
+        for (int i = 0; i < r.polys->npolys; ++i) {
+            r.polys->areas[i] = nav_mesh_data::walkable_area;
+            r.polys->flags[i] = 1u << nav_mesh_data::walkable_area;
+        }
+        dtNavMeshCreateParams p{};
+        p.verts = r.polys->verts;
+        p.vertCount = r.polys->nverts;
+        p.polys = r.polys->polys;
+        p.polyAreas = r.polys->areas;
+        p.polyFlags = r.polys->flags;
+        p.polyCount = r.polys->npolys;
+        p.nvp = r.polys->nvp;
+        p.detailMeshes = r.detail->meshes;
+        p.detailVerts = r.detail->verts;
+        p.detailVertsCount = r.detail->nverts;
+        p.detailTris = r.detail->tris;
+        p.detailTriCount = r.detail->ntris;
+        p.walkableHeight = settings->agent_height;
+        p.walkableRadius = settings->agent_radius;
+        p.walkableClimb = settings->agent_climb;
+        p.tileX = x;
+        p.tileY = z;
+        std::copy(r.polys->bmin, r.polys->bmin + 3, p.bmin);
+        std::copy(r.polys->bmax, r.polys->bmax + 3, p.bmax);
+        p.cs = cfg.cs;
+        p.ch = cfg.ch;
+        p.buildBvTree = true;
+        if (!dtCreateNavMeshData(&p, &data, &size)) return fail("the tile data");
+        return true;
+    }
+    bool fail(const char* step) {
+        failed = true;
+        return engine::fail(step);
+    }
+};
+
+int bits_for(int n) {
+    int bits = 0;
+    while ((1 << bits) < n) ++bits;
+    return bits;
+}
+
+} // namespace
+
+std::unique_ptr<nav_mesh_data> nav_mesh_data::build(const nav_geometry& geometry, const nav_build_settings& s) {
+    if (geometry.empty()) {
+        log::warning("navigation mesh: nothing to build it from");
+        return nullptr;
+    }
+    const std::vector<float>& verts = geometry.vertices();
+    const int vert_count = static_cast<int>(verts.size() / 3);
+    const int tri_count = static_cast<int>(geometry.triangle_count());
+
+    rcConfig cfg{};
+    cfg.cs = s.cell_size_or_default();
+    cfg.ch = s.cell_height_or_default();
+    cfg.walkableSlopeAngle = s.agent_slope;
+    cfg.walkableHeight = static_cast<int>(std::ceil(s.agent_height / cfg.ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(s.agent_climb / cfg.ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(s.agent_radius / cfg.cs));
+    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.minRegionArea = 8 * 8;
+    cfg.mergeRegionArea = 20 * 20;
+    cfg.maxVertsPerPoly = vertices_per_polygon;
+    cfg.detailSampleDist = 6 * cfg.cs;
+    cfg.detailSampleMaxError = cfg.ch;
+    cfg.tileSize = tile_cells;
+    cfg.borderSize = cfg.walkableRadius + 3;
+    rcCalcBounds(verts.data(), vert_count, cfg.bmin, cfg.bmax);
+    int grid_x = 0, grid_z = 0;
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &grid_x, &grid_z);
+    const int tiles_x = std::max(1, (grid_x + tile_cells - 1) / tile_cells);
+    const int tiles_z = std::max(1, (grid_z + tile_cells - 1) / tile_cells);
+    const int tile_bits = bits_for(tiles_x * tiles_z);
+    if (tile_bits > 14) {
+        fail("the tile count (the level is too large for its cell size)");
+        return nullptr;
+    }
+
+    std::vector<unsigned char> areas(static_cast<std::size_t>(tri_count), 0);
+    std::vector<int> indices(static_cast<std::size_t>(vert_count));
+    for (int i = 0; i < vert_count; ++i) indices[static_cast<std::size_t>(i)] = i;
+    rcContext ctx(false);
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), vert_count, indices.data(), tri_count,
+                            areas.data());
+
+    std::vector<tile_job> jobs;
+    for (int z = 0; z < tiles_z; ++z)
+        for (int x = 0; x < tiles_x; ++x) jobs.push_back({&verts, &indices, &areas, &s, cfg, x, z});
+    // Tiles build side by side; the mesh takes them in tile order, so the result does not depend on timing.
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i].build();
+    };
+    const unsigned helpers = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()) - 1,
+                                                static_cast<unsigned>(std::min<std::size_t>(jobs.size(), 4)) - 1);
+    std::vector<std::thread> threads;
+    for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+
+    std::unique_ptr<nav_mesh_data> out(new nav_mesh_data(s));
+    dtNavMeshParams params{};
+    std::copy(cfg.bmin, cfg.bmin + 3, params.orig);
+    params.tileWidth = params.tileHeight = static_cast<float>(tile_cells) * cfg.cs;
+    params.maxTiles = 1 << tile_bits;
+    params.maxPolys = 1 << (22 - tile_bits);
+    bool ok = !dtStatusFailed(out->detour_->mesh->init(&params));
+    int added = 0;
+    for (tile_job& j : jobs) {
+        ok = ok && !j.failed;
+        if (j.data == nullptr) continue;
+        if (ok && !dtStatusFailed(out->detour_->mesh->addTile(j.data, j.size, DT_TILE_FREE_DATA, 0, nullptr)))
+            ++added;
+        else
+            dtFree(j.data);
+        j.data = nullptr;
+    }
+    if (!ok) {
+        fail("the mesh");
+        return nullptr;
+    }
+    if (added == 0) {
+        log::warning("navigation mesh: no walkable surface");
+        return nullptr;
+    }
+    if (dtStatusFailed(out->detour_->query->init(out->detour_->mesh, max_search_nodes))) {
+        fail("the search");
+        return nullptr;
+    }
+    return out;
+}
+
+int nav_mesh_data::polygon_count() const {
+    const dtNavMesh& m = *detour_->mesh;
+    int count = 0;
+    for (int i = 0; i < m.getMaxTiles(); ++i)
+        if (const dtMeshTile* tile = m.getTile(i); tile != nullptr && tile->header != nullptr)
+            count += tile->header->polyCount;
+    return count;
+}
+
+nav_mesh_hit nav_mesh_data::sample_position(vec3 source, float max_distance, std::int32_t area_mask) const {
+    if (!(max_distance >= 0)) return {source, 0, false};
+    // Detour clamps the search box to the mesh; an infinite one would not survive its arithmetic.
+    const float reach = std::min(max_distance, 1e7f);
+    dtQueryFilter filter;
+    filter.setIncludeFlags(static_cast<unsigned short>(static_cast<std::uint32_t>(area_mask) & 0xffffu));
+    const float extents[3] = {reach, reach, reach};
+    dtPolyRef ref = 0;
+    vec3 nearest;
+    if (dtStatusFailed(detour_->query->findNearestPoly(floats(source), extents, &filter, &ref, &nearest.x)) || ref == 0)
+        return {source, 0, false};
+    const float distance = vec3::distance(source, nearest);
+    if (distance > max_distance) return {source, 0, false};
+    return {nearest, distance, true};
+}
+
+bool nav_mesh_data::calculate_path(vec3 from, vec3 to, std::int32_t area_mask, nav_path& out) const {
+    out.clear();
+    dtQueryFilter filter;
+    filter.setIncludeFlags(static_cast<unsigned short>(static_cast<std::uint32_t>(area_mask) & 0xffffu));
+    // Ends are searched within a box of the agent's reach: a few radii across, its height up and down.
+    const float across = std::max(2.0f, 4 * settings_.agent_radius);
+    const float extents[3] = {across, std::max(2.0f, settings_.agent_height), across};
+    const dtNavMeshQuery& q = *detour_->query;
+    dtPolyRef start = 0, end = 0;
+    vec3 start_point, end_point;
+    if (dtStatusFailed(q.findNearestPoly(floats(from), extents, &filter, &start, &start_point.x)) || start == 0 ||
+        dtStatusFailed(q.findNearestPoly(floats(to), extents, &filter, &end, &end_point.x)) || end == 0)
+        return false;
+    int count = 0;
+    const dtStatus found = q.findPath(start, end, &start_point.x, &end_point.x, &filter, detour_->polygons.data(),
+                                      &count, max_path_polygons);
+    if (dtStatusFailed(found) || count == 0) return false;
+    const bool complete =
+        detour_->polygons[static_cast<std::size_t>(count - 1)] == end && !dtStatusDetail(found, DT_PARTIAL_RESULT);
+    if (!complete) {
+        // The end of a partial path is the point of its last polygon nearest to the asked end.
+        if (dtStatusFailed(q.closestPointOnPoly(detour_->polygons[static_cast<std::size_t>(count - 1)], &end_point.x,
+                                                &end_point.x, nullptr)))
+            return false;
+    }
+    int corners = 0;
+    if (dtStatusFailed(q.findStraightPath(&start_point.x, &end_point.x, detour_->polygons.data(), count,
+                                          detour_->straight.data(), nullptr, nullptr, &corners,
+                                          static_cast<int>(nav_path::max_corners))))
+        return false;
+    for (int i = 0; i < corners; ++i) {
+        const float* v = &detour_->straight[static_cast<std::size_t>(i) * 3];
+        out.corners.push_back({v[0], v[1], v[2]});
+    }
+    out.status = complete ? nav_path_status::complete : nav_path_status::partial;
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// A built navigation mesh and its searches. Built once from triangles (see nav_geometry) with Recast, in square
+// tiles of 256 cells built side by side on up to four threads, into one Detour mesh; searching allocates nothing. Area
+// masks select areas by bit: everything walkable is area 0 (bit 0), so a mask without bit 0 finds nothing.
+#include <cstdint>
+#include <memory>
+
+#include "engine/math/bounds.h"
+#include "engine/nav/nav_build_settings.h"
+#include "engine/nav/nav_path.h"
+
+namespace engine {
+
+class nav_geometry;
+
+struct nav_mesh_hit {
+    vec3 position;
+    float distance = 0;
+    bool hit = false;
+};
+
+class nav_mesh_data {
+public:
+    static constexpr int walkable_area = 0;
+
+    // Null, with a log line, when the geometry gives no walkable surface or the build fails.
+    static std::unique_ptr<nav_mesh_data> build(const nav_geometry& geometry, const nav_build_settings& settings);
+    ~nav_mesh_data();
+    nav_mesh_data(const nav_mesh_data&) = delete;
+    nav_mesh_data& operator=(const nav_mesh_data&) = delete;
+
+    // The mesh point nearest to source within max_distance (units), on an area of the mask.
+    nav_mesh_hit sample_position(vec3 source, float max_distance, std::int32_t area_mask) const;
+    // A path between the mesh points nearest to from and to (searched within the agent's reach around each).
+    // False, with the path cleared and marked invalid, when either end is off the mesh.
+    bool calculate_path(vec3 from, vec3 to, std::int32_t area_mask, nav_path& out) const;
+
+    const nav_build_settings& settings() const { return settings_; }
+    int polygon_count() const;
+
+private:
+    struct detour;
+    explicit nav_mesh_data(const nav_build_settings& settings);
+
+    nav_build_settings settings_;
+    std::unique_ptr<detour> detour_;
+};
+
+} // namespace engine

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_geometry.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_mesh_data.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/terrain/terrain.h"
+#include "nav_yard.h"
+
+namespace {
+
+using engine::nav_mesh;
+using engine::nav_path;
+using engine::vec3;
+using namespace nav_test;
+
+struct yard : ::testing::Test {
+    engine::world w;
+    void SetUp() override { build_yard(w); }
+};
+
+bool inside_wall(vec3 p, float margin = 0) {
+    return std::fabs(p.x) < wall_half_length + margin && std::fabs(p.z) < wall_half_thickness + margin && p.y < 3;
+}
+
+TEST_F(yard, a_path_goes_round_the_end_of_the_wall) {
+    ASSERT_NE(nav_mesh::current(), nullptr);
+    nav_path path;
+    ASSERT_TRUE(nav_mesh::calculate_path({1, 0, -6}, {1, 0, 6}, nav_mesh::all_areas, path));
+    EXPECT_EQ(path.status, engine::nav_path_status::complete);
+    ASSERT_GE(path.corners.size(), 3u);
+    EXPECT_GT(path.length(), 12.0f) << "longer than the straight line";
+    EXPECT_LT(path.length(), 2 * std::hypot(6.0f, 6.5f)) << "by the nearer end, not a detour";
+    // The corners that turn lie round the wall's end, the agent's radius (and up to two voxels) clear of it.
+    const float radius = engine::nav_build_settings{}.agent_radius;
+    for (std::size_t i = 1; i + 1 < path.corners.size(); ++i) {
+        const vec3 c = path.corners[i];
+        const float off_end = std::fabs(c.x) - wall_half_length;
+        const float clearance =
+            std::hypot(std::max(off_end, 0.0f), std::max(std::fabs(c.z) - wall_half_thickness, 0.0f));
+        EXPECT_GE(off_end, 0.0f) << "corner " << i << " at the end of the wall";
+        EXPECT_GE(clearance, radius - 0.05f) << "corner " << i;
+        EXPECT_LE(clearance, radius + 0.5f) << "corner " << i;
+        EXPECT_NEAR(c.y, 0.0f, 0.3f);
+    }
+    // No leg crosses the wall.
+    for (std::size_t i = 1; i < path.corners.size(); ++i)
+        for (float t = 0; t <= 1; t += 0.05f)
+            EXPECT_FALSE(inside_wall(path.corners[i - 1] + (path.corners[i] - path.corners[i - 1]) * t));
+}
+
+TEST_F(yard, sample_position_snaps_to_the_mesh_edge_and_finds_nothing_far_away) {
+    const float edge = ground_half_size - engine::nav_build_settings{}.agent_radius;
+    const auto near_edge = nav_mesh::sample_position({25, 0, 3}, 10);
+    ASSERT_TRUE(near_edge.hit);
+    EXPECT_NEAR(near_edge.position.x, edge, 0.3f);
+    EXPECT_NEAR(near_edge.position.z, 3.0f, 0.3f);
+    EXPECT_NEAR(near_edge.distance, 25 - edge, 0.3f);
+
+    const auto in_wall = nav_mesh::sample_position({0, 1, 0.2f}, 3);
+    ASSERT_TRUE(in_wall.hit) << "a point inside the wall finds the ground beside it";
+    EXPECT_GE(std::fabs(in_wall.position.z), wall_half_thickness);
+
+    const auto on_ground = nav_mesh::sample_position({10, 0, 10}, 1);
+    ASSERT_TRUE(on_ground.hit);
+    EXPECT_LT(on_ground.distance, 0.3f);
+
+    EXPECT_FALSE(nav_mesh::sample_position({60, 0, 0}, 10).hit) << "farther than the distance limit";
+    EXPECT_FALSE(nav_mesh::sample_position({10, 0, 10}, 1, 0).hit) << "no areas in the mask";
+    EXPECT_FALSE(nav_mesh::sample_position({10, 0, 10}, std::nanf("")).hit);
+}
+
+TEST_F(yard, an_agent_walks_round_the_wall_and_stops_within_its_stopping_distance) {
+    engine::scene_object& guard = w.create_object("Guard");
+    guard.transform().set_position({1, 0, -6});
+    auto& agent = guard.add_component<engine::nav_agent>();
+    agent.set_speed(3);
+    agent.set_stopping_distance(0.5f);
+    const vec3 goal{1, 0, 6};
+    ASSERT_TRUE(agent.set_destination(goal));
+    EXPECT_GT(agent.remaining_distance(), 12.0f) << "along the path, not straight";
+    EXPECT_FALSE(agent.path_pending());
+    float walked = 0;
+    vec3 last = guard.transform().position();
+    int frames = 0;
+    while (agent.has_path() && frames < 1000) {
+        w.step(0.05f);
+        ++frames;
+        const vec3 now = guard.transform().position();
+        EXPECT_FALSE(inside_wall(now, 0.3f)) << "frame " << frames;
+        EXPECT_LE(vec3::distance(now, last), 3 * 0.05f + 1e-4f) << "no faster than its speed";
+        walked += vec3::distance(now, last);
+        last = now;
+    }
+    EXPECT_FALSE(agent.has_path());
+    EXPECT_LE(vec3::distance(guard.transform().position(), goal), 0.5f + 0.3f);
+    EXPECT_LE(agent.remaining_distance(), agent.stopping_distance() + 1e-4f);
+    EXPECT_GT(walked, 11.5f);
+    EXPECT_EQ(agent.velocity(), vec3::zero());
+}
+
+TEST_F(yard, an_agent_off_the_mesh_gets_no_path_and_a_warp_there_is_refused) {
+    engine::scene_object& o = w.create_object("Bird");
+    o.transform().set_position({0, 40, 0});
+    auto& agent = o.add_component<engine::nav_agent>();
+    EXPECT_FALSE(agent.set_destination({5, 0, 5}));
+    EXPECT_FALSE(agent.has_path());
+    EXPECT_FALSE(agent.warp({100, 0, 100}));
+    EXPECT_EQ(o.transform().position(), (vec3{0, 40, 0}));
+    EXPECT_TRUE(agent.warp({3, 0, 3}));
+    EXPECT_TRUE(agent.set_destination({3, 0, 8}));
+}
+
+TEST_F(yard, the_mesh_goes_with_its_surface) {
+    ASSERT_NE(nav_mesh::current(), nullptr);
+    w.destroy(*w.find("Navigation"));
+    w.step(0.02f);
+    EXPECT_EQ(nav_mesh::current(), nullptr);
+    nav_path path;
+    ASSERT_TRUE(nav_mesh::calculate_path({1, 0, -6}, {1, 0, 6}, nav_mesh::all_areas, path));
+    EXPECT_EQ(path.corners.size(), 2u) << "straight again";
+}
+
+TEST(nav_build, only_static_solid_colliders_on_walkable_layers_block_the_way) {
+    enum class wall_kind { trigger, moving_body, other_layer, switched_off };
+    for (const wall_kind kind :
+         {wall_kind::trigger, wall_kind::moving_body, wall_kind::other_layer, wall_kind::switched_off}) {
+        engine::world w;
+        engine::nav_build_settings settings;
+        settings.walkable_layers = engine::layer_bit(0);
+        w.begin_build();
+        add_block(w, "Paving", {0, -0.5f, 0}, {40, 1, 40});
+        engine::scene_object& wall = add_block(w, "Hedge", {0, 1.5f, 0}, {10, 3, 1});
+        switch (kind) {
+        case wall_kind::trigger:
+            wall.get_component<engine::box_collider>()->set_trigger(true);
+            break;
+        case wall_kind::moving_body:
+            wall.add_component<engine::rigid_body>().set_kinematic(true);
+            break;
+        case wall_kind::other_layer:
+            wall.set_layer(8);
+            break;
+        case wall_kind::switched_off:
+            wall.set_active(false);
+            break;
+        }
+        w.create_object("Navigation").add_component<engine::nav_mesh_surface>(settings);
+        w.end_build();
+        nav_path path;
+        ASSERT_TRUE(nav_mesh::calculate_path({1, 0, -6}, {1, 0, 6}, nav_mesh::all_areas, path));
+        EXPECT_EQ(path.corners.size(), 2u) << "kind " << static_cast<int>(kind);
+    }
+}
+
+TEST(nav_build, a_terrain_hill_is_walked_over_at_its_height) {
+    engine::world w;
+    auto data = std::make_shared<engine::terrain_data>("Meadow");
+    data->set_size({60, 10, 60});
+    constexpr int n = 61;
+    std::vector<float> heights(n * n);
+    // A round hill 4 m high (0.4 of the 10 m height range) at the centre of the meadow.
+    for (int z = 0; z < n; ++z)
+        for (int x = 0; x < n; ++x) {
+            const float dx = static_cast<float>(x - 30), dz = static_cast<float>(z - 30);
+            heights[static_cast<std::size_t>(z * n + x)] = 0.4f * std::exp(-(dx * dx + dz * dz) / 60.0f);
+        }
+    data->set_heights(n, heights);
+    w.begin_build();
+    engine::scene_object& meadow = w.create_object("Meadow");
+    meadow.transform().set_position({-30, 0, -30});
+    meadow.add_component<engine::terrain>(data);
+    w.create_object("Navigation").add_component<engine::nav_mesh_surface>();
+    w.end_build();
+    const auto top = nav_mesh::sample_position({0, 10, 0}, 10);
+    ASSERT_TRUE(top.hit);
+    EXPECT_NEAR(top.position.y, 4.0f, 0.3f);
+    const auto foot = nav_mesh::sample_position({20, 0, 20}, 2);
+    ASSERT_TRUE(foot.hit);
+    EXPECT_NEAR(foot.position.y, 0.0f, 0.3f);
+}
+
+TEST(nav_build, nothing_to_build_from_leaves_the_scene_straight) {
+    engine::world w;
+    w.begin_build();
+    w.create_object("Navigation").add_component<engine::nav_mesh_surface>();
+    w.end_build();
+    EXPECT_EQ(nav_mesh::current(), nullptr);
+    EXPECT_TRUE(nav_mesh::sample_position({1, 2, 3}, 0.1f).hit);
+}
+
+} // namespace
