@@ -109,12 +109,21 @@ void run_session::apply(const script_action& a) {
 }
 
 bool run_session::frame() {
-    engine::world& w = host_->world();
+    before_frame();
+    host_->frame();
+    return after_frame();
+}
+
+void run_session::before_frame() {
+    const engine::world& w = host_->world();
     trace_.set_now(w.time().time);
     const double clock = w.time().unscaled_time;
     while (next_action_ < script_.size() && script_[next_action_].time <= clock) apply(script_[next_action_++]);
     if (player_object_->active_self() != autoplay_) player_object_->set_active(autoplay_);
-    host_->frame();
+}
+
+bool run_session::after_frame() {
+    engine::world& w = host_->world();
     trace_.set_now(w.time().time);
     if (autoplay_ && startup_road_ && !startup_.done()) startup_.step();
     panels_.check(w);

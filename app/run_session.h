@@ -39,9 +39,13 @@ public:
     // One frame: the due script actions, the frame, the start-up road, the panels and the result. False when the
     // run is over (a result without --keep-going, or the app quit).
     bool frame();
+    // frame() in its parts, around the host's frame: the runner's own work before and after it.
+    void before_frame();
+    bool after_frame();
     // The last result reached, or running when none was.
     outcome result() const { return last_result_; }
     content::game_host& host() { return *host_; }
+    std::size_t watched_panels() const { return panels_.watched(); }
     // Ends the run (destruction steps may still trace) and saves; false when the store could not keep the run.
     bool close();
 
