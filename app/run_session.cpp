@@ -54,8 +54,11 @@ run_session::~run_session() { engine::event_system::set_click_observer(nullptr);
 void run_session::scene_loaded(const std::string& name) {
     trace_.line("scene", name);
     const engine::world& w = host_->world();
+    const content::scene_entry* e = content::find_scene(name);
     panels_.gather(w);
-    outcomes_.gather(w, content::find_scene(name));
+    outcomes_.gather(w, e);
+    // In a level the road is behind: the level's own player drives from here.
+    if (e != nullptr && !e->level_key.empty()) startup_road_ = false;
 }
 
 void run_session::start() { host_->open(start_.build_index); }

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/trace.h"
+#include "engine/app/application.h"
 #include "engine/app/network_reachability.h"
 #include "engine/core/scene_object.h"
-#include "services/analytics_sdk.h"
 #include "services/car_controller.h"
 #include "services/sound_player.h"
 #include "services/vehicle_scene_manager.h"
@@ -27,8 +27,10 @@ void sounds(trace& tr) {
         });
 }
 
-void analytics(trace& tr) {
-    services::analytics_sdk::current().set_event_observer([&tr](std::string_view name) { tr.line("analytics", name); });
+// Addresses the app opens (the shop's pages, the privacy policy): "app open <address>".
+void app(trace& tr) {
+    engine::application::current().set_open_address_observer(
+        [&tr](const std::string& address) { tr.line("app", "open " + address); });
 }
 
 // The device's network as the script switches it: "input offline", "input online".
@@ -38,8 +40,9 @@ void network(trace& tr) {
     });
 }
 
+// One entry per kind of line; a new kind (the first-person game's ads and analytics, say) is one more function.
 using source = void (*)(trace&);
-constexpr std::array<source, 4> sources{vehicles, sounds, analytics, network};
+constexpr std::array<source, 4> sources{vehicles, sounds, app, network};
 
 } // namespace
 
