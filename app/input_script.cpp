@@ -4,10 +4,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <istream>
 #include <iterator>
 #include <limits>
 #include <system_error>
 
+#include "app/controls.h"
 #include "engine/input/key_code.h"
 
 namespace runner {
@@ -33,6 +35,36 @@ bool to_number(std::string_view text, double& out) {
     const auto* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+// A click's object name: one word, or a name with spaces in double quotes. Anything after it is an error, so that
+// a forgotten quote is not taken for a name that no object has.
+bool object_name(std::string_view rest, std::string& name, std::string& why) {
+    if (rest.front() == '"') {
+        const auto close = rest.find('"', 1);
+        if (close == std::string_view::npos) {
+            why = "click's quoted name has no closing quote";
+            return false;
+        }
+        name = std::string(rest.substr(1, close - 1));
+        const std::string_view after = trim(rest.substr(close + 1));
+        if (name.empty()) {
+            why = "click needs an object name";
+            return false;
+        }
+        if (!after.empty()) {
+            why = "extra words after click \"" + name + "\": '" + std::string(after) + "'";
+            return false;
+        }
+        return true;
+    }
+    name = std::string(next_word(rest));
+    if (!rest.empty()) {
+        why = "extra words after click " + name + ": '" + std::string(rest) + "' (quote a name with spaces: click \"" +
+              name + " " + std::string(rest) + "\")";
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -67,7 +99,8 @@ script_parse parse_script(std::string_view text) {
         if (verb == "click") {
             if (rest.empty()) return fail("click needs an object name");
             a.what = v::click;
-            a.target = std::string(rest);
+            std::string why;
+            if (!object_name(rest, a.target, why)) return fail(why);
         } else if (verb == "axis") {
             a.what = v::axis;
             a.target = std::string(next_word(rest));
@@ -77,18 +110,23 @@ script_parse parse_script(std::string_view text) {
             if (a.target.empty() || !to_number(value, d) || std::fabs(d) > std::numeric_limits<float>::max() ||
                 !rest.empty())
                 return fail("axis needs a control and a number");
+            if (!is_axis(a.target))
+                return fail("unknown axis '" + a.target + "'; the axes are " + joined(axis_names()));
             a.value = static_cast<float>(d);
         } else if (verb == "press" || verb == "hold" || verb == "release") {
             a.what = verb == "press" ? v::press : verb == "hold" ? v::hold : v::release;
             a.target = std::string(next_word(rest));
             if (a.target.empty() || !rest.empty()) return fail(std::string(verb) + " needs one control name");
+            if (!is_button(a.target))
+                return fail("unknown button '" + a.target + "'; the buttons are " + joined(button_names()));
         } else if (verb == "key") {
             a.what = v::key;
             a.target = std::string(next_word(rest));
             const std::string_view state = next_word(rest);
             if (a.target.empty() || (state != "down" && state != "up") || !rest.empty())
                 return fail("key needs a key code and down or up");
-            if (!engine::parse_key_code(a.target)) return fail("unknown key code '" + a.target + "'");
+            if (!engine::parse_key_code(a.target))
+                return fail("unknown key code '" + a.target + "'; the keys are " + key_names_text());
             a.on = state == "down";
         } else if (verb == "offline" || verb == "online") {
             if (!rest.empty()) return fail(std::string(verb) + " takes nothing more");
@@ -103,6 +141,19 @@ script_parse parse_script(std::string_view text) {
         }
         r.actions.push_back(std::move(a));
     }
+    return r;
+}
+
+script_parse read_script(const std::string& path, std::istream& standard_input) {
+    if (path != "-") return read_script_file(path);
+    std::string text(std::istreambuf_iterator<char>(standard_input), std::istreambuf_iterator<char>{});
+    script_parse r;
+    if (standard_input.bad()) {
+        r.error = "cannot read the input script from standard input";
+        return r;
+    }
+    r = parse_script(text);
+    if (!r.error.empty()) r.error = "standard input: " + r.error;
     return r;
 }
 

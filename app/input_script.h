@@ -1,8 +1,10 @@
 #pragma once
 // The runner's input script: one timed action per line, '#' starts a comment, times are seconds of the runner's
-// own clock (real time) and never decrease.
+// own clock (real time) and never decrease. Control and key names are checked here (controls.h lists them); object
+// names are not, since a button may exist only in a later scene. A name with spaces is quoted.
 //   1.5  click   <object name>     2.0 axis <control> <value>    2.0 press|hold|release <control>
 //   3.0  key <key code> down|up    4.0 offline | online           5.0 autoplay on|off
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,5 +31,7 @@ script_parse parse_script(std::string_view text);
 // Reads and parses the script file; a file that cannot be read (missing, a folder, a read error) is an error too.
 // Errors name the file.
 script_parse read_script_file(const std::string& path);
+// As read_script_file; the path "-" reads the script from standard_input instead (errors then say so).
+script_parse read_script(const std::string& path, std::istream& standard_input);
 
 } // namespace runner

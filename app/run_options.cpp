@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "app/controls.h"
+
 namespace runner {
 namespace {
 
@@ -30,19 +32,29 @@ bool to_seconds(const std::string& text, double& out) {
 
 } // namespace
 
-const char* usage() {
+std::string usage() {
     return "usage: game [options]\n"
+           "  --list            print every scene with its build index and levels, then stop\n"
            "  --scene NAME      start in this scene (default: build index 0, the splash)\n"
            "  --level N         the mode's level, stored under the mode's level key before the scene loads\n"
+           "                    (needs --scene; --list shows each scene's levels)\n"
            "  --store PATH      the store file (default: in the user's data folder)\n"
            "  --fresh           start from an empty store\n"
            "  --seconds S       stop after S seconds of the runner's clock (default 600)\n"
            "  --fps N           frames per second of the runner's clock (default 60)\n"
-           "  --input FILE      timed actions: clicks, axes, buttons, keys, offline/online\n"
-           "  --autoplay        let the built-in player play\n"
+           "  --input FILE      timed actions: clicks, axes, buttons, keys, offline/online; - reads standard input\n"
+           "  --autoplay        let the built-in player play (from the splash or a menu: the start-up road too)\n"
+           "  --keep-going      play on past a result (next, restart, home) until --seconds have passed\n"
            "  --dump-store      print the store as key=value at the end\n"
-           "  --seed N          seed of the random source (default 1)\n"
-           "  --help            this text\n";
+           "  --seed N          seed of the random source and of the start-up road's mode and level (default 1)\n"
+           "  --help            this text\n"
+           "input script: <seconds> click NAME | axis CONTROL VALUE | press|hold|release CONTROL |\n"
+           "              key KEY down|up | offline | online | autoplay on|off   (quote names with spaces)\n"
+           "  axes: " +
+           joined(axis_names()) + "   buttons: " + joined(button_names()) +
+           "\n"
+           "  keys: " +
+           key_names_text() + " (or a key number)\n";
 }
 
 parse_result parse_options(const std::vector<std::string>& args) {
@@ -68,6 +80,10 @@ parse_result parse_options(const std::vector<std::string>& args) {
             o.autoplay = true;
         } else if (a == "--dump-store") {
             o.dump_store = true;
+        } else if (a == "--keep-going") {
+            o.keep_going = true;
+        } else if (a == "--list") {
+            o.list = true;
         } else if (a == "--scene") {
             if (!value(v)) return r;
             if (v.empty()) {
@@ -117,6 +133,8 @@ parse_result parse_options(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (o.level && !o.scene && !o.help && !o.list)
+        r.error = "--level needs a scene: add --scene NAME (game --list shows the scenes that take a level)";
     return r;
 }
 

@@ -15,11 +15,13 @@ struct run_options {
     bool fresh = false;               // start from an empty store
     double seconds = 600;             // longest run, seconds of the runner's clock
     int fps = 60;                     // frames per second of the runner's clock
-    std::optional<std::string> input; // input script file
+    std::optional<std::string> input; // input script file; "-" reads it from standard input
     bool autoplay = false;
     bool dump_store = false;
+    bool keep_going = false; // play on past a result until --seconds have passed
     std::uint32_t seed = 1;
     bool help = false;
+    bool list = false; // print the build list and stop
 };
 
 struct parse_result {
@@ -28,6 +30,6 @@ struct parse_result {
 };
 
 parse_result parse_options(const std::vector<std::string>& args);
-const char* usage();
+std::string usage();
 
 } // namespace runner

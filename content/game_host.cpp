@@ -1,18 +1,15 @@
 #include "content/game_host.h"
 
+#include "content/game_host_statics.h"
 #include "content/scene_catalog.h"
 #include "content/sound_clips.h"
 #include "engine/app/random.h"
-#include "engine/audio/audio_listener.h"
 #include "engine/store/active_store.h"
 #include "engine/store/memory_store.h"
 #include "engine/ui/event_system.h"
-#include "missions/StaticVariable.h"
-#include "services/shared_settings.h"
 #include "services/sound_player.h"
 #include "services/touch_controls.h"
 #include "services/vehicle_scene_manager.h"
-#include "shell/StartImagecontroller.h"
 #include "shell/first_start.h"
 
 namespace content {
@@ -36,12 +33,7 @@ game_host::game_host(std::unique_ptr<engine::key_value_store> store, std::uint32
 
 game_host::game_host(setup s)
     : store_(s.store ? std::move(s.store) : std::make_unique<engine::memory_store>()), installed_(store_.get()),
-      physics_(world_) {
-    // Process-wide state starts as on a fresh app start.
-    services::shared_settings::restore_defaults();
-    engine::audio_listener::reset();
-    StaticVariable::count = 0;
-    StartImagecontroller::firstcount = 0;
+      run_((register_game_statics(), s.scenes ? std::move(*s.scenes) : build_list())) {
     engine::random::set_seed(s.seed);
     if (s.first_start) seed_first_start(*store_);
 
@@ -50,19 +42,23 @@ game_host::game_host(setup s)
     services::vehicle_scene_manager::current();
     services::touch_controls::current();
     // Writes are coalesced: the store saves at the end of a frame in which something changed.
-    world_.add_phase_hook(engine::frame_phase::after_frame_end, [this] { store_->end_of_frame(); });
-    scenes_ = std::make_unique<engine::scene_manager>(world_, s.scenes ? std::move(*s.scenes) : build_list());
+    world().add_phase_hook(engine::frame_phase::after_frame_end, [this] { store_->end_of_frame(); });
 }
 
-game_host::~game_host() { scenes_.reset(); }
+game_host::~game_host() = default;
 
-bool game_host::open(std::string_view scene) { return scenes_->load_now(scene); }
-bool game_host::open(int build_index) { return scenes_->load_now(build_index); }
+bool game_host::close() {
+    run_.reset();
+    return store_->flush();
+}
+
+bool game_host::open(std::string_view scene) { return scenes().load_now(scene); }
+bool game_host::open(int build_index) { return scenes().load_now(build_index); }
 
 bool game_host::click(std::string_view button) { return engine::event_system::click_button(button); }
 
 bool game_host::shown(std::string_view name) const {
-    const engine::scene_object* o = world_.find(name, true);
+    const engine::scene_object* o = world().find(name, true);
     return o != nullptr && o->active_in_hierarchy();
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 // The app as it starts on a device, headless: the store installed as the app's settings and seeded on first start,
-// one world with its physics, the sound player with the game's clips, the touch controls and the vehicle package's
-// scene manager, and a scene manager over the build list. The runner plays through one; scenario tests make one
-// each. Frames run at a fixed step.
+// one run context (world, physics, scene manager over the build list, the process's statics reset), the sound
+// player with the game's clips, the touch controls and the vehicle package's scene manager. The runner plays
+// through one; scenario tests make one each, and hosts made one after another in one process each start clean.
+// Frames run at a fixed step.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
 
+#include "engine/app/run_context.h"
 #include "engine/core/world.h"
-#include "engine/physics/physics_world.h"
 #include "engine/scene/scene_list.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/key_value_store.h"
@@ -33,10 +34,10 @@ public:
     game_host(const game_host&) = delete;
     game_host& operator=(const game_host&) = delete;
 
-    engine::world& world() { return world_; }
-    const engine::world& world() const { return world_; }
-    engine::scene_manager& scenes() { return *scenes_; }
-    const engine::scene_manager& scenes() const { return *scenes_; }
+    engine::world& world() { return run_.world(); }
+    const engine::world& world() const { return run_.world(); }
+    engine::scene_manager& scenes() { return run_.scenes(); }
+    const engine::scene_manager& scenes() const { return run_.scenes(); }
     engine::key_value_store& store() { return *store_; }
     const engine::key_value_store& store() const { return *store_; }
     float frame_delta() const { return frame_delta_; }
@@ -45,9 +46,9 @@ public:
     // Loads a scene at once, as the app does at its start; false (and a log line) when it is unknown.
     bool open(std::string_view scene);
     bool open(int build_index);
-    void frame() { world_.step(frame_delta_); }
-    void frames(int n) { world_.run_frames(n, frame_delta_); }
-    void seconds(double s) { world_.run_seconds(s, frame_delta_); }
+    void frame() { world().step(frame_delta_); }
+    void frames(int n) { world().run_frames(n, frame_delta_); }
+    void seconds(double s) { world().run_seconds(s, frame_delta_); }
     // Runs frames until the condition holds or the time limit passes; true when it held.
     template <class F>
     bool run_until(F condition, double limit_seconds) {
@@ -58,6 +59,10 @@ public:
         }
         return condition();
     }
+
+    // Ends the run as the app's close does (the scene's destruction steps, then the world), then saves what is left.
+    // False when the store could not keep everything (the last save failed). After it only store() may be used.
+    bool close();
 
     bool click(std::string_view button);
     // Whether the first object of that name (active or not) is active in the hierarchy.
@@ -74,9 +79,7 @@ private:
     };
     std::unique_ptr<engine::key_value_store> store_;
     settings_guard installed_;
-    engine::world world_;
-    engine::physics_world physics_;
-    std::unique_ptr<engine::scene_manager> scenes_;
+    engine::run_context run_;
     float frame_delta_ = 1.0f / 60.0f;
 };
 

@@ -50,9 +50,31 @@ const std::array<scene_entry, 12> catalog{{
     {n::BikeParkingMode, 11, build_bike_parking_scene, k::BikeParking, "CompletePannel", "FailPannel", {}},
 }};
 
+// Levels of each scene that has them, as its builder makes them.
+struct level_range {
+    std::string_view scene;
+    int levels;
+};
+constexpr std::array<level_range, 7> level_ranges{{
+    {n::FormulaTransportCity, 20},
+    {n::LimoTransportCity, 20},
+    {n::MonsterTransportCity, 20},
+    {n::BikeTransportCity, 20},
+    {n::QuardBikeTransfer, 20},
+    {n::ParkingMode, 50},
+    {n::BikeParkingMode, 50},
+}};
+
 } // namespace
 
 std::span<const scene_entry> scene_catalog() { return catalog; }
+
+int scene_levels(const scene_entry& e) {
+    if (e.level_key.empty()) return 0;
+    for (const level_range& r : level_ranges)
+        if (r.scene == e.name) return r.levels;
+    return 0;
+}
 
 const scene_entry* find_scene(std::string_view name) {
     for (const auto& e : catalog)

@@ -21,6 +21,8 @@ struct scene_entry {
 std::span<const scene_entry> scene_catalog();
 const scene_entry* find_scene(std::string_view name);
 const scene_entry* find_scene(int build_index);
+// How many levels the scene's mode has (--level takes 0 .. that - 1); 0 for a scene without levels.
+int scene_levels(const scene_entry& e);
 
 // The build list for the scene manager.
 engine::scene_list build_list();

@@ -18,7 +18,22 @@ bool pressable(std::string_view name) {
     return b != nullptr && b->interactable() && b->active_and_enabled();
 }
 
+// Levels a fresh carousel opens in every mode.
+constexpr int open_levels = 5;
+
 } // namespace
+
+startup_choice startup_choice::for_seed(std::uint32_t seed) {
+    const auto modes = menu_modes();
+    const std::size_t count = modes.size();
+    // Seed 1 lands on the default mode; the offset is where it stands in the menu.
+    std::size_t offset = 0;
+    while (offset < count && modes[offset].name != startup_choice{}.mode) ++offset;
+    const std::size_t step = static_cast<std::uint32_t>(seed - 1U); // seed 0 wraps round, as unsigned numbers do
+    const menu_mode& m = modes[(offset + step) % count];
+    const int levels = m.slides < open_levels ? m.slides : open_levels;
+    return {std::string(m.name), static_cast<int>((step / count) % static_cast<std::size_t>(levels))};
+}
 
 startup_autopilot::startup_autopilot(startup_choice choice) : choice_(std::move(choice)) {
     const menu_mode* m = find_menu_mode(choice_.mode);

@@ -4,6 +4,7 @@
 // answers the consent form with acceptance, presses the splash's agree button (or ticks the consent box and
 // confirms it), presses the chosen mode's card, then the chosen level's slide. After the slide it is done and
 // leaves the level to the level's own player.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ namespace content {
 struct startup_choice {
     std::string mode = "Formula"; // a name of menu_modes()
     int level = 0;                // 0 .. the mode's slides - 1
+
+    // The choice a run's seed makes: seed 1 the default, other seeds walk through the modes first, then through
+    // the first levels of each (those a fresh carousel has open), so that different seeds play different modes.
+    static startup_choice for_seed(std::uint32_t seed);
 };
 
 class startup_autopilot {

@@ -6,16 +6,17 @@
 #include <unordered_map>
 
 #include "engine/app/log.h"
+#include "engine/core/run_slots.h"
 
 namespace engine {
 
 namespace {
-world* current_world = nullptr;
-}
+world*& current_world() { return current_run().current_world; }
+} // namespace
 
 world::world() {
-    assert(current_world == nullptr && "one world at a time");
-    current_world = this;
+    assert(current_world() == nullptr && "one world at a time");
+    current_world() = this;
     change_scratch_.resize(4);
 }
 
@@ -27,15 +28,15 @@ world::~world() {
     scheduler_.clear();
     components_.clear();
     objects_.clear();
-    current_world = nullptr;
+    current_world() = nullptr;
 }
 
 world& world::current() {
-    assert(current_world != nullptr && "no world");
-    return *current_world;
+    assert(current_world() != nullptr && "no world");
+    return *current_world();
 }
 
-bool world::exists() { return current_world != nullptr; }
+bool world::exists() { return current_world() != nullptr; }
 
 // ---- objects ---------------------------------------------------------------------------------------------------
 

@@ -4,28 +4,29 @@
 #include <cassert>
 
 #include "engine/app/log.h"
+#include "engine/core/run_slots.h"
 #include "engine/core/world.h"
 
 namespace engine {
 
 namespace {
-scene_manager* current_manager = nullptr;
+scene_manager*& current_manager() { return current_run().current_scenes; }
 
 void unknown(std::string_view what) { log::error("scene " + std::string(what) + " is not in the build list"); }
 } // namespace
 
 scene_manager::scene_manager(world& w, scene_list scenes) : world_(w), scenes_(std::move(scenes)) {
-    assert(current_manager == nullptr);
-    current_manager = this;
+    assert(current_manager() == nullptr);
+    current_manager() = this;
     hook_ = world_.add_phase_hook(frame_phase::frame_end, [this] { frame_end(); });
 }
 
 scene_manager::~scene_manager() {
     world_.remove_phase_hook(hook_);
-    current_manager = nullptr;
+    current_manager() = nullptr;
 }
 
-scene_manager* scene_manager::current() { return current_manager; }
+scene_manager* scene_manager::current() { return current_manager(); }
 
 void scene_manager::request(const scene_list::entry* e, std::shared_ptr<async_load> job) {
     if (pending_ != nullptr && pending_ != e)

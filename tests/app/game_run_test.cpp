@@ -5,42 +5,13 @@
 #include <sstream>
 #include <string>
 
-#include "app/game_run.h"
-#include "app/input_script.h"
-#include "support/test_folder.h"
+#include "app/game_run_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct run_output {
-    int status;
-    std::string out, err;
-};
-
-class game_run : public ::testing::Test {
-protected:
-    run_output run(runner::run_options o, const std::string& script = {}) {
-        o.store = (dir_ / "store.kv").string();
-        auto parsed = runner::parse_script(script);
-        EXPECT_EQ(parsed.error, "");
-        std::ostringstream out, err;
-        const int status = runner::run_game(o, parsed.actions, out, err);
-        return {status, out.str(), err.str()};
-    }
-    support::test_folder folder_{"game_run"};
-    const fs::path& dir_ = folder_.path();
-};
-
-runner::run_options level(const char* scene, int n) {
-    runner::run_options o;
-    o.scene = scene;
-    o.level = n;
-    o.fresh = true;
-    o.autoplay = true;
-    o.dump_store = true;
-    return o;
-}
+using support::game_run;
+using support::level;
 
 TEST_F(game_run, autoplay_finishes_a_formula_level_and_the_store_keeps_the_coins) {
     auto r = run(level("Formula transport City Scene", 0));
@@ -85,7 +56,9 @@ TEST_F(game_run, the_result_line_comes_last_even_when_the_closing_save_fails) {
     o.fresh = true;
     o.seconds = 0.5;
     auto r = run(o);
-    ASSERT_EQ(r.status, 0) << r.err;
+    // Lost progress is no success for a script: the status says so after the result line.
+    EXPECT_EQ(r.status, runner::exit_store_lost);
+    EXPECT_NE(r.err.find("the store could not save"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("could not save"), std::string::npos) << r.out;
     EXPECT_TRUE(r.out.ends_with("\nresult: running\n")) << r.out;
 }

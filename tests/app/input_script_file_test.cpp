@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/input_script.h"
@@ -49,6 +50,21 @@ TEST_F(input_script_file, a_malformed_line_names_the_file_and_the_line) {
     const auto r = runner::read_script_file(p);
     EXPECT_EQ(r.error, p + ": line 2: unknown action 'jump'");
     EXPECT_TRUE(r.actions.empty());
+}
+
+TEST_F(input_script_file, a_dash_reads_the_script_from_standard_input) {
+    std::istringstream in("0.5 click AgreeButton\n1 axis Vertical 1\n");
+    const auto r = runner::read_script("-", in);
+    EXPECT_EQ(r.error, "");
+    ASSERT_EQ(r.actions.size(), 2u);
+    EXPECT_EQ(r.actions[0].target, "AgreeButton");
+
+    std::istringstream bad("1 jump\n");
+    EXPECT_EQ(runner::read_script("-", bad).error, "standard input: line 1: unknown action 'jump'");
+    // Any other path is a file; standard input is left alone.
+    std::istringstream untouched("1 offline\n");
+    EXPECT_EQ(runner::read_script(write("s.txt", "1 online\n"), untouched).actions.front().what,
+              runner::script_action::verb::online);
 }
 
 } // namespace

@@ -12,13 +12,13 @@ using verb = runner::script_action::verb;
 TEST(run_options, reads_every_option) {
     auto r = parse_options({"--scene", "Formula transport City Scene", "--level", "3", "--store", "/tmp/s.kv",
                             "--fresh", "--seconds", "12.5", "--fps", "30", "--input", "in.txt", "--autoplay",
-                            "--dump-store", "--seed", "42"});
+                            "--dump-store", "--seed", "42", "--keep-going"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
     EXPECT_EQ(*o.scene, "Formula transport City Scene");
     EXPECT_EQ(*o.level, 3);
     EXPECT_EQ(*o.store, "/tmp/s.kv");
-    EXPECT_TRUE(o.fresh && o.autoplay && o.dump_store);
+    EXPECT_TRUE(o.fresh && o.autoplay && o.dump_store && o.keep_going);
     EXPECT_DOUBLE_EQ(o.seconds, 12.5);
     EXPECT_EQ(o.fps, 30);
     EXPECT_EQ(*o.input, "in.txt");
@@ -38,6 +38,7 @@ TEST(run_options, bad_arguments_are_reported_not_guessed) {
         {{"--seed", "99999999999"}, "--seed needs a whole number"},
         {{"--scene", ""}, "--scene needs a scene name"},
         {{"--bogus"}, "unknown argument '--bogus'"},
+        {{"--level", "3"}, "--level needs a scene: add --scene NAME"},
     };
     for (const auto& [args, expected] : cases) {
         auto r = parse_options(args);
@@ -47,11 +48,11 @@ TEST(run_options, bad_arguments_are_reported_not_guessed) {
 
 TEST(input_script, parses_each_action_with_comments_and_names_with_spaces) {
     auto r = parse_script("# a comment\n"
-                          "0.5 click Mode_05_Pause Button   # trailing comment\n"
+                          "0.5 click \"Mode_05_Pause Button\"   # trailing comment\n"
                           "1 axis Vertical 0.75\n"
-                          "1 press Brake\n"
-                          "2 hold Brake\n"
-                          "2.5 release Brake\n"
+                          "1 press Handbrake\n"
+                          "2 hold Handbrake\n"
+                          "2.5 release Handbrake\n"
                           "3 key escape down\n"
                           "4 offline\n"
                           "5 online\n"
@@ -68,6 +69,15 @@ TEST(input_script, parses_each_action_with_comments_and_names_with_spaces) {
     EXPECT_TRUE(r.actions[8].on);
 }
 
+TEST(run_options, list_and_help_stand_alone) {
+    EXPECT_TRUE(parse_options({"--list"}).options.list);
+    // --level without a scene is no error when nothing is played.
+    EXPECT_EQ(parse_options({"--list", "--level", "2"}).error, "");
+    const std::string help = runner::usage();
+    for (const char* word : {"--keep-going", "--list", "Handbrake", "Vertical", "left_shift", "a..z", "mouse0"})
+        EXPECT_NE(help.find(word), std::string::npos) << word;
+}
+
 TEST(input_script, a_malformed_line_names_its_number) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"1 click\n", "line 1: click needs an object name"},
@@ -79,6 +89,14 @@ TEST(input_script, a_malformed_line_names_its_number) {
         {"1 key spacebar down\n", "line 1: unknown key code 'spacebar'"},
         {"1 jump\n", "line 1: unknown action 'jump'"},
         {"1 offline now\n", "line 1: offline takes nothing more"},
+        // Names the valid ones, so a typo is mended at once.
+        {"1 axis Throttle 1\n", "line 1: unknown axis 'Throttle'; the axes are Horizontal, Vertical"},
+        {"1 press Brake\n", "line 1: unknown button 'Brake'; the buttons are Handbrake"},
+        {"1 key spacebar down\n", "line 1: unknown key code 'spacebar'; the keys are backspace, tab"},
+        {"1 click pause button\n", "line 1: extra words after click pause: 'button' (quote a name with spaces"},
+        {"1 click \"pause button\" now\n", "line 1: extra words after click \"pause button\": 'now'"},
+        {"1 click \"pause button\n", "line 1: click's quoted name has no closing quote"},
+        {"1 click \"\"\n", "line 1: click needs an object name"},
     };
     for (const auto& [text, expected] : cases) {
         auto r = parse_script(text);

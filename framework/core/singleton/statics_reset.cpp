@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/app/run_context.h"
+
 namespace TarvikFPSRuntime {
 
 namespace {
@@ -21,6 +23,8 @@ void RegisterStaticsReset(StaticsReset reset) {
     Registry& r = registry();
     std::lock_guard<std::mutex> guard(r.lock);
     if (std::find(r.resets.begin(), r.resets.end(), reset) == r.resets.end()) r.resets.push_back(reset);
+    // Every run of the app starts and ends with these statics reset.
+    engine::run_context::register_reset(reset);
 }
 
 void ResetFrameworkStaticsForTests() {

@@ -1,7 +1,7 @@
 #pragma once
-// Test support: the framework's statics (each service type's singleton state, AInput's binding, the layer-name
-// constants) register their reset when first used, so a test can start as a fresh run would. The game never calls
-// ResetFrameworkStaticsForTests.
+// The framework's statics (each service type's singleton state, AInput's binding, the layer-name constants)
+// register their reset when first used, also with the engine's run context, so every run of the app (and a test
+// that calls ResetFrameworkStaticsForTests) starts as a fresh one would.
 namespace TarvikFPSRuntime {
 
 using StaticsReset = void (*)();

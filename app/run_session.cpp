@@ -1,0 +1,154 @@
+#include "app/run_session.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/trace.h"
+#include "app/trace_sources.h"
+#include "content/autopilot.h"
+#include "content/game_host.h"
+#include "content/scene_catalog.h"
+#include "engine/app/application.h"
+#include "engine/app/network_reachability.h"
+#include "engine/input/input_state.h"
+#include "engine/input/key_code.h"
+#include "engine/store/key_value_store.h"
+#include "engine/ui/event_system.h"
+#include "services/touch_controls.h"
+
+namespace runner {
+namespace {
+
+std::string fmt(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    return buf;
+}
+
+} // namespace
+
+run_session::run_session(const run_options& o, const std::vector<script_action>& script,
+                         const content::scene_entry& start, std::unique_ptr<engine::key_value_store> store, trace& tr)
+    : options_(o), script_(script), start_(start), trace_(tr),
+      host_(std::make_unique<content::game_host>(std::move(store), o.seed)),
+      panels_([this](const std::string& name, bool on) { trace_.line("panel", name + (on ? " on" : " off")); }),
+      startup_(content::startup_choice::for_seed(o.seed)), startup_road_(start.level_key.empty()),
+      autoplay_(o.autoplay) {
+    engine::world& w = host_->world();
+    host_->set_frame_delta(1.0f / static_cast<float>(o.fps));
+    host_->scenes().set_loaded_observer([this](const std::string& name) { scene_loaded(name); });
+    w.set_time_scale_observer([this](float scale) { trace_.line("time", "scale " + fmt(scale)); });
+    engine::event_system::set_click_observer(
+        [this](const std::string& name) { trace_.line("input", "click " + name); });
+    connect_trace_sources(tr);
+
+    // The built-in player lives on an object kept across loads, switched on while autoplay is on.
+    player_object_ = &w.create_object("Autoplay");
+    w.keep_across_loads(*player_object_);
+    player_object_->add_component<autopilot>();
+    player_object_->set_active(autoplay_);
+}
+
+run_session::~run_session() { engine::event_system::set_click_observer(nullptr); }
+
+void run_session::scene_loaded(const std::string& name) {
+    trace_.line("scene", name);
+    const engine::world& w = host_->world();
+    const content::scene_entry* e = content::find_scene(name);
+    panels_.gather(w);
+    outcomes_.gather(w, e);
+    // In a level the road is behind: the level's own player drives from here.
+    if (e != nullptr && !e->level_key.empty()) startup_road_ = false;
+}
+
+void run_session::start() { host_->open(start_.build_index); }
+
+void run_session::apply(const script_action& a) {
+    using v = script_action::verb;
+    auto& touch = services::touch_controls::current();
+    switch (a.what) {
+    case v::click:
+        // A click that goes through is traced by the click observer, from whichever source it comes.
+        if (!engine::event_system::click_button(a.target))
+            trace_.line("input", "click " + a.target + " missed: no active button of that name");
+        break;
+    case v::axis:
+        touch.set_axis(a.target, a.value);
+        trace_.line("input", "axis " + a.target + " " + fmt(a.value));
+        break;
+    case v::press:
+    case v::hold:
+    case v::release:
+        if (a.what == v::press) touch.press(a.target);
+        if (a.what == v::hold) touch.hold(a.target);
+        if (a.what == v::release) touch.release(a.target);
+        trace_.line("input", std::string(a.what == v::press  ? "press "
+                                         : a.what == v::hold ? "hold "
+                                                             : "release ") +
+                                 a.target);
+        break;
+    case v::key:
+        // The parser let only known key names through.
+        if (auto k = engine::parse_key_code(a.target)) {
+            if (a.on)
+                engine::input_state::current().press(*k);
+            else
+                engine::input_state::current().release(*k);
+            trace_.line("input", "key " + a.target + (a.on ? " down" : " up"));
+        }
+        break;
+    case v::offline:
+        // Traced by the network's observer as "input offline".
+        engine::network_reachability::current().set_state(engine::reachability::not_reachable);
+        break;
+    case v::online:
+        engine::network_reachability::current().set_state(engine::reachability::via_local_area);
+        break;
+    case v::autoplay:
+        autoplay_ = a.on;
+        trace_.line("input", a.on ? "autoplay on" : "autoplay off");
+        break;
+    }
+}
+
+bool run_session::frame() {
+    before_frame();
+    host_->frame();
+    return after_frame();
+}
+
+void run_session::before_frame() {
+    const engine::world& w = host_->world();
+    trace_.set_now(w.time().time);
+    const double clock = w.time().unscaled_time;
+    while (next_action_ < script_.size() && script_[next_action_].time <= clock) apply(script_[next_action_++]);
+    if (player_object_->active_self() != autoplay_) player_object_->set_active(autoplay_);
+}
+
+bool run_session::after_frame() {
+    engine::world& w = host_->world();
+    trace_.set_now(w.time().time);
+    if (autoplay_ && startup_road_ && !startup_.done()) startup_.step();
+    panels_.check(w);
+    const outcome now = outcomes_.read(w);
+    if (now != shown_) {
+        shown_ = now;
+        if (now != outcome::running) {
+            last_result_ = now;
+            trace_.line("result", to_text(now));
+            if (!options_.keep_going) return false;
+        }
+    }
+    if (engine::application::current().quit_requested()) {
+        trace_.line("app", "quit");
+        return false;
+    }
+    return true;
+}
+
+bool run_session::close() {
+    engine::event_system::set_click_observer(nullptr);
+    return host_->close();
+}
+
+} // namespace runner

@@ -1,0 +1,72 @@
+#pragma once
+// One run of the app as the runner plays it, frame by frame: the host on the run's store, the trace's sources, the
+// panels and result panels watched through handles, the input script and the built-in players (the level's and,
+// from the splash or a menu, the start-up road's). run_game drives one to its end; a benchmark drives its frames.
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "app/input_script.h"
+#include "app/outcome_watch.h"
+#include "app/panel_watch.h"
+#include "app/run_options.h"
+#include "content/startup_autopilot.h"
+
+namespace content {
+class game_host;
+struct scene_entry;
+} // namespace content
+namespace engine {
+class key_value_store;
+class scene_object;
+} // namespace engine
+
+namespace runner {
+
+class trace;
+
+class run_session {
+public:
+    // The store is the run's own; the start scene must be in the build list.
+    run_session(const run_options& o, const std::vector<script_action>& script, const content::scene_entry& start,
+                std::unique_ptr<engine::key_value_store> store, trace& tr);
+    ~run_session();
+    run_session(const run_session&) = delete;
+    run_session& operator=(const run_session&) = delete;
+
+    // Loads the start scene.
+    void start();
+    // One frame: the due script actions, the frame, the start-up road, the panels and the result. False when the
+    // run is over (a result without --keep-going, or the app quit).
+    bool frame();
+    // frame() in its parts, around the host's frame: the runner's own work before and after it.
+    void before_frame();
+    bool after_frame();
+    // The last result reached, or running when none was.
+    outcome result() const { return last_result_; }
+    content::game_host& host() { return *host_; }
+    std::size_t watched_panels() const { return panels_.watched(); }
+    // Ends the run (destruction steps may still trace) and saves; false when the store could not keep the run.
+    bool close();
+
+private:
+    void apply(const script_action& a);
+    void scene_loaded(const std::string& name);
+
+    const run_options& options_;
+    const std::vector<script_action>& script_;
+    const content::scene_entry& start_;
+    trace& trace_;
+    std::unique_ptr<content::game_host> host_;
+    panel_watch panels_;
+    outcome_watch outcomes_;
+    content::startup_autopilot startup_;
+    bool startup_road_; // the start scene is the splash or a menu: the built-in player takes the road first
+    engine::scene_object* player_object_ = nullptr;
+    bool autoplay_;
+    std::size_t next_action_ = 0;
+    outcome shown_ = outcome::running;
+    outcome last_result_ = outcome::running;
+};
+
+} // namespace runner

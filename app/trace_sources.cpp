@@ -1,0 +1,53 @@
+#include "app/trace_sources.h"
+
+#include <array>
+#include <string>
+
+#include "app/trace.h"
+#include "engine/app/application.h"
+#include "engine/app/network_reachability.h"
+#include "engine/core/scene_object.h"
+#include "services/car_controller.h"
+#include "services/sound_player.h"
+#include "services/vehicle_scene_manager.h"
+
+namespace runner {
+namespace {
+
+void vehicles(trace& tr) {
+    services::vehicle_scene_manager::current().on_active_vehicle_changed.add([&tr](services::car_controller* v) {
+        tr.line("vehicle", v != nullptr ? v->object().name() : std::string("none"));
+    });
+}
+
+void sounds(trace& tr) {
+    if (auto* player = services::sound_player::instance())
+        player->on_sound_played.add([&tr](services::sound_kind kind, std::string_view clip) {
+            tr.line("sound", std::string(services::sound_kind_name(kind)) + " " + std::string(clip));
+        });
+}
+
+// Addresses the app opens (the shop's pages, the privacy policy): "app open <address>".
+void app(trace& tr) {
+    engine::application::current().set_open_address_observer(
+        [&tr](const std::string& address) { tr.line("app", "open " + address); });
+}
+
+// The device's network as the script switches it: "input offline", "input online".
+void network(trace& tr) {
+    engine::network_reachability::current().set_observer([&tr](engine::reachability r) {
+        tr.line("input", r == engine::reachability::not_reachable ? "offline" : "online");
+    });
+}
+
+// One entry per kind of line; a new kind (the first-person game's ads and analytics, say) is one more function.
+using source = void (*)(trace&);
+constexpr std::array<source, 4> sources{vehicles, sounds, app, network};
+
+} // namespace
+
+void connect_trace_sources(trace& tr) {
+    for (source connect : sources) connect(tr);
+}
+
+} // namespace runner

@@ -1,0 +1,71 @@
+// The runner's own work in a frame asks nothing of the heap, and a scene that is gone leaves nothing behind in it:
+// restarting a level again and again keeps the same number of watched panels.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/run_session.h"
+#include "app/trace.h"
+#include "content/game_host.h"
+#include "content/scene_catalog.h"
+#include "engine/store/memory_store.h"
+
+// The counting allocation functions of the benchmarks serve this program too.
+#include "bench/alloc_counter_impl.h"
+
+namespace {
+
+struct session_on {
+    explicit session_on(const char* scene, int level) {
+        options.scene = scene;
+        options.level = level;
+        options.seconds = 1e6;
+        options.keep_going = true;
+        const content::scene_entry* e = content::find_scene(scene);
+        auto store = std::make_unique<engine::memory_store>();
+        store->set_int(e->level_key, level);
+        session = std::make_unique<runner::run_session>(options, script, *e, std::move(store), tr);
+        session->start();
+    }
+    // Allocations of the runner's own work around the game's frames (the game's own are not counted).
+    std::size_t runner_allocations_over(int frames) {
+        std::size_t counted = 0;
+        for (int i = 0; i < frames; ++i) {
+            std::size_t before = bench::allocations.load();
+            session->before_frame();
+            counted += bench::allocations.load() - before;
+            session->host().frame();
+            before = bench::allocations.load();
+            session->after_frame();
+            counted += bench::allocations.load() - before;
+        }
+        return counted;
+    }
+    runner::run_options options;
+    std::vector<runner::script_action> script;
+    std::ostringstream out;
+    runner::trace tr{out};
+    std::unique_ptr<runner::run_session> session;
+};
+
+TEST(runner_frame, the_runner_s_own_work_in_a_warm_level_allocates_nothing) {
+    for (const char* scene : {"GamePlayParkingMode", "Formula transport City Scene"}) {
+        session_on s(scene, 0);
+        s.runner_allocations_over(120); // warm-up: the level's start and its first lines
+        EXPECT_EQ(s.runner_allocations_over(600), 0u) << scene;
+    }
+}
+
+TEST(runner_frame, restarting_a_level_keeps_nothing_of_the_scenes_that_went) {
+    session_on s("Formula transport City Scene", 0);
+    s.runner_allocations_over(5);
+    const std::size_t watched = s.session->watched_panels();
+    ASSERT_GT(watched, 3u);
+    for (int restart = 0; restart < 40; ++restart) {
+        s.session->host().scenes().load("Formula transport City Scene");
+        s.runner_allocations_over(3);
+        ASSERT_EQ(s.session->watched_panels(), watched) << "after restart " << restart;
+    }
+}
+
+} // namespace
