@@ -13,6 +13,7 @@
 #include "missions/TimeControllerBike.h"
 #include "missions/rider_fall_handler.h"
 #include "services/flashing_light.h"
+#include "services/follow_camera.h"
 #include "services/motorbike_camera.h"
 #include "services/rider_animation.h"
 #include "services/vehicle_light.h"
@@ -185,6 +186,8 @@ void build_bike_transport_scene(engine::world& w) {
     engine::ui_image& parking_image = transport_kit::make_image(w, &canvas, "Mode_02_Image_Parking");
     parking_image.set_fill_amount(0);
     engine::scene_object& police_light = transport_kit::make_image(w, &canvas, "Mode_02_Police_Light_Image").object();
+    // The package camera the reset button works through: it follows whichever vehicle the player drives.
+    make_object(w, &police_light, "ResetCamera").add_component<services::follow_camera>().follow_active_vehicle = true;
     engine::scene_object& time_panel = make_object(w, &canvas, "Mode_02_parking_Time_text", false);
     engine::ui_text& counter_text = make_text(w, &time_panel, "Mode_02_Counter_Time", "00:00");
     engine::scene_object& time_up_panel = make_object(w, &canvas, "TimeUpPanel", false);

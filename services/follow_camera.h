@@ -13,8 +13,12 @@ public:
     float distance = 6;
     float height = 2.5f;
 
-    // The vehicle followed; null when none was given or it is gone.
-    engine::scene_object* player_vehicle() const { return target_.get(); }
+    // With this set (scene data) the camera follows the scene manager's active player vehicle, whichever it is,
+    // instead of a target given to it: the package's camera of a scene whose vehicles change hands.
+    bool follow_active_vehicle = false;
+
+    // The vehicle followed; null when none was given (or none is active) or it is gone.
+    engine::scene_object* player_vehicle() const;
     void set_target(engine::scene_object* vehicle) { target_ = vehicle; }
 
     // Reset-over-ride: the player vehicle stands upright where it is, facing its current heading, and stops
