@@ -4,6 +4,7 @@
 #include "engine/math/quat.h"
 #include "engine/physics/rigid_body.h"
 #include "services/car_controller.h"
+#include "services/rider_animation.h"
 #include "services/vehicle_scene_manager.h"
 
 namespace services {
@@ -28,6 +29,7 @@ void follow_camera::reset_player_vehicle() {
         t.set_rotation(upright);
     }
     if (car_controller* car = vehicle->get_component<car_controller>()) car->stop_at_once();
+    if (rider_animation* rider = vehicle->get_component<rider_animation>()) rider->get_up(); // back on the bike
 }
 
 void follow_camera::on_after_frame() {

@@ -22,7 +22,8 @@ public:
     void set_target(engine::scene_object* vehicle) { target_ = vehicle; }
 
     // Reset-over-ride: the player vehicle stands upright where it is, facing its current heading, and stops
-    // (velocity, spin and the car's own speed). Nothing without a player vehicle.
+    // (velocity, spin and the car's own speed); a fallen rider is back on the bike. Nothing without a player
+    // vehicle.
     void reset_player_vehicle();
 
     void on_after_frame() override;

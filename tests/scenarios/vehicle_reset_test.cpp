@@ -8,6 +8,7 @@
 
 #include "engine/math/quat.h"
 #include "engine/physics/rigid_body.h"
+#include "services/rider_animation.h"
 #include "shell/scene_names.h"
 #include "shell/store_keys.h"
 #include "support/scene_host.h"
@@ -45,6 +46,9 @@ TEST_P(vehicle_reset, the_reset_button_stands_the_player_vehicle_upright_and_sti
     const engine::vec3 up = vehicle->transform().rotation() * engine::vec3::up();
     EXPECT_GT(up.y, 0.999f) << "still on its side";
     EXPECT_LT(body->velocity().length(), 1e-3f);
+    if (const auto* rider = vehicle->get_component<services::rider_animation>()) {
+        EXPECT_FALSE(rider->rider_down()) << "the rider who fell with the bike is back on it";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
