@@ -9,6 +9,7 @@
 #include "missions/ParkingPointColliderBikeParking.h"
 #include "missions/rider_fall_handler.h"
 #include "services/car_controller.h"
+#include "services/follow_camera.h"
 #include "services/rider_animation.h"
 #include "shell/UiManagerBikeParking.h"
 
@@ -73,6 +74,9 @@ void build_bike_parking_scene(engine::world& w) {
     auto& fail = bike.add_component<FailBikeParking>();
 
     const parking_kit::built_views views = parking_kit::make_views(w);
+    // The controller points no camera here: the camera follows the motorbike from the start, so that the reset
+    // button (which works through it) finds the bike.
+    views.camera->get_component<services::follow_camera>()->set_target(&bike);
     const parking_kit::built_ui u = parking_kit::build_ui(w, ui, {"MegaOffer", "start_effect", true});
     transport_kit::make_button(w, u.canvas, store_button, game, "CP");
     parking_kit::bind(game, ui, fail, bike, map, views, u);

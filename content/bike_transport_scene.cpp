@@ -13,6 +13,7 @@
 #include "missions/TimeControllerBike.h"
 #include "missions/rider_fall_handler.h"
 #include "services/flashing_light.h"
+#include "services/follow_camera.h"
 #include "services/motorbike_camera.h"
 #include "services/rider_animation.h"
 #include "services/vehicle_light.h"
@@ -81,7 +82,7 @@ constexpr std::array<vehicle_row, 32> vehicles = {{
 constexpr int level_count = 20;
 // Countdown limit per level slot (level % 10), seconds.
 constexpr std::array<int, 10> time_limits = {90, 60, 90, 60, 90, 90, 60, 60, 90, 90};
-constexpr bool instant_load = false;    // the loading panel stays up at least loading_time
+constexpr bool instant_load = true;     // offline the scene runs at 1e-27: a minimum in scaled time would never pass
 constexpr float loading_time = 2;       // seconds of game time
 constexpr float ground_half_size = 300; // metres
 // Children of a motorbike's body (child 0): the pause hides child 3 on levels 0..4, child 2 on the others.
@@ -92,7 +93,6 @@ std::string numbered(const std::string& base, std::size_t i) { return base + "_"
 struct built_world {
     std::vector<engine::handle<engine::scene_object>> vehicles, park_points, levels, win_rigs;
     std::vector<engine::scene_object*> sensors;
-    std::vector<engine::scene_object*> countdowns; // one per level root: switching the root off stops it
 };
 
 built_world build_world(engine::world& w) {
@@ -105,7 +105,6 @@ built_world build_world(engine::world& w) {
         const auto i = static_cast<std::size_t>(l);
         engine::scene_object& root = make_object(w, &level_holder, numbered("Bike_Level", i), false);
         make_object(w, &root, "Props");
-        b.countdowns.push_back(&make_object(w, &root, "Countdown"));
         b.levels.emplace_back(root);
         b.win_rigs.emplace_back(make_object(w, nullptr, numbered("Mode_02_Vehicle_Cam_Rots", i), false));
     }
@@ -187,6 +186,8 @@ void build_bike_transport_scene(engine::world& w) {
     engine::ui_image& parking_image = transport_kit::make_image(w, &canvas, "Mode_02_Image_Parking");
     parking_image.set_fill_amount(0);
     engine::scene_object& police_light = transport_kit::make_image(w, &canvas, "Mode_02_Police_Light_Image").object();
+    // The package camera the reset button works through: it follows whichever vehicle the player drives.
+    make_object(w, &police_light, "ResetCamera").add_component<services::follow_camera>().follow_active_vehicle = true;
     engine::scene_object& time_panel = make_object(w, &canvas, "Mode_02_parking_Time_text", false);
     engine::ui_text& counter_text = make_text(w, &time_panel, "Mode_02_Counter_Time", "00:00");
     engine::scene_object& time_up_panel = make_object(w, &canvas, "TimeUpPanel", false);
@@ -196,7 +197,10 @@ void build_bike_transport_scene(engine::world& w) {
     engine::scene_object& loading_panel =
         transport_kit::make_loading_panel(w, &canvas, "Loading_Pannel", instant_load, loading_time).object();
 
-    for (engine::scene_object* holder : b.countdowns) {
+    // One countdown under each set of driving controls: only the one the level drives with runs, and the win,
+    // which hides those controls, stops it.
+    for (engine::scene_object* controls : {&car_controls, &bike_controls}) {
+        engine::scene_object* holder = &make_object(w, controls, "Countdown");
         auto& countdown = holder->add_component<TimeControllerBike>();
         countdown.Mode_02_Counter_Time = counter_text;
         countdown.Mode_02_Time_Up_text = time_up_text;

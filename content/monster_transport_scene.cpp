@@ -12,15 +12,14 @@
 
 namespace {
 
-
 // Vehicles and park points: the car modes' shared city, content/city_vehicles.h.
 using transport_scene::city_vehicles;
 
 constexpr int level_count = 20;
 // Countdown limit per level slot (level % 10), seconds.
 constexpr std::array<int, 10> time_limits = {120, 75, 90, 75, 120, 120, 120, 75, 120, 125};
-constexpr bool instant_load = false; // the loading panel stays up at least loading_time
-constexpr float loading_time = 2;    // seconds of game time
+constexpr bool instant_load = true; // offline the scene runs at 1e-27: a minimum in scaled time would never pass
+constexpr float loading_time = 2;   // seconds of game time
 
 transport_scene::mode_names names() {
     transport_scene::mode_names n;

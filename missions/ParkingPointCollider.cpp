@@ -46,7 +46,7 @@ void ParkingPointCollider::on_frame() {
     park_test::make_kinematic(self);
     park_test::stop_car(self);
     park_test::disable_collider(*hit); // the park point cannot count twice
-    StaticVariable::count += 1;
+    StaticVariable::add_park();
     engine::log::info("count= " + std::to_string(StaticVariable::count));
     if (StaticVariable::count >= 1) invoke(park_test::next_car_call, park_test::next_car_delay);
     if (park_test::level_won(StaticVariable::count, level)) {

@@ -15,6 +15,7 @@
 #include "services/motorbike_camera.h"
 #include "services/vehicle_light.h"
 #include "shell/UiManagerBike.h"
+#include "shell/mission_ui.h"
 #include "shell/store_keys.h"
 
 engine::handle<ParkingPointColliderBike> ParkingPointColliderBike::instance;
@@ -23,8 +24,7 @@ namespace {
 
 constexpr const char* owner = "ParkingPointColliderBike";
 constexpr float full_fill = 1;
-constexpr int bike_controls_level = 0; // the level won on the motorbike controls; 1..9 hide the car controls
-constexpr int last_car_controls_level = 9;
+constexpr int last_won_level = 9; // the levels the sensor's level check can win
 constexpr int log_unlock_fallback = 1;
 
 void hide(const engine::handle<engine::scene_object>& o) {
@@ -59,6 +59,7 @@ void ParkingPointColliderBike::on_frame() {
     UiManagerBike* ui = UiManagerBike::instance.get();
     GameControllerBike* game = GameControllerBike::instance.get();
     if (ui == nullptr || game == nullptr) return;
+    if (mission_ui::panel_up(ui->Loading_Pannel)) return; // the scene is being left
     engine::scene_object& self = object();
     // A hit on anything but a park point changes nothing here.
     engine::collider* hit = park_test::reach_park_point(*this, {WaitForEndCutScene, CanonScene, CutScene}, nullptr);
@@ -69,7 +70,7 @@ void ParkingPointColliderBike::on_frame() {
     // The car controller stays on: the kinematic body alone holds the vehicle.
     park_test::make_kinematic(self);
     park_test::disable_collider(*hit); // the park point cannot count twice
-    StaticVariable::count += 1;
+    StaticVariable::add_park();
     engine::log::info("count= " + std::to_string(StaticVariable::count));
     if (StaticVariable::count >= 1) invoke(park_test::next_car_call, park_test::next_car_delay);
     if (!park_test::level_won(StaticVariable::count, level)) return;
@@ -79,10 +80,14 @@ void ParkingPointColliderBike::on_frame() {
     if (engine::scene_object* rig = transport_setup::entry(game->Mode_02_Vehicle_Cam_Rots, level, "win camera rigs"))
         rig->set_active(true);
     invoke(park_test::success_call, park_test::success_delay);
-    if (level == bike_controls_level)
-        hide(game->Bike_Controls_Canvas);
-    else if (level <= last_car_controls_level)
-        hide(game->Car_Controls_Canvas);
+    // The win hides the controls the level is driven with; the countdown sits under them, so it stops at the win.
+    // (Hiding the car controls on the motorbike levels 4, 5 and 9 left the motorbike's controls and countdown
+    // running, and a level won within 5 s of its limit ended as time-up.)
+    if (level >= 0 && level <= last_won_level) {
+        const bool on_bike = GameControllerBike::level_rows[static_cast<std::size_t>(level)].kind ==
+                             GameControllerBike::vehicle_kind::bike;
+        hide(on_bike ? game->Bike_Controls_Canvas : game->Car_Controls_Canvas);
+    }
     const int unlocked = park_test::raise_unlock_always(store_keys::UnlockedLevelsBike, level);
     StaticVariable::count = 0;
     if (level == 0) engine::log::info("Level Index = " + std::to_string(unlocked));

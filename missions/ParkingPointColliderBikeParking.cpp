@@ -5,11 +5,13 @@
 #include "engine/app/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/math/scalar.h"
 #include "engine/physics/box_collider.h"
 #include "engine/store/active_store.h"
 #include "missions/GameControllerBikeParking.h"
 #include "missions/parking_trigger.h"
 #include "shell/UiManagerBikeParking.h"
+#include "shell/mission_ui.h"
 #include "shell/store_keys.h"
 
 engine::handle<ParkingPointColliderBikeParking> ParkingPointColliderBikeParking::instance;
@@ -33,6 +35,7 @@ void ParkingPointColliderBikeParking::on_trigger_enter(engine::collider& other) 
         engine::log::warning("ParkingPointColliderBikeParking: no controller or UI manager in the scene");
         return;
     }
+    if (mission_ui::leaving(ui->Quality_loading, "parking spot")) return;
     if (auto* box = entering.get_component<engine::box_collider>())
         box->set_enabled(false);
     else
@@ -51,7 +54,7 @@ void ParkingPointColliderBikeParking::on_trigger_enter(engine::collider& other) 
     const int level = ui->LevelIndexBikeParking;
     if (level >= 0 && level < parking_trigger::level_count)
         store.set_int(store_keys::UnlockedLevelsBikeParking,
-                      store.get_int(store_keys::UnlockedLevelsBikeParking, level) + 1);
+                      engine::mathf::saturating_add(store.get_int(store_keys::UnlockedLevelsBikeParking, level), 1));
 }
 
 void ParkingPointColliderBikeParking::Successfunc() {

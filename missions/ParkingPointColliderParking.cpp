@@ -30,6 +30,7 @@ void ParkingPointColliderParking::on_trigger_enter(engine::collider& other) {
         engine::log::warning("ParkingPointColliderParking: no controller or UI manager in the scene");
         return;
     }
+    if (mission_ui::leaving(ui->Quality_loading, "parking spot")) return;
     engine::scene_object* vehicle = parking_trigger::first_vehicle(game->vehicles);
     parking_trigger::hide(parking_trigger::child_path(vehicle, {mission_ui::marker_child}, "marker child 7"),
                           "marker child 7");

@@ -12,11 +12,14 @@
 #include "missions/park_test.h"
 #include "missions/transport_setup.h"
 #include "shell/UiManager_QuardBike.h"
+#include "shell/mission_ui.h"
 #include "shell/store_keys.h"
 
 engine::handle<ParkingPointCollider_QuardBike> ParkingPointCollider_QuardBike::instance;
 
 namespace {
+
+constexpr int self_off_level = 5;
 
 constexpr const char* owner = "ParkingPointCollider_QuardBike";
 constexpr float full_fill = 1;
@@ -42,6 +45,7 @@ void ParkingPointCollider_QuardBike::on_frame() {
     UiManager_QuardBike* ui = UiManager_QuardBike::instance.get();
     GameController_QuardBike* game = GameController_QuardBike::instance.get();
     if (ui == nullptr || game == nullptr) return;
+    if (mission_ui::panel_up(ui->Quality_loading)) return; // the scene is being left
     engine::scene_object& self = object();
     engine::collider* hit = park_test::look_down(self);
     if (hit == nullptr) return;
@@ -57,10 +61,11 @@ void ParkingPointCollider_QuardBike::on_frame() {
     park_test::make_kinematic(self);
     park_test::stop_car(self);
     park_test::disable_collider(*hit); // the park point cannot count twice
-    // A parked quad bike's sensor stops watching: left on, its ray on the ground would hide and empty the image
-    // under the next quad bike every frame (level 5 hands over from quad bike 7 but finishes 8's sensor).
-    set_enabled(false);
-    StaticVariable::count += 1;
+    // Level 5 hands over from quad bike 7 but finishes 8's sensor: left on there, 7's ray on the ground would hide
+    // and empty the image under the next quad bike every frame, so its parked sensors stop watching. Elsewhere the
+    // sensor keeps running until the hand-over, and its next frame off the point hides the image.
+    if (level == self_off_level) set_enabled(false);
+    StaticVariable::add_park();
     engine::log::info("count= " + std::to_string(StaticVariable::count));
     if (StaticVariable::count >= 1) invoke(park_test::next_car_call, park_test::next_car_delay);
     if (!park_test::level_won(StaticVariable::count, level)) return;

@@ -5,6 +5,7 @@
 #include "missions/hand_over.h"
 #include "missions/park_test.h"
 #include "shell/UiManager_formula.h"
+#include "shell/mission_ui.h"
 #include "shell/store_keys.h"
 
 engine::handle<ParkingPointCollider_formula> ParkingPointCollider_formula::instance;
@@ -33,6 +34,7 @@ void ParkingPointCollider_formula::on_frame() {
     UiManager_formula* ui = UiManager_formula::instance.get();
     GameController_formula* game = GameController_formula::instance.get();
     if (ui == nullptr || game == nullptr) return;
+    if (mission_ui::panel_up(ui->Mode_05_Loading_Screen)) return; // the scene is being left
     park_test::car_frame(
         *this, {WaitForEndCutScene, CanonScene, CutScene}, keys,
         {ui->LevelIndex, ui->Mode_05_Image_parking, game->Mode_05_Cam_Rotate, game->Mode_05_Vehicle_Canvas});

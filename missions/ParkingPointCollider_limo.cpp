@@ -5,6 +5,7 @@
 #include "missions/hand_over.h"
 #include "missions/park_test.h"
 #include "shell/UiManager_limo.h"
+#include "shell/mission_ui.h"
 #include "shell/store_keys.h"
 
 engine::handle<ParkingPointCollider_limo> ParkingPointCollider_limo::instance;
@@ -33,6 +34,7 @@ void ParkingPointCollider_limo::on_frame() {
     UiManager_limo* ui = UiManager_limo::instance.get();
     GameController_limo* game = GameController_limo::instance.get();
     if (ui == nullptr || game == nullptr) return;
+    if (mission_ui::panel_up(ui->Mode_03_Loading_Screen)) return; // the scene is being left
     park_test::car_frame(
         *this, {WaitForEndCutScene, CanonScene, CutScene}, keys,
         {ui->LevelIndex, ui->Mode_03_Parking_Image, game->Mode_03_Rotate_Cam, game->Mode_03_Vehicle_Canvas});

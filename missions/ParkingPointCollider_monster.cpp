@@ -5,6 +5,7 @@
 #include "missions/hand_over.h"
 #include "missions/park_test.h"
 #include "shell/UiManager_monster.h"
+#include "shell/mission_ui.h"
 #include "shell/store_keys.h"
 
 engine::handle<ParkingPointCollider_monster> ParkingPointCollider_monster::instance;
@@ -33,6 +34,7 @@ void ParkingPointCollider_monster::on_frame() {
     UiManager_monster* ui = UiManager_monster::instance.get();
     GameController_monster* game = GameController_monster::instance.get();
     if (ui == nullptr || game == nullptr) return;
+    if (mission_ui::panel_up(ui->Mode_03_Loading_Screen)) return; // the scene is being left
     park_test::car_frame(
         *this, {WaitForEndCutScene, CanonScene, CutScene}, keys,
         {ui->LevelIndex, ui->Mode_03_Image_Parking, game->Mode_03_Cam_Rotate, game->Mode_03_Vehicle_Canvas});

@@ -7,4 +7,7 @@ class StaticVariable : public engine::component_of<StaticVariable> {
 public:
     // Vehicles parked in the current transport level; 0 at start-up.
     static int count;
+
+    // One more parked vehicle; the count stops at the int limit. Returns the new count.
+    static int add_park();
 };

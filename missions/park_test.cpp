@@ -125,7 +125,7 @@ bool car_frame(engine::component& sensor, cut_scene cut, const mode_keys& keys, 
     make_kinematic(self);
     stop_car(self);
     disable_collider(*hit); // the park point cannot count twice
-    StaticVariable::count += 1;
+    StaticVariable::add_park();
     engine::log::info("count= " + std::to_string(StaticVariable::count));
     if (StaticVariable::count >= 1) sensor.invoke(next_car_call, next_car_delay);
     if (!level_won(StaticVariable::count, level)) return true;

@@ -34,6 +34,8 @@ void set_up_level(const level_rig& rig, int level, bool point_camera, std::strin
     } else {
         engine::log::warning(who + ": level " + std::to_string(level) + " outside 0.." +
                              std::to_string(level_count - 1) + ", nothing to play");
+        // The pause button still shows, so that the pause panel's home button leads out of the empty level.
+        switch_on(rig.pause, "Pause", owner);
     }
     engine::the_world().set_time_scale(1);
     engine::scene_object* vehicle = transport_setup::entry(rig.vehicles, 0, who + " vehicles");

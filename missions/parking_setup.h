@@ -27,7 +27,7 @@ struct level_rig {
 // The first frame for a level: the screen never sleeps; the level root on (level 0 also the Timer); time scale
 // 1; vehicle 0 takes the start marker's position, then its rotation; then, for a level in 0..49, the selection
 // of vehicle 0, the camera, the controls, the Timer and the pause button on. With point_camera the package's
-// follow camera is pointed at vehicle 0.
+// follow camera is pointed at vehicle 0. Outside 0..49 only the pause button comes on (the way home).
 void set_up_level(const level_rig& rig, int level, bool point_camera, std::string_view owner);
 
 // Vehicle selection: vehicle num on and its first child on; the package's active player vehicle := its car

@@ -4,11 +4,20 @@
 #include "engine/math/quat.h"
 #include "engine/physics/rigid_body.h"
 #include "services/car_controller.h"
+#include "services/rider_animation.h"
+#include "services/vehicle_scene_manager.h"
 
 namespace services {
 
+engine::scene_object* follow_camera::player_vehicle() const {
+    if (!follow_active_vehicle) return target_.get();
+    const vehicle_scene_manager* manager = vehicle_scene_manager::existing();
+    car_controller* car = manager != nullptr ? manager->active_player_vehicle() : nullptr;
+    return car != nullptr ? &car->object() : nullptr;
+}
+
 void follow_camera::reset_player_vehicle() {
-    engine::scene_object* vehicle = target_.get();
+    engine::scene_object* vehicle = player_vehicle();
     if (vehicle == nullptr) return;
     engine::transform& t = vehicle->transform();
     const engine::quat upright = engine::quat::euler(0, t.euler_angles().y, 0);
@@ -20,10 +29,11 @@ void follow_camera::reset_player_vehicle() {
         t.set_rotation(upright);
     }
     if (car_controller* car = vehicle->get_component<car_controller>()) car->stop_at_once();
+    if (rider_animation* rider = vehicle->get_component<rider_animation>()) rider->get_up(); // back on the bike
 }
 
 void follow_camera::on_after_frame() {
-    const engine::scene_object* vehicle = target_.get();
+    const engine::scene_object* vehicle = player_vehicle();
     if (vehicle == nullptr) return;
     const engine::transform& t = vehicle->transform();
     // Behind along the vehicle's heading only, so a pitching car does not swing the camera.

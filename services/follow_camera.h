@@ -13,12 +13,17 @@ public:
     float distance = 6;
     float height = 2.5f;
 
-    // The vehicle followed; null when none was given or it is gone.
-    engine::scene_object* player_vehicle() const { return target_.get(); }
+    // With this set (scene data) the camera follows the scene manager's active player vehicle, whichever it is,
+    // instead of a target given to it: the package's camera of a scene whose vehicles change hands.
+    bool follow_active_vehicle = false;
+
+    // The vehicle followed; null when none was given (or none is active) or it is gone.
+    engine::scene_object* player_vehicle() const;
     void set_target(engine::scene_object* vehicle) { target_ = vehicle; }
 
     // Reset-over-ride: the player vehicle stands upright where it is, facing its current heading, and stops
-    // (velocity, spin and the car's own speed). Nothing without a player vehicle.
+    // (velocity, spin and the car's own speed); a fallen rider is back on the bike. Nothing without a player
+    // vehicle.
     void reset_player_vehicle();
 
     void on_after_frame() override;

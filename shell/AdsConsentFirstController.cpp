@@ -81,7 +81,8 @@ void AdsConsentFirstController::privacy() {
 }
 
 bool AdsConsentFirstController::plain_folder_name(const std::string& name) {
-    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+    // An empty name is plain too: it names the data folder itself and cannot lead out of it.
+    return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
            name.find("..") == std::string::npos && name.find('\0') == std::string::npos;
 }
 

@@ -29,7 +29,8 @@ public:
     void On_consentokMainbutton();
     void privacy();
 
-    // True when the text can name a folder inside the data folder.
+    // True when the text can name a folder inside the data folder (the empty text names the data folder itself):
+    // no separators, no "..".
     static bool plain_folder_name(const std::string& name);
     // The address of an image file for the stored "GameId", or empty (logged) when it is not a plain name.
     static std::string image_address(const std::string& file_name);

@@ -15,10 +15,7 @@ FireBasseInit* FireBasseInit::Instance() {
 }
 
 void FireBasseInit::FireBaseEvent(std::string_view eventName) {
-    if (Instance() == nullptr) {
-        engine::log::info("analytics: no driver, \"" + std::string(eventName) + "\" not sent");
-        return;
-    }
+    // The sending uses no state of the driver, so it goes through the SDK also before a driver exists.
     if (!services::analytics_sdk::current().log_event(eventName)) engine::log::warning("Catch FireBaseEventLevels");
 }
 

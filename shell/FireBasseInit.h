@@ -21,8 +21,8 @@ public:
     // The driver: `instance`, or when empty the first one among the loaded objects, stored (possibly none).
     static FireBasseInit* Instance();
 
-    // Sends the event by name, without parameters. Safe before any driver exists: then nothing is sent. A failed
-    // send is logged as "Catch FireBaseEventLevels" and the game carries on.
+    // Sends the event by name, without parameters, through the analytics SDK; it needs no driver, so it also sends
+    // before one exists. A failed send is logged as "Catch FireBaseEventLevels" and the game carries on.
     static void FireBaseEvent(std::string_view eventName);
 
     FireBasseInit() = default;

@@ -1,8 +1,8 @@
 #pragma once
 // Asks the consent SDK whether consent is required and keeps showing the consent form while it is. Each error
 // ends that attempt with a log line ("GDPR1: " update, "GDPR2: " form load, "GDPr3: " form show); nothing
-// retries after an error. The SDK's callbacks reach this component through a handle, so a callback that arrives
-// after the start-up scene is gone does nothing.
+// retries after an error. The loop runs in the SDK's callbacks, so it goes on after the start-up scene (and this
+// component) is gone: the form keeps coming back while consent is still required.
 #include <memory>
 #include <optional>
 

@@ -51,6 +51,7 @@ engine::transform* bike_camera_target() {
 
 void UiManagerBike::on_create() {
     instance = this;
+    StaticVariable::count = 0; // a mission scene starts with no vehicle parked
     Mode_02_Index_Level =
         mission_keys::transport_level_index(engine::settings().get_int(store_keys::BikeTransfer, 0), false);
 }
@@ -137,6 +138,7 @@ void UiManagerBike::ResetPosition() {
 }
 
 void UiManagerBike::OnTimesUp() {
+    if (mission_ui::leaving(Loading_Pannel, "OnTimesUp")) return;
     StaticVariable::count = 0;
     mission_ui::show(Mode_02__Level_Fail_Pannel, true, "Mode_02__Level_Fail_Pannel");
     mission_ui::set_listener_volume(paused_volume);
@@ -145,6 +147,7 @@ void UiManagerBike::OnTimesUp() {
 }
 
 void UiManagerBike::Mode_02_Level_Failed() {
+    if (mission_ui::leaving(Loading_Pannel, "Mode_02_Level_Failed")) return;
     StaticVariable::count = 0;
     show_car_canvas(false);
     mission_ui::set_time_scale(0);
@@ -154,6 +157,7 @@ void UiManagerBike::Mode_02_Level_Failed() {
 }
 
 void UiManagerBike::SuccessPannel() {
+    if (mission_ui::leaving(Loading_Pannel, "SuccessPannel")) return;
     mission_ui::show(Mode_02_Level_Complete_Pannel, true, "Mode_02_Level_Complete_Pannel");
     if (auto* c = controller())
         mission_ui::show_level_root(c->Mode_02_Levels, Mode_02_Index_Level, false, "Mode_02_Levels");

@@ -19,6 +19,7 @@ void show_car_controller(bool on) {
 
 void UiManagerBikeParking::on_create() {
     instance = this;
+    StaticVariable::count = 0; // a mission scene starts with no vehicle parked
     LevelIndexBikeParking = parking_ui::level_index(store_keys::BikeParking);
 }
 
@@ -61,6 +62,7 @@ void UiManagerBikeParking::MegaOffer() {
 void UiManagerBikeParking::ResetPosition() { mission_ui::reset_camera_vehicle(cam); }
 
 void UiManagerBikeParking::OnTimesUp() {
+    if (mission_ui::leaving(Quality_loading, "OnTimesUp")) return;
     StaticVariable::count = 0;
     mission_ui::show(FailPannel, true, "FailPannel");
     show_car_controller(false);
@@ -68,6 +70,7 @@ void UiManagerBikeParking::OnTimesUp() {
 }
 
 void UiManagerBikeParking::OnFail() {
+    if (mission_ui::leaving(Quality_loading, "OnFail")) return;
     StaticVariable::count = 0;
     show_car_controller(false);
     mission_ui::set_time_scale(0);
@@ -75,6 +78,7 @@ void UiManagerBikeParking::OnFail() {
 }
 
 void UiManagerBikeParking::SuccessPannel() {
+    if (mission_ui::leaving(Quality_loading, "SuccessPannel")) return;
     mission_ui::show(CompletePannel, true, "CompletePannel");
     if (auto* c = GameControllerBikeParking::instance.get())
         mission_ui::show_level_root(c->Levels, LevelIndexBikeParking, false, "Levels");

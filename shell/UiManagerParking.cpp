@@ -23,6 +23,7 @@ void show_car_controller(bool on) {
 
 void UiManagerParking::on_create() {
     instance = this;
+    StaticVariable::count = 0; // a mission scene starts with no vehicle parked
     LevelIndexParking = parking_ui::level_index(store_keys::CarParking);
 }
 
@@ -71,6 +72,7 @@ void UiManagerParking::Megaoffer() {
 void UiManagerParking::ResetPosition() { mission_ui::reset_camera_vehicle(cam); }
 
 void UiManagerParking::OnTimesUp() {
+    if (mission_ui::leaving(Quality_loading, "OnTimesUp")) return;
     StaticVariable::count = 0;
     mission_ui::show(FailPannel, true, "FailPannel");
     show_car_controller(false);
@@ -78,6 +80,7 @@ void UiManagerParking::OnTimesUp() {
 }
 
 void UiManagerParking::OnFail() {
+    if (mission_ui::leaving(Quality_loading, "OnFail")) return;
     StaticVariable::count = 0;
     show_car_controller(false);
     mission_ui::set_time_scale(0);
@@ -85,6 +88,7 @@ void UiManagerParking::OnFail() {
 }
 
 void UiManagerParking::SuccessPannel() {
+    if (mission_ui::leaving(Quality_loading, "SuccessPannel")) return;
     mission_ui::show(CompletePannel, true, "CompletePannel");
     if (auto* c = GameControllerParking::instance.get())
         mission_ui::show_level_root(c->Levels, LevelIndexParking, false, "Levels");

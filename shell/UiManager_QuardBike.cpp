@@ -61,6 +61,7 @@ engine::routine delayed_next(engine::handle<UiManager_QuardBike> self) {
 
 void UiManager_QuardBike::on_create() {
     instance = this;
+    StaticVariable::count = 0; // a mission scene starts with no vehicle parked
     LevelIndex = mission_keys::transport_level_index(
         engine::settings().get_int(store_keys::SelectedLevelIndex_QuardBike, 0), true);
 }
@@ -101,6 +102,7 @@ void UiManager_QuardBike::NextLevelButton() { start_routine(delayed_next(this));
 void UiManager_QuardBike::ResetPosition() { mission_ui::reset_camera_vehicle(cam); }
 
 void UiManager_QuardBike::OnTimesUp() {
+    if (mission_ui::leaving(Quality_loading, "OnTimesUp")) return;
     StaticVariable::count = 0;
     mission_ui::show(FailPannel, true, "FailPannel");
     show_car_controller(false);
@@ -108,6 +110,7 @@ void UiManager_QuardBike::OnTimesUp() {
 }
 
 void UiManager_QuardBike::OnFail() {
+    if (mission_ui::leaving(Quality_loading, "OnFail")) return;
     StaticVariable::count = 0;
     show_car_controller(false);
     mission_ui::set_time_scale(0);
@@ -115,6 +118,7 @@ void UiManager_QuardBike::OnFail() {
 }
 
 void UiManager_QuardBike::SuccessPannel() {
+    if (mission_ui::leaving(Quality_loading, "SuccessPannel")) return;
     mission_ui::show(CompletePannel, true, "CompletePannel");
     if (auto* c = controller()) mission_ui::show_level_root(c->Levels, LevelIndex, false, "Levels");
 }

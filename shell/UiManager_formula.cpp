@@ -44,6 +44,7 @@ engine::routine delayed_next(engine::handle<UiManager_formula> self) {
 
 void UiManager_formula::on_create() {
     instance = this;
+    StaticVariable::count = 0; // a mission scene starts with no vehicle parked
     LevelIndex = mission_keys::transport_level_index(engine::settings().get_int(store_keys::formula, 0), true);
 }
 
@@ -111,6 +112,7 @@ void UiManager_formula::ResetPosition() {
 }
 
 void UiManager_formula::OnTimesUp() {
+    if (mission_ui::leaving(Mode_05_Loading_Screen, "OnTimesUp")) return;
     StaticVariable::count = 0;
     mission_ui::show(Mode_05_Level_Failed, true, "Mode_05_Level_Failed");
     show_canvas(false);
@@ -119,6 +121,7 @@ void UiManager_formula::OnTimesUp() {
 }
 
 void UiManager_formula::OnFail() {
+    if (mission_ui::leaving(Mode_05_Loading_Screen, "OnFail")) return;
     StaticVariable::count = 0;
     show_canvas(false);
     mission_ui::set_time_scale(0);
@@ -126,6 +129,7 @@ void UiManager_formula::OnFail() {
 }
 
 void UiManager_formula::SuccessPannel() {
+    if (mission_ui::leaving(Mode_05_Loading_Screen, "SuccessPannel")) return;
     mission_ui::show(Mode_05_Level_Completed, true, "Mode_05_Level_Completed");
     if (auto* c = controller()) mission_ui::show_level_root(c->Mode_05_Levels, LevelIndex, false, "Mode_05_Levels");
     if (auto* t = Mode_05_Game_Bonus.get()) t->set_text(std::to_string(mission_ui::win_game_bonus));

@@ -44,6 +44,7 @@ engine::routine delayed_next(engine::handle<UiManager_limo> self) {
 
 void UiManager_limo::on_create() {
     instance = this;
+    StaticVariable::count = 0; // a mission scene starts with no vehicle parked
     LevelIndex = mission_keys::transport_level_index(engine::settings().get_int(store_keys::LimoTransport, 0), true);
 }
 
@@ -110,6 +111,7 @@ void UiManager_limo::ResetPosition() {
 }
 
 void UiManager_limo::OnTimesUp() {
+    if (mission_ui::leaving(Mode_03_Loading_Screen, "OnTimesUp")) return;
     StaticVariable::count = 0;
     mission_ui::show(Mode_03_Level_Failed, true, "Mode_03_Level_Failed");
     show_canvas(false);
@@ -117,6 +119,7 @@ void UiManager_limo::OnTimesUp() {
 }
 
 void UiManager_limo::OnFail() {
+    if (mission_ui::leaving(Mode_03_Loading_Screen, "OnFail")) return;
     StaticVariable::count = 0;
     show_canvas(false);
     mission_ui::set_time_scale(0);
@@ -124,6 +127,7 @@ void UiManager_limo::OnFail() {
 }
 
 void UiManager_limo::Mode_03_Level_Win() {
+    if (mission_ui::leaving(Mode_03_Loading_Screen, "Mode_03_Level_Win")) return;
     mission_ui::show(Mode_03_Level_Completed, true, "Mode_03_Level_Completed");
     if (auto* c = controller()) mission_ui::show_level_root(c->Mode_03_Levels, LevelIndex, false, "Mode_03_Levels");
     if (auto* t = Mode_03_Game_Bonus_Text.get()) t->set_text(std::to_string(mission_ui::win_game_bonus));

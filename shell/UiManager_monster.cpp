@@ -44,6 +44,7 @@ engine::routine delayed_next(engine::handle<UiManager_monster> self) {
 
 void UiManager_monster::on_create() {
     instance = this;
+    StaticVariable::count = 0; // a mission scene starts with no vehicle parked
     LevelIndex = mission_keys::transport_level_index(engine::settings().get_int(store_keys::MonsterTransport, 0), true);
 }
 
@@ -111,6 +112,7 @@ void UiManager_monster::ResetPosition() {
 }
 
 void UiManager_monster::OnTimesUp() {
+    if (mission_ui::leaving(Mode_03_Loading_Screen, "OnTimesUp")) return;
     StaticVariable::count = 0;
     mission_ui::show(Mode_03_Level_Failed, true, "Mode_03_Level_Failed");
     show_canvas(false);
@@ -118,6 +120,7 @@ void UiManager_monster::OnTimesUp() {
 }
 
 void UiManager_monster::OnFail() {
+    if (mission_ui::leaving(Mode_03_Loading_Screen, "OnFail")) return;
     StaticVariable::count = 0;
     show_canvas(false);
     mission_ui::set_time_scale(0);
@@ -125,6 +128,7 @@ void UiManager_monster::OnFail() {
 }
 
 void UiManager_monster::SuccessPannel() {
+    if (mission_ui::leaving(Mode_03_Loading_Screen, "SuccessPannel")) return;
     mission_ui::show(Mode_03_Level_Completed, true, "Mode_03_Level_Completed");
     mission_ui::set_listener_volume(1);
     if (auto* c = controller()) mission_ui::show_level_root(c->Mode_03_Levels, LevelIndex, false, "Mode_03_Levels");

@@ -113,6 +113,17 @@ void show_level_root(const std::vector<engine::handle<engine::scene_object>>& le
     show(levels[static_cast<std::size_t>(index)], on, owner);
 }
 
+bool panel_up(const engine::handle<engine::scene_object>& loading_panel) {
+    const engine::scene_object* panel = loading_panel.get();
+    return panel != nullptr && panel->active_in_hierarchy();
+}
+
+bool leaving(const engine::handle<engine::scene_object>& loading_panel, std::string_view entry) {
+    if (!panel_up(loading_panel)) return false;
+    engine::log::info("mission UI: " + std::string(entry) + " ignored, the scene is being left");
+    return true;
+}
+
 void add_currency(int amount) {
     engine::key_value_store& store = engine::settings();
     // The balance stops at the int limits instead of wrapping into a negative one.

@@ -50,6 +50,13 @@ void reset_camera_vehicle(const engine::handle<engine::scene_object>& camera_hol
 void show_level_root(const std::vector<engine::handle<engine::scene_object>>& levels, int index, bool on,
                      std::string_view owner);
 
+// True (with a log line naming the entry) once the scene's loading panel is up: the scene is being left, and
+// nothing in it may win, fail or time up a level any more (it still runs behind the panel until the next scene
+// replaces it).
+bool leaving(const engine::handle<engine::scene_object>& loading_panel, std::string_view entry);
+// The same test without the log line, for steps that run every frame (the park sensors).
+bool panel_up(const engine::handle<engine::scene_object>& loading_panel);
+
 // Adds coins to "Currency".
 void add_currency(int amount);
 

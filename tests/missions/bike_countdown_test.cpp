@@ -47,7 +47,9 @@ TEST_F(BikeCountdown, SecondChanceGivesTenSecondsAndASecondTimeUp) {
     h.seconds(61);
     ASSERT_TRUE(failed());
     EXPECT_TRUE(TimeControllerBike::Check_Time_is_over);
+    // A second chance hands the controls back (the time-up hid them, and the countdown with them).
     h.find("Mode_02__Level_Fail_Pannel")->set_active(false);
+    h.find("Car_Controls_Canvas")->set_active(true);
     h.world().set_time_scale(1);
 
     countdown->Mode_02_Start_Level_Fail_Timer();
@@ -86,8 +88,8 @@ TEST_F(BikeCountdown, LevelWithoutASlotLogsAndStandsStill) {
     h.open(scene_names::BikeTransportCity);
     UiManagerBike::instance->Mode_02_Index_Level = -3;
     engine::log_capture log;
-    // A level root the index cannot reach: its countdown starts on its own.
-    h.find("Bike_Level_0")->set_active(true);
+    // Controls the index does not switch on: their countdown starts on its own.
+    h.find("Car_Controls_Canvas")->set_active(true);
     h.frames(2);
     EXPECT_TRUE(log.contains(engine::log_level::error, "no time limit for level -3"));
     h.seconds(120);

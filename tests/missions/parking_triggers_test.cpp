@@ -138,7 +138,8 @@ TEST(parking_triggers, the_instance_is_the_played_levels_trigger) {
     EXPECT_EQ(ParkingPointColliderBikeParking::instance->object().parent(), h.find("Level_31"));
 }
 
-// A level index outside 0..49 places nothing and switches nothing on, without reading past the arrays.
+// A level index outside 0..49 places nothing and switches nothing on but the pause button (the way home), without
+// reading past the arrays.
 TEST(parking_triggers, a_level_outside_the_fifty_sets_nothing_up) {
     for (int level : {-1, 50, 1000}) {
         SCOPED_TRACE(level);
@@ -146,7 +147,7 @@ TEST(parking_triggers, a_level_outside_the_fifty_sets_nothing_up) {
         engine::log_capture log;
         h.store().set_int("CarParking", level);
         h.start("GamePlayParkingMode");
-        EXPECT_FALSE(h.shown("PauseButton"));
+        EXPECT_TRUE(h.shown("PauseButton"));
         EXPECT_FALSE(h.shown("ParkingCar"));
         EXPECT_EQ(h.player_vehicle(), nullptr);
         EXPECT_TRUE(log.contains("outside 0..49"));

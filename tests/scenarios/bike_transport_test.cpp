@@ -197,9 +197,8 @@ TEST_F(BikeScene, NextLevelGoesThroughTheLoadingPanel) {
     ASSERT_TRUE(h.click("NextButton"));
     EXPECT_TRUE(h.shown("Loading_Pannel"));
     EXPECT_EQ(h.stored(store_keys::BikeTransfer), 1);
-    h.seconds(1.5); // the panel stays up at least 2 s of game time
     EXPECT_TRUE(first);
-    h.seconds(1.5);
+    h.seconds(0.2); // an instant panel: the background load's few frames
     EXPECT_FALSE(first);
     ASSERT_NE(UiManagerBike::instance.get(), nullptr);
     EXPECT_EQ(h.scene(), scene_names::BikeTransportCity);

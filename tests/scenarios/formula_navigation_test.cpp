@@ -20,7 +20,9 @@ namespace {
 
 using support::scene_host;
 
-constexpr double panel_minimum = 2; // the formula scene's loading panel stays up at least this long
+// The formula scene's loading panel loads at once (no minimum time, so that it also leaves offline, when the
+// scene runs at 1e-27): the switch comes after the background load's few frames.
+constexpr double instant_panel_most = 0.2; // seconds
 
 struct formula_navigation : ::testing::Test {
     scene_host h;
@@ -62,18 +64,16 @@ struct formula_navigation : ::testing::Test {
     double waited() const { return loaded_at - clicked_at; }
 };
 
-TEST_F(formula_navigation, next_steps_the_key_and_reloads_once_the_panel_has_stood_its_time) {
+TEST_F(formula_navigation, next_steps_the_key_and_reloads_through_the_panel) {
     play(3);
     win();
     StaticVariable::count = 2;
     click_and_wait("NextButton");
     EXPECT_EQ(h.stored(store_keys::formula), 4);
     EXPECT_EQ(loaded, std::vector<std::string>{std::string(scene_names::FormulaTransportCity)});
-    EXPECT_GE(waited(), panel_minimum);
-    EXPECT_LT(waited(), panel_minimum + 0.2);
+    EXPECT_LT(waited(), instant_panel_most);
     ASSERT_FALSE(percent_texts.empty());
-    EXPECT_EQ(percent_texts.front(), "0%");
-    EXPECT_EQ(percent_texts.back(), "100%");
+    EXPECT_EQ(percent_texts.front(), "Loading...") << "an instant panel counts no display time";
     h.frames(1);
     EXPECT_EQ(UiManager_formula::instance->LevelIndex, 4);
     EXPECT_EQ(StaticVariable::count, 0);
@@ -81,6 +81,9 @@ TEST_F(formula_navigation, next_steps_the_key_and_reloads_once_the_panel_has_sto
 
 TEST_F(formula_navigation, the_background_load_holds_at_ninety_percent_until_the_panel_allows_it) {
     play(1);
+    // A panel with a minimum time (as the menus' panels have).
+    SceneLoader* loader = h.world().find("Mode_05_Loading_Screen", true)->get_component<SceneLoader>();
+    loader->InstantLoad = false;
     ASSERT_TRUE(h.click("PauseButton"));
     ASSERT_TRUE(h.click("RestartButton"));
     h.frames(10); // far more frames than the load needs to reach 0.9
@@ -96,7 +99,7 @@ TEST_F(formula_navigation, restart_reloads_the_same_level_and_clears_the_pause) 
     StaticVariable::count = 1;
     click_and_wait("RestartButton");
     EXPECT_EQ(loaded, std::vector<std::string>{std::string(scene_names::FormulaTransportCity)});
-    EXPECT_GE(waited(), panel_minimum) << "the panel's time runs: the restart set time scale 1";
+    EXPECT_LT(waited(), instant_panel_most);
     EXPECT_EQ(h.stored(store_keys::formula), 6);
     EXPECT_EQ(StaticVariable::count, 0);
     h.frames(2);

@@ -116,8 +116,8 @@ TEST(parking_level, a_bike_level_raises_its_counter_on_every_finish) {
         EXPECT_LT(support::flat_distance(bike->transform().position(),
                                          h.find("StartPosition_" + std::to_string(r.level))->transform().position()),
                   1e-3f);
-        // The motorbike controller sets no camera target.
-        EXPECT_EQ(h.find("CarCamera")->get_component<services::follow_camera>()->player_vehicle(), nullptr);
+        // The motorbike controller sets no camera target: the scene gives the camera the bike (the reset needs it).
+        EXPECT_EQ(h.find("CarCamera")->get_component<services::follow_camera>()->player_vehicle(), bike);
         h.autoplay();
         ASSERT_TRUE(h.run_until([&] { return h.shown("ParkingImage"); }, 30));
         EXPECT_EQ(h.stored("UnlockedLevelsBikeParking"), r.expected);

@@ -27,13 +27,14 @@ engine::scene_list two_scenes_with_drivers() {
     return s;
 }
 
-TEST(analytics_driver, an_event_before_any_driver_is_sent_nowhere_and_nothing_breaks) {
+// The sending uses no state of the driver: before one exists the event still goes to the analytics SDK.
+TEST(analytics_driver, an_event_before_any_driver_goes_to_the_sdk_and_nothing_breaks) {
     engine::world w;
     engine::log_capture log;
     FireBasseInit::FireBaseEvent("Play_Button_Clicked");
     EXPECT_EQ(FireBasseInit::Instance(), nullptr);
-    EXPECT_TRUE(analytics_sdk::current().events().empty());
-    EXPECT_TRUE(log.contains("not sent"));
+    ASSERT_EQ(analytics_sdk::current().events().size(), 1u);
+    EXPECT_EQ(analytics_sdk::current().events().front(), "Play_Button_Clicked");
     EXPECT_FALSE(log.contains("Catch FireBaseEventLevels"));
 }
 

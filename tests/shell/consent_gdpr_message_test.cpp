@@ -26,6 +26,12 @@ struct consent_scene {
         message = &w.create_object("GDPRMessage").add_component<GDPRMessage>();
         w.run_frames(4, frame); // first frame, update, load, show
     }
+    // The player closes the form; true when it is back on screen, shown for the n-th time.
+    bool closed_comes_back(int shows) {
+        if (!sdk.answer(consent_answer::close)) return false;
+        w.run_frames(2, frame); // dismissal, reload
+        return sdk.form_showing() && sdk.form_shows() == shows;
+    }
 };
 
 TEST(consent_gdpr_message, asks_without_the_under_age_tag_and_shows_the_form_while_consent_is_required) {
@@ -54,13 +60,8 @@ TEST(consent_gdpr_message, after_a_choice_the_form_is_loaded_again_and_not_shown
 TEST(consent_gdpr_message, a_form_closed_while_consent_is_still_required_comes_back_at_once) {
     consent_scene s;
     s.start();
-    ASSERT_TRUE(s.sdk.answer(consent_answer::close));
-    s.w.run_frames(2, frame); // dismissal, reload
-    EXPECT_TRUE(s.sdk.form_showing());
-    EXPECT_EQ(s.sdk.form_shows(), 2);
-    ASSERT_TRUE(s.sdk.answer(consent_answer::close));
-    s.w.run_frames(2, frame);
-    EXPECT_EQ(s.sdk.form_shows(), 3);
+    EXPECT_TRUE(s.closed_comes_back(2));
+    EXPECT_TRUE(s.closed_comes_back(3));
 }
 
 TEST(consent_gdpr_message, each_error_is_logged_with_its_prefix_and_ends_the_attempt) {
@@ -103,14 +104,21 @@ TEST(consent_gdpr_message, no_form_is_loaded_when_none_is_available_and_none_sho
     }
 }
 
-TEST(consent_gdpr_message, a_callback_after_the_component_is_gone_does_nothing) {
+// The start-up scene (and the component with it) is gone once the menu shows; the SDK's answers still carry the
+// consent on, so a form closed after the menu appeared comes back while consent is still required.
+TEST(consent_gdpr_message, the_form_keeps_coming_back_after_the_component_is_gone) {
     consent_scene s;
     s.message = &s.w.create_object("GDPRMessage").add_component<GDPRMessage>();
     s.w.step(frame); // the update is asked for; its answer waits in the queue
     s.w.destroy(s.message->object());
     s.w.run_frames(5, frame);
-    EXPECT_EQ(s.sdk.form_loads(), 0);
-    EXPECT_EQ(s.sdk.pending_callbacks(), 0u);
+    EXPECT_EQ(s.sdk.form_loads(), 1);
+    EXPECT_TRUE(s.sdk.form_showing());
+    EXPECT_TRUE(s.closed_comes_back(2));
+    ASSERT_TRUE(s.sdk.answer(consent_answer::accept));
+    s.w.run_frames(4, frame);
+    EXPECT_FALSE(s.sdk.form_showing());
+    EXPECT_EQ(s.sdk.form_shows(), 2);
 }
 
 } // namespace

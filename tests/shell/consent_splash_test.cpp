@@ -172,11 +172,13 @@ TEST(consent_splash, the_stored_game_id_enters_the_image_path_only_as_a_plain_fo
         engine::platform platform;
         const char* expected; // empty: refused
     };
-    for (const row& r : {row{"dunmoor", engine::platform::desktop, "file:///data/dunmoor/ConsentS1.jpg"},
-                         row{"dunmoor", engine::platform::android, "data/dunmoor/ConsentS1.jpg"},
-                         row{"", engine::platform::desktop, ""}, row{"..", engine::platform::desktop, ""},
-                         row{"../../etc", engine::platform::desktop, ""}, row{"a/b", engine::platform::desktop, ""},
-                         row{"a\\b", engine::platform::android, ""}, row{"x..y", engine::platform::desktop, ""}}) {
+    for (const row& r :
+         {row{"dunmoor", engine::platform::desktop, "file:///data/dunmoor/ConsentS1.jpg"},
+          row{"dunmoor", engine::platform::android, "data/dunmoor/ConsentS1.jpg"},
+          // An empty name is a plain name: the images are looked for in the data folder itself.
+          row{"", engine::platform::desktop, "file:///data//ConsentS1.jpg"}, row{"..", engine::platform::desktop, ""},
+          row{"../../etc", engine::platform::desktop, ""}, row{"a/b", engine::platform::desktop, ""},
+          row{"a\\b", engine::platform::android, ""}, row{"x..y", engine::platform::desktop, ""}}) {
         engine::memory_store store;
         engine::key_value_store* previous = engine::install_settings(&store);
         engine::world w;

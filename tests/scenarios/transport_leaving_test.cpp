@@ -1,0 +1,199 @@
+// Leaving a transport level (restart, home, next) and ending one: nothing of the scene being left counts once
+// its loading panel is up, a player can always leave (also offline), and a won level's countdown stops at the win.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "engine/app/network_reachability.h"
+#include "engine/core/handle.h"
+#include "engine/physics/collider.h"
+#include "missions/StaticVariable.h"
+#include "services/car_controller.h"
+#include "shell/scene_names.h"
+#include "shell/store_keys.h"
+#include "support/scene_host.h"
+
+namespace {
+
+using support::scene_host;
+
+struct transport_mode {
+    const char* name;
+    std::string_view scene;
+    std::string_view level_key;
+    const char* completed;
+    const char* failed;
+    const char* loading;
+    float level_one_limit; // seconds of level 1's countdown; 0: the scene has no transport countdown
+};
+
+const transport_mode limo{"limousine",
+                          scene_names::LimoTransportCity,
+                          store_keys::LimoTransport,
+                          "Mode_03_Level_Completed",
+                          "Mode_03_Level_Failed",
+                          "Mode_03_Loading_Screen",
+                          0};
+const transport_mode monster{"monster_truck",
+                             scene_names::MonsterTransportCity,
+                             store_keys::MonsterTransport,
+                             "Mode_03_Level_Completed",
+                             "Mode_03_Level_Failed",
+                             "Mode_03_Loading_Screen",
+                             75};
+const transport_mode formula{"formula",
+                             scene_names::FormulaTransportCity,
+                             store_keys::formula,
+                             "Mode_05_Level_Completed",
+                             "Mode_05_Level_Failed",
+                             "Mode_05_Loading_Screen",
+                             60};
+const transport_mode bike{"motorbike",
+                          scene_names::BikeTransportCity,
+                          store_keys::BikeTransfer,
+                          "Mode_02_Level_Complete_Pannel",
+                          "Mode_02__Level_Fail_Pannel",
+                          "Loading_Pannel",
+                          60};
+const transport_mode quad{"quad_bike",
+                          scene_names::QuardBikeTransfer,
+                          store_keys::SelectedLevelIndex_QuardBike,
+                          "CompletePannel",
+                          "FailPannel",
+                          "Quality_loading",
+                          60};
+
+std::string mode_name(const ::testing::TestParamInfo<transport_mode>& p) { return p.param.name; }
+void PrintTo(const transport_mode& m, std::ostream* os) { *os << m.name; }
+
+void collect_park_points(engine::scene_object& o, std::vector<engine::scene_object*>& out) {
+    if (o.compare_tag("ParkPoint") && o.active_in_hierarchy())
+        if (auto* c = o.get_component<engine::collider>(); c != nullptr && c->enabled()) out.push_back(&o);
+    for (std::size_t i = 0; i < o.child_count(); ++i) collect_park_points(*o.child(i), out);
+}
+
+// The open park point nearest to the player's vehicle.
+engine::scene_object* open_park_point(scene_host& h) {
+    std::vector<engine::scene_object*> points;
+    for (engine::scene_object* root : h.world().roots()) collect_park_points(*root, points);
+    services::car_controller* car = h.player_vehicle();
+    if (car == nullptr || points.empty()) return nullptr;
+    engine::scene_object* best = nullptr;
+    float best_distance = 1e30f;
+    for (engine::scene_object* p : points) {
+        const float d = (p->transform().position() - car->transform().position()).length();
+        if (d < best_distance) {
+            best_distance = d;
+            best = p;
+        }
+    }
+    return best;
+}
+
+// The player's vehicle stood on its park point, as if driven there.
+bool park_player_vehicle(scene_host& h) {
+    services::car_controller* car = h.player_vehicle();
+    engine::scene_object* point = open_park_point(h);
+    if (car == nullptr || point == nullptr) return false;
+    engine::vec3 at = point->transform().position();
+    at.y = car->transform().position().y;
+    car->transform().set_position(at);
+    return true;
+}
+
+struct transport_level : ::testing::TestWithParam<transport_mode> {
+    scene_host h;
+    void open(int level) {
+        h.store().set_int(GetParam().level_key, level);
+        h.start(GetParam().scene);
+    }
+    // Runs until the scene has been replaced (its manager object is gone).
+    bool until_reloaded(double limit) {
+        const engine::handle<engine::scene_object> old(h.find("UiManager"));
+        return h.run_until([&] { return old.empty(); }, limit);
+    }
+};
+
+class leaving_offline : public transport_level {};
+
+TEST_P(leaving_offline, restart_from_pause_reaches_the_scene_without_network) {
+    open(3);
+    engine::network_reachability::current().set_state(engine::reachability::not_reachable);
+    h.frames(2);
+    ASSERT_TRUE(h.click("PauseButton"));
+    ASSERT_TRUE(h.click("RestartButton"));
+    EXPECT_TRUE(until_reloaded(20)) << "still on the loading panel";
+    engine::network_reachability::current().set_state(engine::reachability::via_carrier);
+}
+
+INSTANTIATE_TEST_SUITE_P(transport_modes, leaving_offline, ::testing::Values(limo, monster, formula, bike), mode_name);
+
+class countdown_at_win : public transport_level {};
+
+// A one-park level won a few seconds before its limit ends in success: the win stops the countdown.
+TEST_P(countdown_at_win, a_level_won_just_before_the_limit_is_not_timed_up) {
+    open(1);
+    h.seconds(GetParam().level_one_limit - 4);
+    ASSERT_TRUE(park_player_vehicle(h));
+    bool failed = false;
+    const bool completed = h.run_until(
+        [&] {
+            failed = failed || h.shown(GetParam().failed);
+            return h.shown(GetParam().completed);
+        },
+        10);
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(failed) << "timed up after the win";
+    h.seconds(10);
+    EXPECT_FALSE(h.shown(GetParam().failed));
+}
+
+INSTANTIATE_TEST_SUITE_P(modes_with_a_countdown, countdown_at_win, ::testing::Values(monster, formula, bike, quad),
+                         mode_name);
+
+class leaving_behind_panel : public transport_level {};
+
+// A vehicle that parks in the scene being left counts for nothing: the next run of a two-vehicle level starts from
+// no parked vehicle, so one park does not win it.
+TEST_P(leaving_behind_panel, a_park_behind_the_loading_panel_does_not_carry_into_the_next_run) {
+    open(0);
+    h.frames(2);
+    ASSERT_TRUE(h.click("PauseButton"));
+    ASSERT_TRUE(h.click("RestartButton"));
+    ASSERT_TRUE(h.shown(GetParam().loading));
+    ASSERT_TRUE(park_player_vehicle(h));
+    // The old scene goes on behind the panel until the new one replaces it.
+    ASSERT_TRUE(until_reloaded(20));
+    EXPECT_EQ(StaticVariable::count, 0);
+    h.frames(2);
+    ASSERT_TRUE(park_player_vehicle(h));
+    EXPECT_FALSE(h.run_until([&] { return h.shown(GetParam().completed); }, 8)) << "won by one park";
+}
+
+INSTANTIATE_TEST_SUITE_P(transport_modes, leaving_behind_panel, ::testing::Values(limo, monster, formula, bike, quad),
+                         mode_name);
+
+// Restart just before the limit: the countdown of the scene being left cannot end the level as time-up.
+TEST_P(countdown_at_win, restart_just_before_the_limit_is_not_timed_up_by_the_old_countdown) {
+    open(1);
+    h.seconds(GetParam().level_one_limit - 0.05);
+    ASSERT_TRUE(h.click("PauseButton"));
+    ASSERT_TRUE(h.click("RestartButton"));
+    bool failed = false;
+    const engine::handle<engine::scene_object> old(h.find("UiManager"));
+    const bool reloaded = h.run_until(
+        [&] {
+            if (!old.empty()) failed = failed || h.shown(GetParam().failed);
+            return old.empty();
+        },
+        20);
+    EXPECT_TRUE(reloaded);
+    EXPECT_FALSE(failed) << "the scene being left timed up";
+    h.frames(2);
+    EXPECT_FALSE(h.shown(GetParam().failed));
+    EXPECT_EQ(h.time_scale(), 1.0f);
+}
+
+} // namespace
