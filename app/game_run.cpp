@@ -19,6 +19,7 @@
 #include "engine/store/file_store.h"
 #include "engine/store/store_location.h"
 #include "engine/ui/event_system.h"
+#include "services/ad_sdk.h"
 #include "services/analytics_sdk.h"
 #include "services/car_controller.h"
 #include "services/sound_player.h"
@@ -158,7 +159,7 @@ int run_game(const run_options& o, const std::vector<script_action>& script, std
     store->set_write_observer([&](std::string_view key, std::string_view value) {
         tr.line(now, "store", std::string(key) + "=" + std::string(value));
     });
-    if (o.level) store->set_int(start->level_key, *o.level);
+    if (o.level) store->set_int(content::level_key_in(*start, *store), *o.level);
 
     host_owner = std::make_unique<content::game_host>(std::move(store), o.seed);
     content::game_host& host = *host_owner;
@@ -176,6 +177,7 @@ int run_game(const run_options& o, const std::vector<script_action>& script, std
         });
     services::analytics_sdk::current().set_event_observer(
         [&](std::string_view name) { tr.line(now, "analytics", std::string(name)); });
+    services::ad_sdk::current().set_observer([&](std::string_view line) { tr.line(now, "ads", std::string(line)); });
     engine::event_system::set_click_observer([&](const std::string& name) { tr.line(now, "input", "click " + name); });
     engine::network_reachability::current().set_observer(
         [&](engine::reachability r) { tr.line(now, "input", std::string(engine::to_string(r))); });
