@@ -7,6 +7,8 @@
 #include "engine/app/application.h"
 #include "engine/app/network_reachability.h"
 #include "engine/core/scene_object.h"
+#include "services/ad_sdk.h"
+#include "services/analytics_sdk.h"
 #include "services/car_controller.h"
 #include "services/sound_player.h"
 #include "services/vehicle_scene_manager.h"
@@ -40,9 +42,20 @@ void network(trace& tr) {
     });
 }
 
+// Analytics events as the SDK receives them: "analytics <event name>".
+void analytics(trace& tr) {
+    services::analytics_sdk::current().set_event_observer(
+        [&tr](std::string_view name) { tr.line("analytics", std::string(name)); });
+}
+
+// Requests, loads, shows and rewards of the advertising SDK: "ads <what happened>".
+void ads(trace& tr) {
+    services::ad_sdk::current().set_observer([&tr](std::string_view line) { tr.line("ads", std::string(line)); });
+}
+
 // One entry per kind of line; a new kind (the first-person game's ads and analytics, say) is one more function.
 using source = void (*)(trace&);
-constexpr std::array<source, 4> sources{vehicles, sounds, app, network};
+constexpr std::array<source, 6> sources{vehicles, sounds, app, network, analytics, ads};
 
 } // namespace
 

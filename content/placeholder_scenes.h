@@ -7,6 +7,4 @@ class world;
 
 namespace content {
 void build_orlan_gifs_placeholder(engine::world& w);
-void build_first_person_menu_placeholder(engine::world& w);
-void build_first_person_gameplay_placeholder(engine::world& w);
 } // namespace content

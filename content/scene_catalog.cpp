@@ -3,17 +3,23 @@
 #include <array>
 #include <string>
 
+#include "content/ad_manager_object.h"
 #include "content/bike_parking_scene.h"
 #include "content/bike_transport_scene.h"
+#include "content/first_person_link.h"
 #include "content/formula_transport_scene.h"
+#include "content/gameplay_scene.h"
 #include "content/limo_transport_scene.h"
 #include "content/main_menu_dunmoor.h"
+#include "content/main_menu_scene.h"
 #include "content/monster_transport_scene.h"
 #include "content/parking_scene.h"
 #include "content/placeholder_scenes.h"
 #include "content/quard_bike_transfer_scene.h"
 #include "content/splash_scene.h"
 #include "engine/core/world.h"
+#include "engine/store/key_value_store.h"
+#include "shell/PlayerPrefsHandler.h"
 #include "shell/scene_names.h"
 #include "shell/store_keys.h"
 
@@ -23,8 +29,16 @@ namespace {
 namespace n = scene_names;
 namespace k = store_keys;
 
-void build_splash(engine::world& w) { build_splash_scene(w); }
-void build_vehicle_menu(engine::world& w) { build_main_menu_dunmoor(w); }
+// The start-up scene also carries the app's ad manager, kept for the whole run.
+void build_splash(engine::world& w) {
+    build_splash_scene(w);
+    add_ad_manager(w);
+}
+// The first menu: the vehicle game's, with its way into the first-person game.
+void build_vehicle_menu(engine::world& w) {
+    build_main_menu_dunmoor(w);
+    add_first_person_link(w);
+}
 
 constexpr std::string_view time_up = "TimeUpPanel";
 
@@ -34,8 +48,9 @@ const std::array<scene_entry, 12> catalog{{
     {"Splash", 0, build_splash, {}, {}, {}, {}},
     {n::MainMenuDunmoor, 1, build_vehicle_menu, {}, {}, {}, {}},
     {n::MainMenuDunmoorOrlanGifs, 2, build_orlan_gifs_placeholder, {}, {}, {}, {}},
-    {n::MainMenu, 3, build_first_person_menu_placeholder, {}, {}, {}, {}},
-    {n::GamePlay, 4, build_first_person_gameplay_placeholder, {}, {}, {}, {}},
+    {n::MainMenu, 3, build_main_menu_scene, {}, {}, {}, {}},
+    {n::GamePlay, 4, build_gameplay_scene, "PP_CurrentLevel", "Level_Complete_Pannel", "Level_Failed_Pannel",
+     "TimeUpPanel", true},
     {n::FormulaTransportCity, 5, build_formula_transport_scene, k::formula, "Mode_05_Level_Completed",
      "Mode_05_Level_Failed", time_up},
     {n::LimoTransportCity, 6, build_limo_transport_scene, k::LimoTransport, "Mode_03_Level_Completed",
@@ -86,6 +101,11 @@ const scene_entry* find_scene(int build_index) {
     for (const auto& e : catalog)
         if (e.build_index == build_index) return &e;
     return nullptr;
+}
+
+std::string level_key_in(const scene_entry& e, const engine::key_value_store& store) {
+    if (!e.level_per_mode) return std::string(e.level_key);
+    return std::to_string(store.get_int(PlayerPrefsHandler::PP_CurrentMode, 0)) + std::string(e.level_key);
 }
 
 engine::scene_list build_list() {

@@ -6,6 +6,10 @@
 
 #include "engine/scene/scene_list.h"
 
+namespace engine {
+class key_value_store;
+}
+
 namespace content {
 
 struct scene_entry {
@@ -16,6 +20,7 @@ struct scene_entry {
     std::string_view success_panel;
     std::string_view failed_panel;
     std::string_view time_up_panel;
+    bool level_per_mode = false; // the level key is led by the stored "PP_CurrentMode"
 };
 
 std::span<const scene_entry> scene_catalog();
@@ -23,6 +28,10 @@ const scene_entry* find_scene(std::string_view name);
 const scene_entry* find_scene(int build_index);
 // How many levels the scene's mode has (--level takes 0 .. that - 1); 0 for a scene without levels.
 int scene_levels(const scene_entry& e);
+
+// The key under which the scene's level is stored now: the entry's level key, led by the stored first-person
+// mode for a scene whose levels are kept per mode ("GamePlay": mode 2's level is "2PP_CurrentLevel").
+std::string level_key_in(const scene_entry& e, const engine::key_value_store& store);
 
 // The build list for the scene manager.
 engine::scene_list build_list();

@@ -1,6 +1,8 @@
 #include "shell/UiManager.h"
 
+#include "engine/app/log.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "missions/GameController.h"
 #include "missions/StaticVariable.h"
 #include "services/handling_preset.h"
@@ -15,6 +17,8 @@ engine::handle<UiManager> UiManager::instance;
 namespace {
 
 constexpr float paused_volume = 0;
+constexpr float success_delay = 3; // seconds of game time from the kill that reaches the target
+constexpr const char* success_call = "SuccessPannel";
 constexpr int beast_mode = 0; // first-person modes with level events
 constexpr int jungle_mode = 1;
 
@@ -36,16 +40,18 @@ void UiManager::FireBaseEvent(std::string Eventname) {
     if (FireBasseInit::Instance() != nullptr) FireBasseInit::FireBaseEvent(Eventname);
 }
 
-void UiManager::level_event(const char* result) {
+void UiManager::level_event(const char* result, int level) {
     if (FireBasseInit::Instance() == nullptr) return;
     const int mode = PlayerPrefsHandler::GetCurrentMode();
     if (mode != beast_mode && mode != jungle_mode) return;
     const std::string prefix = mode == beast_mode ? "Beast_Lvl_" : "Jungle_Lvl_";
-    FireBaseEvent(prefix + std::to_string(PlayerPrefsHandler::CurrentLevel() + 1) + result);
+    FireBaseEvent(prefix + std::to_string(level + 1) + result);
 }
 
-void UiManager::FEventsWin() { level_event("_Won"); }
-void UiManager::FEventsFail() { level_event("_Failed"); }
+void UiManager::FEventsWin() {
+    level_event("_Won", finished_level_ >= 0 ? finished_level_ : PlayerPrefsHandler::CurrentLevel());
+}
+void UiManager::FEventsFail() { level_event("_Failed", PlayerPrefsHandler::CurrentLevel()); }
 
 void UiManager::ClickSound() { mission_ui::button_click(); }
 
@@ -103,6 +109,8 @@ void UiManager::ResetPosition() {
 }
 
 void UiManager::OnTimesUp() {
+    if (level_ended()) return;
+    ended_ = end_state::timed_up;
     StaticVariable::count = 0;
     mission_ui::show(Level_Failed_Pannel, true, "Level_Failed_Pannel");
     mission_ui::set_listener_volume(paused_volume);
@@ -110,6 +118,8 @@ void UiManager::OnTimesUp() {
 }
 
 void UiManager::OnFail() {
+    if (level_ended()) return;
+    ended_ = end_state::failed;
     FEventsFail();
     StaticVariable::count = 0;
     mission_ui::set_time_scale(0);
@@ -117,11 +127,57 @@ void UiManager::OnFail() {
 }
 
 void UiManager::SuccessPannel() {
+    if (level_ended()) return;
+    ended_ = end_state::won;
     FEventsWin();
     mission_ui::show(Level_Complete_Pannel, true, "Level_Complete_Pannel");
-    // The first-person level object of the current mode and level is switched off here once the level lists
-    // join GameController.
+    const int level = finished_level_ >= 0 ? finished_level_ : PlayerPrefsHandler::CurrentLevel();
+    if (GameController* game = GameController::instance.get())
+        if (engine::scene_object* o = game->level_object(PlayerPrefsHandler::GetCurrentMode(), level))
+            o->set_active(false);
     mission_ui::set_time_scale(0);
+}
+
+void UiManager::level_finished(int level) {
+    if (finished_level_ < 0) finished_level_ = level;
+}
+
+void UiManager::OnEnemyKill() {
+    GameController* game = GameController::instance.get();
+    if (game == nullptr) {
+        engine::log::warning("UiManager: a kill without a level controller");
+        return;
+    }
+    game->CurrentKills += 1;
+    if (game->CurrentKills < game->TotalKills) return;
+    // Only the kill that reaches the target finishes the level, and only while it is being played.
+    if (target_reached_ || level_ended()) return;
+    target_reached_ = true;
+    invoke(success_call, success_delay);
+    const int level = PlayerPrefsHandler::CurrentLevel();
+    level_finished(level);
+    if (level + 1 >= PlayerPrefsHandler::GetCurrentLevelUnlocked())
+        PlayerPrefsHandler::GetCurrentLevelUnlocked(PlayerPrefsHandler::GetCurrentLevelUnlocked() + 1);
+    if (level >= PlayerPrefsHandler::CurrentLevelCompleted())
+        PlayerPrefsHandler::CurrentLevelCompleted(PlayerPrefsHandler::CurrentLevelCompleted() + 1);
+    PlayerPrefsHandler::CurrentLevel(level + 1);
+}
+
+void UiManager::NoCameras() {
+    for (const ControlsData& set : Controls) {
+        if (engine::scene_object* o = set.CameraObject.get()) o->set_active(false);
+        if (engine::scene_object* o = set.CanvasObject.get()) o->set_active(false);
+    }
+}
+
+void UiManager::SetCameraOff(bool Value) {
+    GameController* game = GameController::instance.get();
+    engine::camera* cam = game != nullptr ? game->MainCamera.get() : nullptr;
+    if (cam == nullptr) {
+        engine::log::warning("UiManager: no main camera to switch");
+        return;
+    }
+    cam->set_enabled(Value);
 }
 
 const engine::call_table* UiManager::calls() const {
@@ -134,6 +190,9 @@ const engine::call_table* UiManager::calls() const {
          engine::bind_call("RestartButtonLevelFail", &M::RestartButtonLevelFail),
          engine::bind_call("HomeButton", &M::HomeButton), engine::bind_call("NextLevelButton", &M::NextLevelButton),
          engine::bind_call("ResetPosition", &M::ResetPosition), engine::bind_call("OnTimesUp", &M::OnTimesUp),
-         engine::bind_call("OnFail", &M::OnFail), engine::bind_call("SuccessPannel", &M::SuccessPannel)}};
+         engine::bind_call("OnFail", &M::OnFail), engine::bind_call("SuccessPannel", &M::SuccessPannel),
+         engine::bind_call("OnEnemyKill", &M::OnEnemyKill), engine::bind_call("NoCameras", &M::NoCameras),
+         engine::bind_call("SetCameraOff", &M::SetCameraOff), engine::bind_call("FEventsWin", &M::FEventsWin),
+         engine::bind_call("FEventsFail", &M::FEventsFail)}};
     return &table;
 }

@@ -1,17 +1,25 @@
 #pragma once
 // Mission UI manager of the play scene "GamePlay", which hosts the first-person game and the jeep transport
-// mode. This part carries what the jeep mode uses: the panels (pause, level complete, level failed, loading), the
-// jeep's level number and parking image, the buttons, and the time-up, fail and success entries. The jeep park
-// sensor calls SuccessPannel; the level countdown OnTimesUp. Button presses and level results are reported as
-// analytics events. The first-person HUD registry (kill count, health bar, hit effect, control sets, crosshair
-// sprites, animal images) is added to this class alongside.
+// mode, and the registry of HUD objects that the level controller, enemies, health, player glue, control switching
+// and crosshair reach through `instance`. The jeep park sensor, the level objects and finish triggers call
+// SuccessPannel; the level countdown OnTimesUp; deaths OnFail; every enemy death OnEnemyKill.
+//
+// A level ends once: the first of success, fail or time-up shows its panel; later calls of any of the three do
+// nothing. The kill that reaches the target finishes the level: the level keys advance at once (one time) and
+// one success follows 3 s later; later kills still count but change nothing stored and schedule nothing. The
+// success entry switches off the level that was finished, captured when it finished (kill target or finish
+// trigger), else the stored level at that moment (the jeep sensor); the won event names the same level.
 #include <string>
+#include <vector>
+
+#include "engine/ui/sprite.h"
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
 namespace engine {
 class audio_source;
+class ui_image;
 class ui_text;
 } // namespace engine
 
@@ -33,6 +41,48 @@ public:
     engine::handle<engine::ui_text> Mode_01_Time_Bonus;          // not written
     engine::handle<engine::ui_text> Mode_01_Total_Bonus;         // not written
     engine::handle<engine::scene_object> Mode_01_Vehicle_Camera; // carries the vehicle package's camera
+    engine::handle<engine::scene_object> HuntingControls;        // switched with Hudcanvas by the level objects
+    engine::handle<engine::scene_object> Hudcanvas;
+    engine::handle<engine::scene_object> FadeOutPannel;
+    engine::handle<engine::scene_object> ObjectivePannel; // also hides the crosshair
+    engine::handle<engine::scene_object> AdsPanel;        // around rewarded videos; hides the crosshair
+    engine::handle<engine::ui_text> KillText;             // CurrentKills + "/" + TotalKills, every frame
+    engine::handle<engine::ui_image> PlayerHealth;        // filled by the player object
+    // The objects of the outside packages' components and of the hit flash; the player glue, control switching
+    // and health model drive them.
+    engine::handle<engine::scene_object> PlayerhitEffect;
+    engine::handle<engine::scene_object> HudNav;
+    engine::handle<engine::scene_object> HelicopterCamera;
+
+    // A control set switched by name.
+    struct ControlsData {
+        std::string name;
+        engine::handle<engine::scene_object> CanvasObject;
+        engine::handle<engine::scene_object> CameraObject;
+    };
+    enum class LevelAnimal {
+        Lion = 0,
+        Elephant = 1,
+        Cow = 2,
+        Hippo = 3,
+        Wolf = 4,
+        Goat = 5,
+        Bear = 6,
+        Pig = 7,
+        Ostrich = 8,
+        Rhino = 9,
+        Tiger = 10,
+        Deer = 11,
+        Crocodile = 12
+    };
+    std::vector<ControlsData> Controls;
+    engine::sprite_ref DefaultSprite; // crosshair: normal
+    engine::sprite_ref TargetSprite;  // crosshair: enemy in front
+    engine::sprite_ref CenterDot;
+    std::vector<engine::handle<engine::scene_object>> ImagesSet; // animal images
+    int CurrentLevel = 0;                                        // not read
+    int CurrentSubLevel = 0;                                     // not read
+    LevelAnimal CurrentLevelAnimal = LevelAnimal::Lion;          // not read
 
     void on_create() override;
     void on_first_frame() override;
@@ -55,9 +105,21 @@ public:
     void OnTimesUp();
     void OnFail();
     void SuccessPannel();
+    void OnEnemyKill();
+    void NoCameras();
+    void SetCameraOff(bool Value);
+
+    // A finish trigger has finished this level (before it advances the stored level): the success entry names it.
+    void level_finished(int level);
+    bool level_ended() const { return ended_ != end_state::playing; }
 
     const engine::call_table* calls() const override;
 
 private:
-    void level_event(const char* result);
+    enum class end_state { playing, won, failed, timed_up };
+    void level_event(const char* result, int level);
+
+    end_state ended_ = end_state::playing;
+    bool target_reached_ = false;
+    int finished_level_ = -1; // captured when the level finished; -1: none yet
 };

@@ -1,0 +1,36 @@
+#pragma once
+// The first-person menu, "MainMenu": the main screen, the tutorial, the environment picker (beast and jungle
+// groups, each with its forest, desert and snow; desert and snow sold for coins or unlocked by video), both level
+// grids, the gun picker (three guns with prices and three stat bars), the settings, the coin offer, the quit
+// panel, the picker of five vehicle modes with their level panels, and a way to the vehicle game's menu.
+//
+// The play road by clicks: "PlayButton", then "BeastForestButton" (or "JungleForestButton", or an open desert or
+// snow button), then "BeastLevel_<i>" / "JungleLevel_<i>", then "GunPlayButton" (after "GunRightButton" /
+// "BuyGunButton" for another gun), which loads "GamePlay". Every beast button plays first-person mode 0, every
+// jungle button mode 1.
+// Vehicle modes: "VehicleModesButton", then "VehicleMode_<Mode>" with <Mode> one of Jeep, Bike, Limo, Monster,
+// Formula, then "<Mode>Level_<i>" (the jeep plays in "GamePlay" as first-person mode 2); "VehicleGameButton"
+// opens the vehicle menu "MainMenuDunmoor".
+// Others: "EndTutorialButton", "SettingsButton", "QualityButton_<q>", "FreeCoinsOfferButton",
+// "WatchAdButton", "QuitButton", "QuitYesButton", "GunLeftButton", "GunAdButton", "GunBackButton",
+// "Buy<Group><Env>Button" and "Unlock<Group><Env>AdButton" (<Group> Beast or Jungle, <Env> Desert or Snow),
+// "BuyMode_<Mode>".
+#include <span>
+#include <string_view>
+
+namespace engine {
+class world;
+}
+
+namespace content {
+
+struct menu_gun {
+    std::string_view name;
+    int price;                      // coins
+    float damage, range, fire_rate; // stat bars, 0 to 1
+};
+std::span<const menu_gun> menu_guns();
+
+void build_main_menu_scene(engine::world& w);
+
+} // namespace content

@@ -1,0 +1,112 @@
+// The level-complete panel: the coin payment by the time taken, the count-up on real time, the doubling by
+// rewarded video (once per panel) and the offer to try a vehicle mode.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/gameplay_scene.h"
+#include "engine/core/world.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_text.h"
+#include "missions/LevelComplete.h"
+#include "missions/LevelCompletedScript.h"
+#include "shell/PlayerPrefsHandler.h"
+#include "shell/store_keys.h"
+#include "support/scene_host.h"
+
+namespace {
+
+constexpr float half_second = 0.5f; // frames of exactly representable length: durations come out exact
+
+// A panel whose script was created with the level, at time 0.
+struct reward_run {
+    reward_run() {
+        host.set_frame_delta(half_second);
+        engine::world& w = host.world();
+        panel = &w.create_object("Level_Complete_Pannel");
+        reward = &panel->add_component<LevelCompletedScript>(); // created with the level, at time 0
+        reward->TotalCoins = w.create_object("TotalCoins", panel).add_component<engine::ui_text>();
+        reward->Buttons = w.create_object("Buttons", panel);
+        reward->TwoXButton = w.create_object("TwoX", panel).add_component<engine::ui_button>();
+        panel->set_active(false);
+    }
+    // Runs the level for `seconds`, then shows the panel as the success entry does; its first frame pays.
+    void win_after(double seconds) {
+        while (host.world().time().time + half_second < seconds) host.frame();
+        panel->set_active(true);
+        host.frame();
+    }
+    std::string total_text() const { return reward->TotalCoins->text(); }
+
+    support::scene_host host{support::first_start::skipped};
+    engine::scene_object* panel = nullptr;
+    LevelCompletedScript* reward = nullptr;
+};
+
+TEST(level_reward, pays_by_the_time_the_level_took) {
+    struct row {
+        double seconds;
+        int coins;
+    };
+    for (const row r : {row{95, 300}, row{200, 250}, row{180, 200}}) {
+        reward_run run;
+        run.win_after(r.seconds);
+        EXPECT_FLOAT_EQ(run.reward->Duration, static_cast<float>(r.seconds));
+        EXPECT_EQ(PlayerPrefsHandler::Coins(), r.coins) << r.seconds << " s";
+    }
+}
+
+TEST(level_reward, the_count_up_and_the_doubling_run_while_the_game_stands_at_time_scale_zero) {
+    reward_run run;
+    run.reward->SpeedCal = 0.5f; // two seconds a phase: four frames
+    run.win_after(95);
+    run.host.world().set_time_scale(0);
+    run.reward->StartCounter();
+    for (int i = 0; i < 20; ++i) run.host.frame();
+    EXPECT_EQ(run.total_text(), "300");
+    EXPECT_TRUE(run.reward->Buttons->active_self());
+
+    run.reward->TwoXButtonClick();
+    EXPECT_FALSE(run.reward->TwoXButton->interactable());
+    EXPECT_EQ(PlayerPrefsHandler::Coins(), 600);
+    run.host.frame();
+    const int shown_early = std::stoi(run.total_text());
+    EXPECT_GT(shown_early, 300);
+    EXPECT_LT(shown_early, 600) << "the total counts up from the value it showed";
+    for (int i = 0; i < 8; ++i) run.host.frame();
+    EXPECT_EQ(run.total_text(), "600");
+    EXPECT_FLOAT_EQ(run.host.world().time().time_scale, 0);
+}
+
+TEST(level_reward, the_doubling_pays_once_per_panel_whatever_asks_for_it) {
+    reward_run run;
+    run.win_after(95);
+    run.reward->TwoXButtonClick();
+    run.reward->TwoXButtonClick(); // a stray second reward
+    EXPECT_EQ(PlayerPrefsHandler::Coins(), 600);
+}
+
+TEST(level_reward, coins_stop_at_the_int_limit) {
+    reward_run run;
+    PlayerPrefsHandler::Coins(2147483600);
+    run.win_after(95);
+    EXPECT_EQ(PlayerPrefsHandler::Coins(), 2147483647);
+}
+
+TEST(level_complete, trying_mode_four_opens_the_vehicle_menu_with_that_mode) {
+    support::scene_host host{support::first_start::seeded};
+    host.store().set_int(PlayerPrefsHandler::PP_CurrentMode, content::jeep_mode);
+    ASSERT_TRUE(host.start("GamePlay"));
+    LevelComplete::instance->Random_Mode_Number = 4;
+    LevelComplete::instance->Try_Mode();
+    host.frame();
+    EXPECT_EQ(host.stored(store_keys::TryingMode), 1);
+    EXPECT_EQ(host.stored(store_keys::UnlockedMode), 4);
+    EXPECT_TRUE(host.in_scene("MainMenuDunmoor"));
+    host.frame();
+    engine::scene_object* card = host.find("ModeCard_BikeParking"); // the card of mode number 4
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->get_component<engine::ui_button>()->interactable());
+}
+
+} // namespace

@@ -1,0 +1,241 @@
+// The first-person play scene with its own level rows: level set-up, the kill count that finishes a level, the
+// level keys it advances, the level events, the finish triggers, pause, restart and the time scale.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/gameplay_scene.h"
+#include "content/hunt_target.h"
+#include "engine/app/log.h"
+#include "engine/app/network_reachability.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/physics/box_collider.h"
+#include "engine/ui/ui_text.h"
+#include "fp_play_fixture.h"
+#include "missions/LevelColliderScript.h"
+#include "missions/TimeUpScript.h"
+#include "shell/store_keys.h"
+
+namespace {
+
+using content::beast_mode;
+using content::jeep_mode;
+using content::jungle_mode;
+
+// Spelt out: the facade's names are other statics, not yet made while this file's are.
+const std::string unlocked = "PP_CurrentLevelUnlocked";
+const std::string completed = "PP_CurrentLevelCompleted";
+const std::string level_key = "PP_CurrentLevel";
+
+class first_person_level : public fp_play::fixture {
+protected:
+    // Kills `n` more animals of the level, as their deaths would report them.
+    void kill(int mode, int level, int n) {
+        const std::vector<hunt_target*> herd = level_object(mode, level)->get_components_in_children<hunt_target>();
+        ASSERT_GE(static_cast<int>(herd.size()), n);
+        for (int i = 0; i < n; ++i) herd[static_cast<std::size_t>(i)]->Kill();
+    }
+};
+
+TEST_F(first_person_level, the_kill_that_reaches_the_target_advances_the_keys_at_once_and_wins_three_seconds_later) {
+    store_int("1" + unlocked, 5);
+    store_int("1" + completed, 8);
+    play(jungle_mode, 4);
+    ASSERT_EQ(content::jungle_levels()[4].herd, 3);
+    EXPECT_EQ(game().TotalKills, 3) << "each animal of the herd adds itself to the target";
+    EXPECT_TRUE(level_object(jungle_mode, 4)->active_self());
+    EXPECT_TRUE(sent("Jungle_Lvl_5_Started"));
+
+    kill(jungle_mode, 4, 2);
+    EXPECT_EQ(mode_key(jungle_mode, level_key, 0), 4);
+    kill(jungle_mode, 4, 1);
+    EXPECT_EQ(game().CurrentKills, 3);
+    EXPECT_EQ(mode_key(jungle_mode, level_key, 0), 5) << "the level advances with the kill";
+    EXPECT_EQ(mode_key(jungle_mode, unlocked, 1), 6) << "level 4 was the last open one of five";
+    EXPECT_EQ(mode_key(jungle_mode, completed, 1), 8) << "eight completed already covers level 4";
+    EXPECT_FALSE(shown("Level_Complete_Pannel"));
+
+    seconds(2.9);
+    EXPECT_FALSE(shown("Level_Complete_Pannel"));
+    seconds(0.2);
+    EXPECT_TRUE(shown("Level_Complete_Pannel"));
+    EXPECT_TRUE(sent("Jungle_Lvl_5_Won")) << "the won event names the level that was finished";
+    EXPECT_FALSE(level_object(jungle_mode, 4)->active_self()) << "the finished level is switched off";
+}
+
+TEST_F(first_person_level, the_open_count_grows_only_when_the_finished_level_was_the_last_open_one) {
+    struct row {
+        int open_before, open_after;
+    };
+    for (const row r : {row{5, 6}, row{8, 8}}) {
+        store_int("1" + unlocked, r.open_before);
+        play(jungle_mode, 4);
+        kill(jungle_mode, 4, 3);
+        EXPECT_EQ(mode_key(jungle_mode, unlocked, 1), r.open_after) << "open count " << r.open_before;
+    }
+}
+
+TEST_F(first_person_level, kills_past_the_target_count_but_change_nothing_stored_and_win_once) {
+    play(beast_mode, 0);
+    ASSERT_EQ(game().TotalKills, 1);
+    kill(beast_mode, 0, 1);
+    const int level = mode_key(beast_mode, level_key, 0);
+    const int open = mode_key(beast_mode, unlocked, 1);
+    const int done = mode_key(beast_mode, completed, 1);
+    ui().OnEnemyKill(); // a late enemy
+    ui().OnEnemyKill();
+    EXPECT_EQ(game().CurrentKills, 3);
+    EXPECT_EQ(mode_key(beast_mode, level_key, 0), level);
+    EXPECT_EQ(mode_key(beast_mode, unlocked, 1), open);
+    EXPECT_EQ(mode_key(beast_mode, completed, 1), done);
+    seconds(3.5);
+    EXPECT_EQ(sent_with("_Won"), 1);
+    host.frame();
+    EXPECT_EQ(host.world().find("KillText")->get_component<engine::ui_text>()->text(), "3/1");
+}
+
+TEST_F(first_person_level, the_jeep_mode_sends_no_level_events) {
+    play(jeep_mode, 0);
+    ui().SuccessPannel();
+    ui().OnFail();
+    EXPECT_EQ(sent_with("_Lvl_"), 0);
+    EXPECT_TRUE(shown("Level_Complete_Pannel"));
+    EXPECT_FALSE(shown("Level_Failed_Pannel")) << "a level ends once";
+}
+
+TEST_F(first_person_level, a_level_that_ended_ignores_later_ends) {
+    play(beast_mode, 1);
+    ui().OnTimesUp();
+    ui().OnFail();
+    ui().SuccessPannel();
+    EXPECT_TRUE(shown("Level_Failed_Pannel"));
+    EXPECT_FALSE(shown("Level_Complete_Pannel"));
+    EXPECT_EQ(sent_with("_Failed"), 0) << "time-up sends no event, and the later fail is ignored";
+}
+
+TEST_F(first_person_level, restart_from_the_pause_menu_takes_back_a_sub_level_and_never_below_zero) {
+    struct row {
+        bool from_pause;
+        int before, after;
+    };
+    for (const row r : {row{true, 2, 1}, row{false, 2, 2}, row{true, 0, 0}}) {
+        play(beast_mode, 3);
+        PlayerPrefsHandler::SetCurrentSubLevel(3, r.before);
+        if (r.from_pause)
+            ui().RestartButton();
+        else
+            ui().RestartButtonLevelFail();
+        EXPECT_EQ(PlayerPrefsHandler::GetCurrentSublevel(3), r.after);
+    }
+}
+
+TEST_F(first_person_level, pause_holds_the_level_nearly_still_until_resume) {
+    play(beast_mode, 0);
+    ui().PauseButton();
+    host.frame();
+    EXPECT_FLOAT_EQ(host.world().time().time_scale, 1e-27f);
+    EXPECT_FLOAT_EQ(engine::audio_listener::volume(), 0);
+    EXPECT_TRUE(shown("Mode_01_Pause_Menu"));
+    const float left = TimeUpScript::instance->Current_Time_To_Complete_Level;
+    seconds(5);
+    EXPECT_NEAR(TimeUpScript::instance->Current_Time_To_Complete_Level, left, 1e-6);
+    ui().ResumeButton();
+    host.frame();
+    EXPECT_FLOAT_EQ(host.world().time().time_scale, 1);
+    EXPECT_FLOAT_EQ(engine::audio_listener::volume(), 1);
+}
+
+TEST_F(first_person_level, offline_the_level_stands_and_back_online_it_runs) {
+    play(jungle_mode, 0);
+    engine::network_reachability::current().set_state(engine::reachability::not_reachable);
+    host.frame();
+    EXPECT_FLOAT_EQ(host.world().time().time_scale, 1e-27f);
+    engine::network_reachability::current().set_state(engine::reachability::via_local_area);
+    host.frame();
+    EXPECT_FLOAT_EQ(host.world().time().time_scale, 1);
+}
+
+TEST_F(first_person_level, a_stored_level_outside_the_mode_is_played_as_level_zero) {
+    for (const int stored_level : {12, 10, -3}) {
+        play(jungle_mode, stored_level);
+        EXPECT_EQ(mode_key(jungle_mode, level_key, 99), 0) << stored_level;
+        EXPECT_TRUE(level_object(jungle_mode, 0)->active_self()) << stored_level;
+        for (int l = 1; l < 10; ++l) EXPECT_FALSE(level_object(jungle_mode, l)->active_self());
+    }
+}
+
+TEST_F(first_person_level, a_foreign_mode_plays_no_level_and_a_foreign_gun_spawns_the_first_template) {
+    engine::log_capture log;
+    store_int(PlayerPrefsHandler::PP_CurrentPlayer, 9);
+    play(7, 0);
+    EXPECT_TRUE(log.contains("no level row for mode 7"));
+    EXPECT_TRUE(log.contains("no player template 9"));
+    for (int m = 0; m < 3; ++m)
+        for (const auto& l : game().GameLevels[static_cast<std::size_t>(m)].GameLevels) EXPECT_FALSE(l->active_self());
+    EXPECT_NE(host.world().find("Player_Rifle"), nullptr) << "entry 0 stands in for the unknown gun";
+}
+
+TEST_F(first_person_level, the_chosen_gun_spawns_its_template_at_a_start_of_the_camp) {
+    store_int(PlayerPrefsHandler::PP_CurrentPlayer, 2);
+    play(beast_mode, 0);
+    engine::scene_object* player = host.world().find("Player_Sniper");
+    ASSERT_NE(player, nullptr);
+    EXPECT_NE(player->find_child("PlayerCamera"), nullptr);
+    bool at_a_start = false;
+    for (const auto& s : game().PlayerPositions)
+        at_a_start = at_a_start || s->transform().position() == player->transform().position();
+    EXPECT_TRUE(at_a_start);
+    EXPECT_EQ(host.world().find("Player_Rifle"), nullptr);
+}
+
+// A finish or checkpoint trigger placed in a level, entered by objects tagged "ParkPoint".
+class level_trigger : public first_person_level {
+protected:
+    LevelColliderScript& place(LevelColliderScript::CurrentColliderData kind) {
+        engine::scene_object& gate = host.world().create_object("FinishGate", level_object(beast_mode, 2));
+        gate.add_component<engine::box_collider>().set_trigger(true);
+        auto& t = gate.add_component<LevelColliderScript>();
+        t.LevelData = kind;
+        return t;
+    }
+    engine::collider& visitor(const char* name) {
+        engine::scene_object& o = host.world().create_object(name);
+        o.set_tag("ParkPoint");
+        return o.add_component<engine::box_collider>();
+    }
+};
+
+TEST_F(level_trigger, a_finish_in_mode_zero_at_level_two_advances_the_keys_and_wins_at_once) {
+    store_int("0" + unlocked, 3);
+    store_int(std::string(store_keys::Mode01LevelComplted), 2);
+    play(beast_mode, 2);
+    LevelColliderScript& finish = place(LevelColliderScript::CurrentColliderData::FinishLevel);
+    finish.on_trigger_enter(visitor("Jeep"));
+    EXPECT_EQ(PlayerPrefsHandler::GetCurrentSublevel(2), 1);
+    EXPECT_EQ(mode_key(beast_mode, unlocked, 1), 4);
+    EXPECT_EQ(stored(std::string(store_keys::Mode01LevelComplted)), 3);
+    EXPECT_EQ(mode_key(beast_mode, level_key, 0), 3);
+    EXPECT_TRUE(shown("Level_Complete_Pannel")) << "no cut-scene: the success entry runs at once";
+    EXPECT_TRUE(sent("Beast_Lvl_3_Won"));
+    EXPECT_FALSE(level_object(beast_mode, 2)->active_self()) << "the finished level goes, not the next one";
+    EXPECT_FALSE(level_object(beast_mode, 3)->active_self());
+
+    finish.on_trigger_enter(visitor("SecondJeep"));
+    EXPECT_EQ(PlayerPrefsHandler::GetCurrentSublevel(2), 1) << "a second park point changes nothing";
+    EXPECT_EQ(mode_key(beast_mode, level_key, 0), 3);
+    EXPECT_EQ(mode_key(beast_mode, unlocked, 1), 4);
+}
+
+TEST_F(level_trigger, a_checkpoint_counts_a_sub_level_only_and_an_untagged_visitor_nothing) {
+    play(beast_mode, 2);
+    LevelColliderScript& checkpoint = place(LevelColliderScript::CurrentColliderData::IncreaseCheckPoint);
+    engine::scene_object& stranger = host.world().create_object("Stranger");
+    checkpoint.on_trigger_enter(stranger.add_component<engine::box_collider>());
+    EXPECT_TRUE(checkpoint.OnlyOnce);
+    checkpoint.on_trigger_enter(visitor("Jeep"));
+    EXPECT_EQ(PlayerPrefsHandler::GetCurrentSublevel(2), 1);
+    EXPECT_EQ(mode_key(beast_mode, level_key, 0), 2);
+    EXPECT_TRUE(shown("Level_Complete_Pannel"));
+}
+
+} // namespace
