@@ -1,12 +1,15 @@
 // The runner's frame against the game's own frame on a car-parking level (anchor: the host's frame alone, the
 // frame a device would run). The runner adds its script, built-in player switch, panel and result reading; goal: at
-// most 1.2 times the game's frame. Prints the ratio after the runs, and the runner's allocations per frame.
+// most 1.2 times the game's frame. Prints the ratio of the median runs after the runs (run with
+// --benchmark_repetitions=5 for a steady figure), and the runner's allocations per frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "alloc_counter_impl.h"
 #include "app/run_session.h"
@@ -17,7 +20,13 @@
 
 namespace {
 
-double game_ns = 0, runner_ns = 0; // per frame, from the last run of each
+// Per frame, one entry per run (repetitions add runs); the ratio is taken between the medians.
+std::vector<double> game_ns, runner_ns;
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 struct parking_run {
     parking_run() {
@@ -48,13 +57,13 @@ double timed(benchmark::State& state, Frame frame) {
 
 void game_frame(benchmark::State& state) {
     parking_run run;
-    game_ns = timed(state, [&] { run.session->host().frame(); });
+    game_ns.push_back(timed(state, [&] { run.session->host().frame(); }));
 }
 
 void runner_frame(benchmark::State& state) {
     parking_run run;
     const std::size_t before = bench::allocations.load();
-    runner_ns = timed(state, [&] { run.session->frame(); });
+    runner_ns.push_back(timed(state, [&] { run.session->frame(); }));
     state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(bench::allocations.load() - before) /
                                                             static_cast<double>(state.iterations()));
 }
@@ -69,8 +78,10 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (game_ns > 0 && runner_ns > 0)
-        std::printf("runner frame / game frame on GamePlayParkingMode: %.3f (%.0f ns / %.0f ns; goal <= 1.2)\n",
-                    runner_ns / game_ns, runner_ns, game_ns);
+    if (!game_ns.empty() && !runner_ns.empty()) {
+        const double game = median(game_ns), runner = median(runner_ns);
+        std::printf("runner frame / game frame on GamePlayParkingMode: %.3f (medians %.0f ns / %.0f ns; goal <= 1.2)\n",
+                    runner / game, runner, game);
+    }
     return 0;
 }
