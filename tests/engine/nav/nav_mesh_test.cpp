@@ -11,6 +11,7 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_mesh_data.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/terrain/terrain.h"
 #include "nav_yard.h"
 
@@ -126,6 +127,46 @@ TEST_F(yard, the_mesh_goes_with_its_surface) {
     nav_path path;
     ASSERT_TRUE(nav_mesh::calculate_path({1, 0, -6}, {1, 0, 6}, nav_mesh::all_areas, path));
     EXPECT_EQ(path.corners.size(), 2u) << "straight again";
+}
+
+TEST_F(yard, a_roof_out_of_reach_gives_a_partial_path_to_its_foot) {
+    // A shed 6 x 6 m and 2 m high: its roof is walkable but nothing climbs 2 m.
+    add_block(w, "Shed", {12, 1, 12}, {6, 2, 6});
+    engine::nav_mesh_surface& surface = *w.find("Navigation")->get_component<engine::nav_mesh_surface>();
+    surface.rebuild();
+    nav_path path;
+    ASSERT_TRUE(nav_mesh::calculate_path({0, 0, -6}, {12, 2, 12}, nav_mesh::all_areas, path));
+    EXPECT_EQ(path.status, engine::nav_path_status::partial);
+    const vec3 end = path.corners.back();
+    EXPECT_NEAR(end.y, 0.0f, 0.3f) << "on the ground";
+    EXPECT_LT(std::max(std::fabs(end.x - 12), std::fabs(end.z - 12)), 3 + 1.0f) << "at the shed's foot";
+
+    engine::scene_object& dog = w.create_object("Dog");
+    dog.transform().set_position({0, 0, -6});
+    auto& agent = dog.add_component<engine::nav_agent>();
+    ASSERT_TRUE(agent.set_destination({12, 2, 12}));
+    for (int i = 0; i < 400 && agent.has_path(); ++i) w.step(0.05f);
+    EXPECT_FALSE(agent.has_path());
+    EXPECT_LT(vec3::distance(dog.transform().position(), end), 0.01f);
+}
+
+TEST(nav_build, the_mesh_comes_with_the_scene_that_loads_it) {
+    engine::world w;
+    engine::scene_list scenes;
+    scenes.add("Yard", 0, [](engine::world& sw) { build_yard(sw); });
+    scenes.add("Open field", 1, [](engine::world& sw) { add_block(sw, "Field", {0, -0.5f, 0}, {40, 1, 40}); });
+    engine::scene_manager manager(w, scenes);
+    manager.load_now("Yard");
+    w.step(0.02f);
+    const auto* surface = w.find("Navigation")->get_component<engine::nav_mesh_surface>();
+    EXPECT_GT(surface->build_seconds(), 0.0) << "built by the first frame";
+    ASSERT_NE(nav_mesh::current(), nullptr);
+    EXPECT_GT(nav_mesh::current()->polygon_count(), 0);
+    manager.load_now("Open field");
+    EXPECT_EQ(nav_mesh::current(), nullptr) << "the next scene has no mesh";
+    nav_path path;
+    ASSERT_TRUE(nav_mesh::calculate_path({1, 0, -6}, {1, 0, 6}, nav_mesh::all_areas, path));
+    EXPECT_EQ(path.corners.size(), 2u);
 }
 
 TEST(nav_build, only_static_solid_colliders_on_walkable_layers_block_the_way) {
