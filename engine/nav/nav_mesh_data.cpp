@@ -280,6 +280,17 @@ nav_mesh_hit nav_mesh_data::sample_position(vec3 source, float max_distance, std
     return {nearest, distance, true};
 }
 
+bool nav_mesh_data::surface_height(vec3 point, std::int32_t area_mask, float& height) const {
+    dtQueryFilter filter;
+    filter.setIncludeFlags(static_cast<unsigned short>(static_cast<std::uint32_t>(area_mask) & 0xffffu));
+    const float extents[3] = {settings_.agent_radius, settings_.agent_height, settings_.agent_radius};
+    dtPolyRef ref = 0;
+    vec3 nearest;
+    const dtNavMeshQuery& q = *detour_->query;
+    if (dtStatusFailed(q.findNearestPoly(floats(point), extents, &filter, &ref, &nearest.x)) || ref == 0) return false;
+    return !dtStatusFailed(q.getPolyHeight(ref, &nearest.x, &height));
+}
+
 bool nav_mesh_data::calculate_path(vec3 from, vec3 to, std::int32_t area_mask, nav_path& out) const {
     out.clear();
     dtQueryFilter filter;

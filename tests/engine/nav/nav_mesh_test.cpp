@@ -96,7 +96,8 @@ TEST_F(yard, an_agent_walks_round_the_wall_and_stops_within_its_stopping_distanc
         ++frames;
         const vec3 now = guard.transform().position();
         EXPECT_FALSE(inside_wall(now, 0.3f)) << "frame " << frames;
-        EXPECT_LE(vec3::distance(now, last), 3 * 0.05f + 1e-4f) << "no faster than its speed";
+        const vec3 step = now - last;
+        EXPECT_LE(std::hypot(step.x, step.z), 3 * 0.05f + 1e-4f) << "no faster than its speed";
         walked += vec3::distance(now, last);
         last = now;
     }
@@ -226,6 +227,22 @@ TEST(nav_build, a_terrain_hill_is_walked_over_at_its_height) {
     const auto foot = nav_mesh::sample_position({20, 0, 20}, 2);
     ASSERT_TRUE(foot.hit);
     EXPECT_NEAR(foot.position.y, 0.0f, 0.3f);
+
+    // A deer crossing the meadow goes over the hill, not through it.
+    engine::scene_object& deer = w.create_object("Deer");
+    deer.transform().set_position({-20, 0, 0});
+    auto& agent = deer.add_component<engine::nav_agent>();
+    ASSERT_TRUE(agent.set_destination({20, 0, 0}));
+    float highest = 0;
+    for (int i = 0; i < 400 && agent.has_path(); ++i) {
+        w.step(0.05f);
+        const vec3 p = deer.transform().position();
+        const float dx = p.x, dz = p.z;
+        EXPECT_NEAR(p.y, 4.0f * std::exp(-(dx * dx + dz * dz) / 60.0f), 0.35f) << "at x " << p.x;
+        highest = std::max(highest, p.y);
+    }
+    EXPECT_FALSE(agent.has_path());
+    EXPECT_NEAR(highest, 4.0f, 0.35f);
 }
 
 TEST(nav_build, nothing_to_build_from_leaves_the_scene_straight) {
