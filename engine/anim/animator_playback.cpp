@@ -97,11 +97,21 @@ void animator::sync_layers() {
     }
 }
 
+namespace {
+// Exact: a bone that was not touched since it was posed keeps the very same numbers.
+bool same(vec3 a, vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool same(quat a, quat b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+} // namespace
+
 void animator::pose_bones() {
     for (std::size_t i = 0; i < bones_.size(); ++i)
         if (engine::transform* t = bones_[i].get()) {
-            t->set_local_position(bone_poses_[i].position);
-            t->set_local_rotation(bone_poses_[i].rotation);
+            bone_pose& p = bone_poses_[i];
+            if (!same(t->local_position(), p.position)) t->set_local_position(p.position);
+            if (!same(t->local_rotation(), p.rotation)) {
+                t->set_local_rotation(p.rotation);
+                p.rotation = t->local_rotation(); // as the transform keeps it, so the next frame compares equal
+            }
         }
 }
 
