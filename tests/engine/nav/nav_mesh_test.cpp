@@ -170,6 +170,23 @@ TEST(nav_build, the_mesh_comes_with_the_scene_that_loads_it) {
     EXPECT_EQ(path.corners.size(), 2u);
 }
 
+TEST(nav_build, a_long_level_is_built_in_tiles_that_join_up) {
+    // A 150 m causeway: three tiles of 64 m at the default cell size, built side by side.
+    engine::world w;
+    w.begin_build();
+    add_block(w, "Causeway", {0, -0.5f, 0}, {150, 1, 8});
+    add_block(w, "Milestone", {0, 0.5f, 0}, {1, 1, 4});
+    w.create_object("Navigation").add_component<engine::nav_mesh_surface>();
+    w.end_build();
+    nav_path path;
+    ASSERT_TRUE(nav_mesh::calculate_path({-72, 0, 0}, {72, 0, 0}, nav_mesh::all_areas, path));
+    EXPECT_EQ(path.status, engine::nav_path_status::complete);
+    EXPECT_GT(path.length(), 144.0f) << "round the milestone";
+    EXPECT_LT(path.length(), 146.0f);
+    for (const float x : {-70.0f, -32.0f, 0.5f, 33.0f, 70.0f})
+        EXPECT_TRUE(nav_mesh::sample_position({x, 0, 3.9f}, 1).hit) << x;
+}
+
 TEST(nav_build, only_static_solid_colliders_on_walkable_layers_block_the_way) {
     enum class wall_kind { trigger, moving_body, other_layer, switched_off };
     for (const wall_kind kind :
