@@ -8,7 +8,7 @@
 #include "content/end_reason.h"
 #include "content/fp_ui_kit.h"
 #include "content/gameplay_jeep.h"
-#include "content/hunt_target.h"
+#include "content/hunt_herds.h"
 #include "content/on_shown.h"
 #include "content/starts_hidden.h"
 #include "content/transport_scene.h"
@@ -108,13 +108,7 @@ engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& h
         zone.transform().set_local_position({static_cast<float>(z) * 15.0f - 15.0f, 0, 20});
         manager.SubLevels.emplace_back(zone);
     }
-    const std::string_view beast_name = animal_names[static_cast<std::size_t>(l.animal)];
-    for (int n = 0; n < l.herd; ++n) {
-        engine::scene_object& a =
-            transport_kit::make_object(w, &root, name + "_" + std::string(beast_name) + "_" + std::to_string(n));
-        a.transform().set_local_position({static_cast<float>(n) * 4.0f - 6.0f, 0, 30});
-        a.add_component<hunt_target>();
-    }
+    add_hunt_herd(w, root, name, l, {0, 0, 0});
     for (int t = 0; t < 3; ++t)
         transport_kit::make_object(w, &root, numbered(name + "_Tree", t))
             .transform()

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "content/gameplay_scene.h"
-#include "content/hunt_target.h"
 #include "engine/app/log.h"
 #include "engine/app/network_reachability.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/ui_text.h"
 #include "fp_play_fixture.h"
+#include "missions/EnemyScript.h"
+#include "missions/FlyingAi.h"
 #include "missions/LevelColliderScript.h"
 #include "missions/TimeUpScript.h"
 #include "shell/store_keys.h"
@@ -29,11 +30,24 @@ const std::string level_key = "PP_CurrentLevel";
 
 class first_person_level : public fp_play::fixture {
 protected:
-    // Kills `n` more animals of the level, as their deaths would report them.
+    // Kills `n` more animals of the level (ground animals first, then birds, which are reported once they are
+    // down), as their deaths would report them.
     void kill(int mode, int level, int n) {
-        const std::vector<hunt_target*> herd = level_object(mode, level)->get_components_in_children<hunt_target>();
-        ASSERT_GE(static_cast<int>(herd.size()), n);
-        for (int i = 0; i < n; ++i) herd[static_cast<std::size_t>(i)]->Kill();
+        const std::vector<EnemyScript*> herd = level_object(mode, level)->get_components_in_children<EnemyScript>();
+        const std::vector<FlyingAi*> birds = level_object(mode, level)->get_components_in_children<FlyingAi>();
+        int done = 0;
+        for (EnemyScript* e : herd)
+            if (done < n && !e->ISDead) {
+                e->TakeDamage(e->maxHealth);
+                ++done;
+            }
+        for (FlyingAi* b : birds)
+            if (done < n && !b->ISDead) {
+                b->TakeDamage(b->maxHealth);
+                b->FallReport();
+                ++done;
+            }
+        ASSERT_EQ(done, n);
     }
 };
 
