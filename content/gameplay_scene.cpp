@@ -167,7 +167,7 @@ void build_countdown(engine::world& w, engine::scene_object& canvas, UiManager& 
                      std::span<engine::handle<engine::renderer>> themed) {
     engine::scene_object& holder = fp_ui::object(w, nullptr, "LevelCountdown");
     auto& countdown = holder.add_component<TimeUpScript>();
-    engine::scene_object& display = fp_ui::object(w, &canvas, "CountdownDisplay");
+    engine::scene_object& display = fp_ui::object(w, &canvas, "CountdownPanel");
     countdown.MainObject = display;
     countdown.Mode_02_Counter_Time = fp_ui::text(w, &display, "Mode_02_Counter_Time", "00:00");
 
