@@ -103,6 +103,14 @@ TEST_F(first_person_level, the_jeep_mode_sends_no_level_events) {
     EXPECT_FALSE(shown("Level_Failed_Pannel")) << "a level ends once";
 }
 
+TEST_F(first_person_level, the_coin_reward_counts_the_time_from_the_level_start) {
+    play(jeep_mode, 0);
+    seconds(200);
+    ui().SuccessPannel();
+    host.frame();
+    EXPECT_EQ(PlayerPrefsHandler::Coins(), 250) << "a slow level: the panel's clock ran since the level started";
+}
+
 TEST_F(first_person_level, a_level_that_ended_ignores_later_ends) {
     play(beast_mode, 1);
     ui().OnTimesUp();
