@@ -14,6 +14,7 @@
 #include "services/ad_sdk.h"
 #include "shell/AdManagerNew.h"
 #include "shell/PlayerPrefsHandler.h"
+#include "shell/ShowRewardedAd.h"
 #include "support/scene_host.h"
 
 namespace {
@@ -207,6 +208,30 @@ TEST_F(ad_manager, rewards_in_the_play_scene_reach_the_countdown_and_the_level_r
     EXPECT_EQ(PlayerPrefsHandler::AdTheme(), 2);
     show(ads, 0);
     EXPECT_TRUE(LevelCompletedScript::Instance->doubled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ad_manager, a_trigger_asks_with_its_number_and_goes_two_seconds_later_unless_the_game_stands) {
+    AdManagerNew& ads = start();
+    until_loaded(ads);
+    engine::scene_object& trigger = host.world().create_object("Trigger");
+    trigger.set_active(false);
+    trigger.add_component<ShowRewardedAd>().CaseNo = 7;
+    trigger.set_active(true);
+    EXPECT_EQ(ads.currentRewardNo, 7);
+    EXPECT_EQ(sdk.shows().size(), 1u);
+    host.seconds(1.9);
+    EXPECT_TRUE(trigger.active_self());
+    host.seconds(0.2);
+    EXPECT_FALSE(trigger.active_self());
+
+    host.world().set_time_scale(0);
+    trigger.set_active(true);
+    host.seconds(5);
+    EXPECT_TRUE(trigger.active_self()) << "scaled time stands at 0";
 }
 
 } // namespace
