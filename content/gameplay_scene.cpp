@@ -263,6 +263,7 @@ void build_gameplay_scene(engine::world& w) {
     game.Mode_01_Vehicle_Parking_Points = city.park_points;
     game.Vehicle_Cam_Rots = city.win_rigs;
     ui.Mode_01_Vehicle_Camera = city.vehicle_camera;
+    ui.Controls.push_back({"Jeep", city.vehicle_canvas, city.vehicle_camera});
     ui.Parking_Timer_Object = city.timer;
 
     engine::scene_object* ground = w.find("Ground");

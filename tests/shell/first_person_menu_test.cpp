@@ -84,6 +84,15 @@ TEST_F(first_person_menu, the_play_road_stores_the_level_and_gun_and_loads_the_p
     EXPECT_EQ(events(), want);
 }
 
+TEST_F(first_person_menu, the_gun_picker_goes_back_to_the_grid_it_came_from_on_the_first_visit) {
+    click("PlayButton");
+    click("JungleForestButton");
+    click("JungleLevel_0");
+    ASSERT_TRUE(click("GunBackButton"));
+    EXPECT_TRUE(shown("JungleLevels"));
+    EXPECT_FALSE(shown("GunSelectionPanel"));
+}
+
 TEST_F(first_person_menu, a_progress_mark_above_eight_opens_the_next_vehicle_mode) {
     for (int k = 1; k <= 4; ++k) host.store().set_int("Mode_Unlocked" + std::to_string(k), 0);
     struct row {
