@@ -71,6 +71,7 @@ constexpr float herd_spread = 9;          // metres between the animals' homes
 constexpr float loop_radius = 10;         // metres of an animal's grazing loop
 constexpr float flight_height = 10;       // metres of a bird's circling
 constexpr float flight_radius = 18;
+constexpr float prowl_width = 8; // metres either side of the camp's centre that a prowler's loop passes
 
 std::string numbered(const std::string& base, int i) { return base + "_" + std::to_string(i); }
 
@@ -148,9 +149,8 @@ void add_ground_animal(engine::world& w, engine::scene_object& level, const std:
     enemy.StartMove = true;
     add_health_bar(w, animal, kind.body.y + 0.6f, enemy.HealthObject, enemy.Healthbar);
     if (kind.prowls) {
-        // Out toward the camp and back round the ground.
-        const engine::vec3 toward = home + (camp - home) * 0.85f;
-        for (engine::vec3 p : {home, toward + engine::vec3{6, 0, 0}, toward + engine::vec3{-6, 0, 0}})
+        // Out through the camp and back to its ground.
+        for (engine::vec3 p : {home, camp + engine::vec3{prowl_width, 0, 0}, camp + engine::vec3{-prowl_width, 0, 0}})
             enemy.waypoints.emplace_back(
                 child(w, level, numbered(name + "_Waypoint", static_cast<int>(enemy.waypoints.size())), p).transform());
     } else {
