@@ -6,6 +6,7 @@
 #include "app/trace.h"
 #include "app/trace_sources.h"
 #include "content/autopilot.h"
+#include "content/hunter.h"
 #include "content/game_host.h"
 #include "content/scene_catalog.h"
 #include "engine/app/application.h"
@@ -46,6 +47,7 @@ run_session::run_session(const run_options& o, const std::vector<script_action>&
     player_object_ = &w.create_object("Autoplay");
     w.keep_across_loads(*player_object_);
     player_object_->add_component<autopilot>();
+    player_object_->add_component<hunter>();
     player_object_->set_active(autoplay_);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/autopilot.h"
+#include "content/hunter.h"
 #include "content/scene_catalog.h"
 #include "services/touch_controls.h"
 #include "services/vehicle_scene_manager.h"
@@ -36,6 +37,7 @@ void scene_host::autoplay() {
     engine::scene_object& o = world().create_object("Autopilot");
     world().keep_across_loads(o);
     o.add_component<autopilot>();
+    o.add_component<hunter>();
 }
 
 engine::scene_object* scene_host::find(std::string_view name) const { return world().find(name, true); }
