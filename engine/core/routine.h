@@ -11,8 +11,8 @@
 //
 // Waits: next_frame (the next frame's routine phase), wait_seconds (scaled game time; 0 still waits a frame),
 // wait_real_seconds (the runner's clock, unaffected by the time scale), next_physics_step, end_of_frame, another
-// routine run to its end (co_await child()), and wait_for(custom_wait&), whose keep_waiting() is asked once per
-// frame in the routine phase.
+// routine run to its end (co_await child()), and wait_for(custom_wait&), whose keep_waiting() is asked when the
+// routine waits on it (going on at once if the answer is no), then once per frame in the routine phase.
 // A run ends silently when its owner's object is switched off or destroyed, or when its owner is destroyed; a
 // component that is merely switched off keeps its runs. A run stopped from inside itself ends at its next wait.
 // Compiler care (GCC 12): one co_await per statement, never inside ?: or initialiser lists; no reference
@@ -87,7 +87,7 @@ private:
     std::coroutine_handle<promise_type> h_;
 };
 
-// Something a routine can wait on; the scheduler asks keep_waiting() once per frame. It must outlive the wait.
+// Something a routine can wait on; asked when waited on, then once per frame. It must outlive the wait.
 class custom_wait {
 public:
     virtual ~custom_wait() = default;
@@ -120,8 +120,10 @@ struct wait_seconds : basic_wait<wait_kind::seconds> {
 struct wait_real_seconds : basic_wait<wait_kind::real_seconds> {
     explicit wait_real_seconds(double s) { seconds = s; }
 };
+// Asked once when waited on: a wait already over does not hold the routine for a frame.
 struct wait_for : basic_wait<wait_kind::custom> {
     explicit wait_for(custom_wait& w) { custom = &w; }
+    bool await_ready() const { return !custom->keep_waiting(); }
 };
 
 } // namespace engine
