@@ -128,7 +128,7 @@ void routines_only(benchmark::State& state) { run(state, routine_run); }
 BENCHMARK(frame_loop)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(frame_steps_only)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(delayed_calls_only)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(routines_only)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(routines_only)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

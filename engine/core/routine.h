@@ -25,6 +25,8 @@
 
 namespace engine {
 
+class scheduler;
+
 struct routine_handle {
     std::uint32_t index = UINT32_MAX;
     std::uint64_t serial = 0; // 0: no run
@@ -54,6 +56,7 @@ public:
         void unhandled_exception() { std::terminate(); }
 
         std::coroutine_handle<> continuation; // the routine awaiting this one, if nested
+        scheduler* runner = nullptr;          // the scheduler of the run
         std::uint32_t slot = UINT32_MAX;      // the run this frame belongs to
     };
 
@@ -97,14 +100,14 @@ public:
 enum class wait_kind : std::uint8_t { frame, seconds, real_seconds, physics_step, end_of_frame, custom };
 
 namespace detail {
-void register_wait(std::uint32_t slot, wait_kind kind, double seconds, custom_wait* custom);
+void register_wait(scheduler& runner, std::uint32_t slot, wait_kind kind, double seconds, custom_wait* custom);
 }
 
 template <wait_kind Kind>
 struct basic_wait {
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<routine::promise_type> h) const {
-        detail::register_wait(h.promise().slot, Kind, seconds, custom);
+        detail::register_wait(*h.promise().runner, h.promise().slot, Kind, seconds, custom);
     }
     void await_resume() const noexcept {}
     double seconds = 0;

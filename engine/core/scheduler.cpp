@@ -188,16 +188,19 @@ void scheduler::run_due_calls(double now) {
 routine_handle scheduler::start(component& owner, routine r) {
     if (!r.valid()) return {};
     const std::uint32_t slot = take_slot(runs_, free_runs_);
+    if (hot_.size() < runs_.size()) hot_.resize(runs_.size());
     run& ru = runs_[slot];
+    run_hot& hot = hot_[slot];
     ru.serial = next_run_serial_++;
-    ru.top = r.release();
-    ru.current = ru.top;
+    hot.top = r.release();
+    hot.current = hot.top;
     ru.owner = owner.id();
     ru.owner_ptr = &owner;
-    ru.running = false;
-    ru.stop = false;
+    hot.running = false;
+    hot.stop = false;
     ru.timed = false;
-    ru.top.promise().slot = slot;
+    hot.top.promise().slot = slot;
+    hot.top.promise().runner = this;
     // Linked into the owner's list, so ending an owner's runs visits only its own.
     ru.owner_next = owner.first_run_;
     ru.owner_prev = none;
@@ -210,7 +213,7 @@ routine_handle scheduler::start(component& owner, routine r) {
 }
 
 bool scheduler::running(routine_handle h) const {
-    return h.serial != 0 && h.index < runs_.size() && runs_[h.index].serial == h.serial && !runs_[h.index].stop;
+    return h.serial != 0 && h.index < runs_.size() && runs_[h.index].serial == h.serial && !hot_[h.index].stop;
 }
 
 void scheduler::stop(routine_handle h) {
@@ -229,8 +232,10 @@ void scheduler::stop_all(const component& owner) {
 void scheduler::register_wait(std::uint32_t slot, wait_kind kind, double seconds, custom_wait* custom) {
     assert(slot < runs_.size());
     const std::uint64_t rank = resuming_rank_ != 0 ? resuming_rank_ : next_rank_++;
-    waiter w{runs_[slot].serial, rank, next_seq_++, slot, static_cast<std::uint32_t>(frame_), custom, 0.0};
-    std::vector<waiter>* heap = nullptr;
+    const waiter w{next_seq_++, rank, slot, static_cast<std::uint32_t>(frame_), custom};
+    hot_[slot].wait = w.seq;
+    double due = 0;
+    std::vector<timed_waiter>* heap = nullptr;
     switch (kind) {
     case wait_kind::physics_step:
         physics_waiting_.push_back(w);
@@ -239,29 +244,29 @@ void scheduler::register_wait(std::uint32_t slot, wait_kind kind, double seconds
         eof_waiting_.push_back(w);
         return;
     case wait_kind::frame:
-        w.custom = nullptr;
         waiting_.push_back(w);
+        waiting_.back().custom = nullptr;
         return;
     case wait_kind::custom:
         waiting_.push_back(w);
         return;
     case wait_kind::seconds:
-        w.due = scaled_now_ + seconds;
+        due = scaled_now_ + seconds;
         heap = &seconds_;
         break;
     case wait_kind::real_seconds:
-        w.due = real_now_ + seconds;
+        due = real_now_ + seconds;
         heap = &real_;
         break;
     }
     runs_[slot].timed = true;
     ++live_timed_;
-    heap->push_back(w);
+    heap->push_back({w, due});
     std::push_heap(heap->begin(), heap->end(), due_later);
 }
 
 void scheduler::set_current(std::uint32_t slot, std::coroutine_handle<> h) {
-    if (slot < runs_.size()) runs_[slot].current = h;
+    if (slot < hot_.size()) hot_[slot].current = h;
 }
 
 void scheduler::set_clock(double scaled_now, double real_now, std::uint64_t frame) {
@@ -274,21 +279,22 @@ void scheduler::resume(std::uint32_t slot) {
     // Runs end at once when their owner dies or its object is switched off, so a live run always may go on.
     assert(handle_registry::comp(runs_[slot].owner) != nullptr &&
            handle_registry::comp(runs_[slot].owner)->object().active_in_hierarchy());
-    runs_[slot].running = true;
-    std::coroutine_handle<> h = runs_[slot].current;
+    hot_[slot].running = true;
+    hot_[slot].wait = 0;
+    std::coroutine_handle<> h = hot_[slot].current;
     h.resume();
-    // runs_ may have grown while the routine ran: index again.
-    run& r = runs_[slot];
+    // hot_ may have grown while the routine ran: index again.
+    run_hot& r = hot_[slot];
     r.running = false;
-    if (r.top.done() || r.stop) finish(slot);
+    if (r.stop || r.top.done()) finish(slot);
 }
 
 void scheduler::finish(std::uint32_t slot) {
     run& r = runs_[slot];
     if (r.serial == 0) return;
-    if (r.running) {
+    if (hot_[slot].running) {
         // Stopped from inside itself (or from code it called): it ends when it next waits.
-        r.stop = true;
+        hot_[slot].stop = true;
         return;
     }
     if (r.timed) {
@@ -296,7 +302,7 @@ void scheduler::finish(std::uint32_t slot) {
         --live_timed_;
         ++stale_timed_;
     }
-    auto top = r.top;
+    auto top = hot_[slot].top;
     component* owner = r.owner_ptr;
     if (r.owner_prev != none)
         runs_[r.owner_prev].owner_next = r.owner_next;
@@ -304,6 +310,7 @@ void scheduler::finish(std::uint32_t slot) {
         owner->first_run_ = r.owner_next;
     if (r.owner_next != none) runs_[r.owner_next].owner_prev = r.owner_prev;
     r = run{};
+    hot_[slot] = run_hot{};
     free_runs_.push_back(slot);
     --live_runs_;
     if (top) top.destroy();
@@ -312,7 +319,7 @@ void scheduler::finish(std::uint32_t slot) {
 
 // ---- waits -----------------------------------------------------------------------------------------------------
 
-bool scheduler::due_later(const waiter& a, const waiter& b) { return a.due > b.due; }
+bool scheduler::due_later(const timed_waiter& a, const timed_waiter& b) { return a.due > b.due; }
 
 bool scheduler::earlier_place(const waiter& a, const waiter& b) {
     if (a.rank != b.rank) return a.rank < b.rank;
@@ -322,37 +329,45 @@ bool scheduler::earlier_place(const waiter& a, const waiter& b) {
 void scheduler::purge_timed() {
     if (stale_timed_ < 32 || stale_timed_ <= live_timed_ || resuming_rank_ != 0) return;
     for (auto* heap : {&seconds_, &real_}) {
-        std::erase_if(*heap, [this](const waiter& w) { return stale(w); });
+        std::erase_if(*heap, [this](const timed_waiter& t) { return stale(t.w); });
         std::make_heap(heap->begin(), heap->end(), due_later);
     }
     stale_timed_ = 0;
 }
 
-void scheduler::take_due(std::vector<waiter>& heap, double now) {
+void scheduler::take_due(std::vector<timed_waiter>& heap, double now) {
     // Due waits made in this frame (wait_seconds(0) from a frame step) wait for the next one: set aside, then back.
-    std::size_t held = 0;
+    held_waits_.clear();
     while (!heap.empty() && heap.front().due <= now) {
         std::pop_heap(heap.begin(), heap.end(), due_later);
-        const waiter w = heap.back();
+        const timed_waiter t = heap.back();
         heap.pop_back();
-        if (stale(w)) {
+        if (stale(t.w)) {
             --stale_timed_;
             continue;
         }
-        if (made_this_frame(w)) {
-            scratch_.push_back(w);
-            ++held;
+        if (made_this_frame(t.w)) {
+            held_waits_.push_back(t);
             continue;
         }
-        runs_[w.slot].timed = false;
+        runs_[t.w.slot].timed = false;
         --live_timed_;
-        due_.push_back(w);
+        due_.push_back(t.w);
     }
-    for (std::size_t i = scratch_.size() - held; i < scratch_.size(); ++i) {
-        heap.push_back(scratch_[i]);
+    for (const timed_waiter& t : held_waits_) {
+        heap.push_back(t);
         std::push_heap(heap.begin(), heap.end(), due_later);
     }
-    scratch_.resize(scratch_.size() - held);
+    held_waits_.clear();
+}
+
+void scheduler::prefetch_ahead(std::size_t i) const {
+    // A resumption is a chain of dependent loads (wait, run, routine frame, component); asking for the run and
+    // the frame of later waits ahead of time lets those loads overlap instead of queueing one after the other.
+    constexpr std::size_t run_distance = 16, frame_distance = 8;
+    if (i + run_distance < scratch_.size()) __builtin_prefetch(&hot_[scratch_[i + run_distance].slot]);
+    if (i + frame_distance < scratch_.size())
+        __builtin_prefetch(hot_[scratch_[i + frame_distance].slot].current.address());
 }
 
 void scheduler::resume_frame_waits(double scaled_now, double real_now, std::uint64_t frame) {
@@ -375,6 +390,7 @@ void scheduler::resume_frame_waits(double scaled_now, double real_now, std::uint
             resume(t.slot);
         }
         if (!list_left) break;
+        prefetch_ahead(i);
         const waiter w = scratch_[i];
         if (stale(w)) continue; // stopped meanwhile
         resuming_rank_ = w.rank;
@@ -405,7 +421,7 @@ void scheduler::resume_end_of_frame_waits() { resume_all(eof_waiting_); }
 void scheduler::clear() {
     for (std::uint32_t i = 0; i < runs_.size(); ++i)
         if (runs_[i].serial != 0) {
-            runs_[i].running = false;
+            hot_[i].running = false;
             finish(i);
         }
     for (std::uint32_t i = 0; i < calls_.size(); ++i)
@@ -420,4 +436,10 @@ void scheduler::clear() {
     stale_calls_ = stale_timed_ = live_timed_ = 0;
 }
 
+} // namespace engine
+
+namespace engine {
+void detail::register_wait(scheduler& runner, std::uint32_t slot, wait_kind kind, double seconds, custom_wait* custom) {
+    runner.register_wait(slot, kind, seconds, custom);
+}
 } // namespace engine

@@ -82,32 +82,39 @@ private:
         std::uint64_t seq;
         std::uint32_t slot;
     };
-    struct run {
-        std::uint64_t serial = 0;
+    // What resuming a run touches, apart from the rest (runs_ and hot_ share slots).
+    struct run_hot {
+        std::uint64_t wait = 0; // seq of the wait the run is in; 0: none
         std::coroutine_handle<> current;
         std::coroutine_handle<routine::promise_type> top;
+        bool running = false;
+        bool stop = false;
+    };
+    struct run {
+        std::uint64_t serial = 0;
         handle_id owner;
         component* owner_ptr = nullptr; // valid while the run lives: runs end before their owner goes
         std::uint32_t owner_next = none, owner_prev = none; // the owner's list of runs
-        bool running = false;
-        bool stop = false;
-        bool timed = false; // its wait sits in a heap
+        bool timed = false;                                 // its wait sits in a heap
     };
-    // rank: the place in the routine phase's order, kept by a run from wait to wait; seq breaks ties.
+    // rank: the place in the routine phase's order, kept by a run from wait to wait; seq (unique to the wait)
+    // breaks ties and tells a wait of a run since stopped.
     struct waiter {
-        std::uint64_t serial;
-        std::uint64_t rank;
         std::uint64_t seq;
+        std::uint64_t rank;
         std::uint32_t slot;
         std::uint32_t frame; // low bits of the frame the wait was made in
         custom_wait* custom; // null: next frame
-        double due;          // heaps only
+    };
+    struct timed_waiter {
+        waiter w;
+        double due;
     };
 
     static bool call_later(const call_entry& a, const call_entry& b);
-    static bool due_later(const waiter& a, const waiter& b);
+    static bool due_later(const timed_waiter& a, const timed_waiter& b);
     static bool earlier_place(const waiter& a, const waiter& b);
-    bool stale(const waiter& w) const { return runs_[w.slot].serial != w.serial; }
+    bool stale(const waiter& w) const { return hot_[w.slot].wait != w.seq; }
     bool stale(const call_entry& e) const { return calls_[e.slot].seq != e.seq; }
     void push_call(double due, std::uint32_t slot);
     void free_call(std::uint32_t slot);
@@ -115,7 +122,8 @@ private:
     void resume(std::uint32_t slot);
     void finish(std::uint32_t slot);
     void resume_all(std::vector<waiter>& list);
-    void take_due(std::vector<waiter>& heap, double now);
+    void prefetch_ahead(std::size_t i) const;
+    void take_due(std::vector<timed_waiter>& heap, double now);
     void purge_timed();
     bool made_this_frame(const waiter& w) const { return w.frame == static_cast<std::uint32_t>(frame_); }
 
@@ -127,14 +135,16 @@ private:
     std::size_t live_calls_ = 0, stale_calls_ = 0;
 
     std::vector<run> runs_;
+    std::vector<run_hot> hot_;
     std::vector<std::uint32_t> free_runs_;
     std::uint64_t next_run_serial_ = 1;
     std::size_t live_runs_ = 0;
 
-    std::vector<waiter> waiting_;        // next-frame and custom waits, in place order
-    std::vector<waiter> seconds_, real_; // heaps on due time
+    std::vector<waiter> waiting_;              // next-frame and custom waits, in place order
+    std::vector<timed_waiter> seconds_, real_; // heaps on due time
     std::vector<waiter> physics_waiting_, eof_waiting_;
     std::vector<waiter> scratch_, due_;
+    std::vector<timed_waiter> held_waits_;
     std::size_t stale_timed_ = 0, live_timed_ = 0;
     std::uint64_t next_rank_ = 1, next_seq_ = 1;
     std::uint64_t resuming_rank_ = 0; // non-zero while the routine phase resumes: waits made then keep this place

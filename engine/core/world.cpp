@@ -531,7 +531,9 @@ void world::run_step(std::size_t step, void (component::*call_step)()) {
     list.lock();
     const std::size_t n = list.size();
     const std::uint8_t bit = step_bits[step];
+    constexpr std::size_t ahead = 8; // components sit apart in memory: ask for them before their turn
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + ahead < n) __builtin_prefetch(list[i + ahead].item);
         if (!list[i].live) continue;
         component* c = list[i].item;
         (c->*call_step)();
