@@ -232,37 +232,32 @@ void scheduler::stop_all(const component& owner) {
 void scheduler::register_wait(std::uint32_t slot, wait_kind kind, double seconds, custom_wait* custom) {
     assert(slot < runs_.size());
     const std::uint64_t rank = resuming_rank_ != 0 ? resuming_rank_ : next_rank_++;
-    const waiter w{next_seq_++, rank, slot, static_cast<std::uint32_t>(frame_), custom};
+    const waiter w{next_seq_++, rank, slot, static_cast<std::uint32_t>(frame_),
+                   kind == wait_kind::custom ? custom : nullptr};
     hot_[slot].wait = w.seq;
-    double due = 0;
-    std::vector<timed_waiter>* heap = nullptr;
-    switch (kind) {
-    case wait_kind::physics_step:
+    // The common case first, kept short: most runs wait for the next frame.
+    if (kind == wait_kind::frame || kind == wait_kind::custom) {
+        waiting_.push_back(w);
+        return;
+    }
+    register_other_wait(w, kind, seconds);
+}
+
+void scheduler::register_other_wait(const waiter& w, wait_kind kind, double seconds) {
+    if (kind == wait_kind::physics_step) {
         physics_waiting_.push_back(w);
         return;
-    case wait_kind::end_of_frame:
+    }
+    if (kind == wait_kind::end_of_frame) {
         eof_waiting_.push_back(w);
         return;
-    case wait_kind::frame:
-        waiting_.push_back(w);
-        waiting_.back().custom = nullptr;
-        return;
-    case wait_kind::custom:
-        waiting_.push_back(w);
-        return;
-    case wait_kind::seconds:
-        due = scaled_now_ + seconds;
-        heap = &seconds_;
-        break;
-    case wait_kind::real_seconds:
-        due = real_now_ + seconds;
-        heap = &real_;
-        break;
     }
-    runs_[slot].timed = true;
+    const bool scaled = kind == wait_kind::seconds;
+    std::vector<timed_waiter>& heap = scaled ? seconds_ : real_;
+    runs_[w.slot].timed = true;
     ++live_timed_;
-    heap->push_back({w, due});
-    std::push_heap(heap->begin(), heap->end(), due_later);
+    heap.push_back({w, (scaled ? scaled_now_ : real_now_) + seconds});
+    std::push_heap(heap.begin(), heap.end(), due_later);
 }
 
 void scheduler::set_current(std::uint32_t slot, std::coroutine_handle<> h) {
@@ -280,7 +275,6 @@ void scheduler::resume(std::uint32_t slot) {
     assert(handle_registry::comp(runs_[slot].owner) != nullptr &&
            handle_registry::comp(runs_[slot].owner)->object().active_in_hierarchy());
     hot_[slot].running = true;
-    hot_[slot].wait = 0;
     std::coroutine_handle<> h = hot_[slot].current;
     h.resume();
     // hot_ may have grown while the routine ran: index again.
@@ -380,31 +374,39 @@ void scheduler::resume_frame_waits(double scaled_now, double real_now, std::uint
     std::sort(due_.begin(), due_.end(), earlier_place);
     scratch_.swap(waiting_);
     std::size_t d = 0;
-    for (std::size_t i = 0; i <= scratch_.size(); ++i) {
-        const bool list_left = i < scratch_.size();
-        // Due timed waits placed before the next list entry resume first.
-        while (d < due_.size() && (!list_left || earlier_place(due_[d], scratch_[i]))) {
-            const waiter t = due_[d++];
-            if (stale(t)) continue; // stopped by a run resumed before it
-            resuming_rank_ = t.rank;
-            resume(t.slot);
-        }
-        if (!list_left) break;
+    const std::size_t n = scratch_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (d < due_.size()) d = resume_due_before(&scratch_[i], d);
         prefetch_ahead(i);
-        const waiter w = scratch_[i];
+        const waiter& w = scratch_[i];
         if (stale(w)) continue; // stopped meanwhile
         resuming_rank_ = w.rank;
-        bool ready = !made_this_frame(w);
-        if (ready && w.custom != nullptr) ready = !w.custom->keep_waiting();
-        if (ready && !stale(w))
-            resume(w.slot);
-        else if (!stale(w))
+        if (made_this_frame(w)) {
             waiting_.push_back(w);
+            continue;
+        }
+        if (w.custom != nullptr && w.custom->keep_waiting()) {
+            if (!stale(w)) waiting_.push_back(w);
+            continue;
+        }
+        if (!stale(w)) resume(w.slot);
     }
+    resume_due_before(nullptr, d);
     resuming_rank_ = 0;
     scratch_.clear();
     due_.clear();
     purge_timed();
+}
+
+std::size_t scheduler::resume_due_before(const waiter* next, std::size_t d) {
+    // Due timed waits placed before the next list entry (all of them when there is none) resume first.
+    while (d < due_.size() && (next == nullptr || earlier_place(due_[d], *next))) {
+        const waiter t = due_[d++];
+        if (stale(t)) continue; // stopped by a run resumed before it
+        resuming_rank_ = t.rank;
+        resume(t.slot);
+    }
+    return d;
 }
 
 void scheduler::resume_all(std::vector<waiter>& list) {

@@ -122,6 +122,8 @@ private:
     void resume(std::uint32_t slot);
     void finish(std::uint32_t slot);
     void resume_all(std::vector<waiter>& list);
+    void register_other_wait(const waiter& w, wait_kind kind, double seconds);
+    std::size_t resume_due_before(const waiter* next, std::size_t d);
     void prefetch_ahead(std::size_t i) const;
     void take_due(std::vector<timed_waiter>& heap, double now);
     void purge_timed();
