@@ -47,6 +47,31 @@ public:
     long turns = 0;
 };
 
+// A routine parked on a long wait: it costs nothing until due.
+class sleeper : public engine::component_of<sleeper> {
+public:
+    void on_create() override { start_routine(sleep()); }
+    engine::routine sleep() {
+        while (true) co_await engine::wait_seconds{1000.0};
+    }
+};
+
+// Makes and cancels a hundred delayed calls each frame, as a busy game does with timeouts.
+class canceller : public engine::component_of<canceller> {
+public:
+    void on_frame() override {
+        for (int i = 0; i < 100; ++i) {
+            invoke("later", 30.0f);
+            cancel_invoke("later");
+        }
+    }
+    void later() {}
+    const engine::call_table* calls() const override {
+        static const engine::call_table table{nullptr, {engine::bind_call("later", &canceller::later)}};
+        return &table;
+    }
+};
+
 // The anchor: what the three components do, written as one plain object updated through a virtual call.
 class plain_base {
 public:
@@ -85,7 +110,7 @@ double anchor_ns_per_object(int n) {
     return took.count() / (static_cast<double>(frames) * n);
 }
 
-enum work : int { frame_step = 1, delayed_call = 2, routine_run = 4, all_work = 7 };
+enum work : int { frame_step = 1, delayed_call = 2, routine_run = 4, all_work = 7, parked = 8 };
 
 void run(benchmark::State& state, int kinds) {
     engine::world w;
@@ -95,6 +120,7 @@ void run(benchmark::State& state, int kinds) {
         if ((kinds & frame_step) != 0) o.add_component<ticker>();
         if ((kinds & delayed_call) != 0) o.add_component<reminder>();
         if ((kinds & routine_run) != 0) o.add_component<looper>();
+        if ((kinds & parked) != 0) o.add_component<sleeper>();
     }
     // Warm-up: long enough for every delayed call to fire and every buffer to reach its steady size.
     w.run_frames(240, dt);
@@ -124,11 +150,23 @@ void frame_loop(benchmark::State& state) { run(state, all_work); }
 void frame_steps_only(benchmark::State& state) { run(state, frame_step); }
 void delayed_calls_only(benchmark::State& state) { run(state, delayed_call); }
 void routines_only(benchmark::State& state) { run(state, routine_run); }
+void parked_routines(benchmark::State& state) { run(state, parked); }
+
+// A hundred calls made and cancelled per frame, after 7 s of it: the frame must not grow with the cancelled ones.
+void invoke_cancel_pairs(benchmark::State& state) {
+    engine::world w;
+    w.create_object("busy").add_component<canceller>();
+    w.run_frames(7 * 60, dt);
+    for (auto _ : state) w.step(dt);
+    state.counters["queued_calls"] = static_cast<double>(w.scheduler().queued_calls());
+}
 
 BENCHMARK(frame_loop)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(frame_steps_only)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(delayed_calls_only)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(routines_only)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(parked_routines)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(invoke_cancel_pairs)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
