@@ -231,16 +231,21 @@ void scheduler::stop_all(const component& owner) {
 
 void scheduler::register_wait(std::uint32_t slot, wait_kind kind, double seconds, custom_wait* custom) {
     assert(slot < runs_.size());
+    const std::uint64_t seq = next_seq_++;
     const std::uint64_t rank = resuming_rank_ != 0 ? resuming_rank_ : next_rank_++;
-    const waiter w{next_seq_++, rank, slot, static_cast<std::uint32_t>(frame_),
-                   kind == wait_kind::custom ? custom : nullptr};
-    hot_[slot].wait = w.seq;
-    // The common case first, kept short: most runs wait for the next frame.
+    hot_[slot].wait = seq;
+    // The common case first, kept short: most runs wait for the next frame. The entry is filled in place (a
+    // copy built on the stack from narrower stores and read back wide stalls the store-to-load forwarding).
     if (kind == wait_kind::frame || kind == wait_kind::custom) {
-        waiting_.push_back(w);
+        waiter& w = waiting_.emplace_back();
+        w.seq = seq;
+        w.rank = rank;
+        w.slot = slot;
+        w.frame = static_cast<std::uint32_t>(frame_);
+        w.custom = kind == wait_kind::custom ? custom : nullptr;
         return;
     }
-    register_other_wait(w, kind, seconds);
+    register_other_wait({seq, rank, slot, static_cast<std::uint32_t>(frame_), nullptr}, kind, seconds);
 }
 
 void scheduler::register_other_wait(const waiter& w, wait_kind kind, double seconds) {
