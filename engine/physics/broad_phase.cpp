@@ -8,7 +8,8 @@ namespace engine {
 namespace {
 constexpr float coordinate_limit = 1e7f; // cells beyond this are clamped (and hash together)
 constexpr std::uint32_t no_index = 0xffffffffu;
-// Recent and removed items gathered before the grid is built again: a few always, more in a large grid.
+// Recent and removed items gathered before the grid is built again: a few always, more in a large grid (so that
+// a burst of insertions costs O(1) each, while a query's walk of the recent list stays short).
 constexpr std::size_t gather_floor = 32;
 } // namespace
 
@@ -130,9 +131,10 @@ void broad_phase::remove(std::uint32_t item) {
     member_index_[item] = no_index;
 }
 
-void broad_phase::maintain(std::span<const aabb> boxes) {
-    const std::size_t allowed = gather_floor + gridded_ / 8;
-    if (recent_.size() > allowed || stale_ > gather_floor + gridded_ / 2) rebuild(boxes);
+void broad_phase::maintain(std::span<const aabb> boxes, bool eager) {
+    if (eager ? !recent_.empty() || stale_ > gridded_ / 4
+              : recent_.size() > gather_floor + gridded_ / 64 || stale_ > gather_floor + gridded_ / 4)
+        rebuild(boxes);
 }
 
 void broad_phase::rebuild(std::span<const aabb> boxes) {

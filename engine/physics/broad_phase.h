@@ -30,7 +30,9 @@ public:
     bool contains(std::uint32_t item) const { return item < where_.size() && where_[item] != place::none; }
     std::size_t size() const { return members_.size(); }
     // Builds the grid again when enough recent or removed items have gathered; boxes[i] are the items' bounds.
-    void maintain(std::span<const aabb> boxes);
+    // Eager: whenever any have (for the grid of moving items, rebuilt at the cost of its moving items, which beats
+    // visiting a recent list from every one of their queries).
+    void maintain(std::span<const aabb> boxes, bool eager = false);
     void rebuild(std::span<const aabb> boxes);
 
     // Calls visit(item) once for each item that may overlap the box.

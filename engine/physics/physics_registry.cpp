@@ -103,6 +103,7 @@ void physics_registry::unfile(collider& c) {
     unfollow(e.follow);
     if (e.grid == grid_kind::resting) resting_.remove(slot);
     if (e.grid == grid_kind::moving) moving_.remove(slot);
+    triggers_.remove(slot);
     const std::uint32_t version = e.version;
     e = collider_entry{};
     e.version = version + 1;
@@ -375,6 +376,10 @@ void physics_registry::regrid(std::uint32_t slot) {
     }
     if (target == grid_kind::resting) resting_.update(slot, boxes_[slot]);
     if (target == grid_kind::moving) moving_.update(slot, boxes_[slot]);
+    if (target != grid_kind::none && e.trigger)
+        triggers_.update(slot, boxes_[slot]);
+    else
+        triggers_.remove(slot);
     if (target == grid_kind::resting && e.body >= 0) unsettle(slot);
 }
 
@@ -440,16 +445,15 @@ void physics_registry::refresh_filing() {
 
 void physics_registry::maintain_grids() {
     resting_.maintain(boxes_);
-    moving_.maintain(boxes_);
+    moving_.maintain(boxes_, true);
+    triggers_.maintain(boxes_, true);
 }
 
 void physics_registry::set_cell_size(float metres) {
     const float before = resting_.cell_size();
-    resting_.set_cell_size(metres);
-    moving_.set_cell_size(metres);
+    for (broad_phase* g : {&resting_, &moving_, &triggers_}) g->set_cell_size(metres);
     if (resting_.cell_size() == before) return;
-    resting_.rebuild(boxes_);
-    moving_.rebuild(boxes_);
+    for (broad_phase* g : {&resting_, &moving_, &triggers_}) g->rebuild(boxes_);
 }
 
 } // namespace engine

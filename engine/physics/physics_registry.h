@@ -7,8 +7,9 @@
 // refresh() re-places only the colliders whose transforms (or layers) changed since the last one. Colliders are
 // kept in two grids: `resting` for static colliders and those of sleeping bodies, `moving` for those of awake and
 // kinematic bodies; a body's colliders change grid when it falls asleep or wakes. Switching a collider or body on or
-// off wakes the sleeping bodies touching its bounds, at the next refresh. A body's activity changes (sleep, wake)
-// are applied at fixed points (refresh and apply_activity), never while the grids are being walked.
+// off wakes the sleeping bodies touching its bounds, at the next refresh. Trigger colliders are also kept in a third
+// grid of their own, so that solid colliders look for trigger pairs among triggers only. A body's activity changes
+// (sleep, wake) are applied at fixed points (refresh and apply_activity), never while the grids are being walked.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -104,6 +105,8 @@ public:
     void settle(std::span<const std::uint32_t> slots);
     broad_phase& resting() { return resting_; }
     broad_phase& moving() { return moving_; }
+    // Every trigger collider again (they are in resting or moving as well), for the pairs of solid colliders.
+    broad_phase& triggers() { return triggers_; }
     // Calls visit(slot) for every collider that may overlap the box, in both grids.
     template <class F>
     void query_box(const aabb& box, F&& visit);
@@ -175,6 +178,7 @@ private:
     std::vector<collider*> subtree_scratch_;
     broad_phase resting_;
     broad_phase moving_;
+    broad_phase triggers_;
 };
 
 // ---- templates ---------------------------------------------------------------------------------------------------

@@ -363,7 +363,7 @@ void simulation::detect_triggers(physics_registry& registry, pair_tracker& pairs
     for (std::uint32_t a : lookers_) {
         const collider_entry& ea = entries[a];
         if (!ea.filed || ea.body < 0 || usable[a] == 0 || ea.ref.get() == nullptr) continue;
-        registry.query_box(boxes[a], [&](std::uint32_t b) {
+        auto visit = [&](std::uint32_t b) {
             if (b == a || usable[b] == 0) return;
             const collider_entry& eb = entries[b];
             if (!ea.trigger && !eb.trigger) return;
@@ -376,7 +376,12 @@ void simulation::detect_triggers(physics_registry& registry, pair_tracker& pairs
             pairs.add(make_pair(registry, a, b, true));
             trigger_slots_.push_back(a);
             trigger_slots_.push_back(b);
-        });
+        };
+        // A solid collider pairs with triggers only.
+        if (ea.trigger)
+            registry.query_box(boxes[a], visit);
+        else
+            registry.triggers().query_box(boxes[a], visit);
     }
     for (const kept_pair& k : kept_) {
         if (!k.trigger || !unchanged(registry, k)) continue;
