@@ -164,7 +164,7 @@ void broad_phase::rebuild(std::span<const aabb> boxes) {
         any_gridded_ = true;
     }
     std::size_t buckets = 64;
-    while (buckets < entries * 2) buckets *= 2;
+    while (buckets < entries * 8) buckets *= 2;
     bucket_mask_ = static_cast<std::uint32_t>(buckets - 1);
     scratch_.clear();
     for (std::uint32_t item : members_) {

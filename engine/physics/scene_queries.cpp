@@ -42,9 +42,10 @@ bool scene_queries::cast(vec3 origin, float radius, vec3 direction, float max_di
     float best = max_distance;
     std::uint64_t best_serial = 0;
     registry_->query_ray(origin, direction, max_distance, radius, [&](std::uint32_t slot) -> float {
+        // The bounds first: most candidates end there, before their (larger) entry is read.
+        if (!ray_aabb(boxes[slot].expanded(radius), origin, inv, best)) return best;
         const collider_entry& e = entries[slot];
         if (!passes(e, slot, filter)) return best;
-        if (!ray_aabb(boxes[slot].expanded(radius), origin, inv, best)) return best;
         cast_result r;
         if (!sphere_cast_shape(e.shape, origin, radius, direction, best, r)) return best;
         if (found && (r.distance > best || (r.distance == best && e.serial > best_serial))) return best;
@@ -66,9 +67,9 @@ void scene_queries::cast_all(vec3 origin, float radius, vec3 direction, float ma
     const auto& boxes = registry_->boxes();
     sorted_.clear();
     registry_->query_ray(origin, direction, max_distance, radius, [&](std::uint32_t slot) -> float {
+        if (!ray_aabb(boxes[slot].expanded(radius), origin, inv, max_distance)) return max_distance;
         const collider_entry& e = entries[slot];
         if (!passes(e, slot, filter)) return max_distance;
-        if (!ray_aabb(boxes[slot].expanded(radius), origin, inv, max_distance)) return max_distance;
         cast_result r;
         if (!sphere_cast_shape(e.shape, origin, radius, direction, max_distance, r)) return max_distance;
         if (collider* c = e.ref.get()) sorted_.push_back({make_hit(e, *c, r.point, r.normal, r.distance), e.serial});

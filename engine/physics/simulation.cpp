@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/core/transform.h"
 #include "engine/math/scalar.h"
@@ -73,6 +74,7 @@ void simulation::step(physics_registry& registry, pair_tracker& pairs, const phy
     registry.maintain_grids();
     mark_lookers(registry);
     const std::size_t unsettled = registry.unsettled().size();
+    manifolds_.swap(last_manifolds_);
     manifolds_.clear();
     constraint_of_.clear();
     contact_pairs_.clear();
@@ -352,7 +354,7 @@ void simulation::keep_resting_contacts(physics_registry& registry) {
             if (st >= 0 && states_[static_cast<std::size_t>(st)].dynamic && states_[static_cast<std::size_t>(st)].awake)
                 solve = true;
         }
-        add_contact(registry, k.a, k.b, k.m, solve);
+        add_contact(registry, k.a, k.b, last_manifolds_[static_cast<std::size_t>(k.contact)], solve);
     }
 }
 
@@ -396,12 +398,22 @@ void simulation::remember_pairs(physics_registry& registry) {
     next_kept_.clear();
     for (std::size_t i = 0; i < contact_pairs_.size(); ++i) {
         const std::uint32_t a = contact_slots_[2 * i], b = contact_slots_[2 * i + 1];
-        next_kept_.push_back({a, b, entries[a].version, entries[b].version, false, manifolds_[i]});
+        next_kept_.push_back({a, b, entries[a].version, entries[b].version, false, static_cast<int>(i)});
     }
     for (std::size_t i = 0; i + 1 < trigger_slots_.size(); i += 2) {
         const std::uint32_t a = trigger_slots_[i], b = trigger_slots_[i + 1];
-        next_kept_.push_back({a, b, entries[a].version, entries[b].version, true, manifold{}});
+        next_kept_.push_back({a, b, entries[a].version, entries[b].version, true, -1});
     }
+    // In the pair tracker's order, so that the pairs kept at rest need no sorting there, step after step.
+    const auto order = [&](const kept_pair& x, const kept_pair& y) {
+        const auto key = [&](const kept_pair& k) {
+            const std::uint64_t sa = entries[k.a].serial, sb = entries[k.b].serial;
+            return std::tuple(std::min(sa, sb), std::max(sa, sb), k.trigger);
+        };
+        return key(x) < key(y);
+    };
+    if (!std::is_sorted(next_kept_.begin(), next_kept_.end(), order))
+        std::sort(next_kept_.begin(), next_kept_.end(), order);
     kept_.swap(next_kept_);
 }
 

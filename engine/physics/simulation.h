@@ -54,7 +54,7 @@ private:
         std::uint32_t a, b; // collider slots, as detected (a's body looked)
         std::uint32_t version_a, version_b;
         bool trigger;
-        manifold m; // contacts
+        int contact; // contacts: index of its points in last_manifolds_
     };
     int state_of(physics_registry& registry, std::int32_t body, const physics_settings& settings, float dt);
     void prepare_body(physics_registry& registry, std::uint32_t slot, const physics_settings& settings, float dt);
@@ -82,6 +82,7 @@ private:
     std::vector<std::uint32_t> looker_stamp_; // per collider slot: stamp_ when it looks this step
     std::uint32_t stamp_ = 0;
     std::vector<manifold> manifolds_;
+    std::vector<manifold> last_manifolds_;     // the step before's, for the kept pairs
     std::vector<int> constraint_of_;           // per manifold: solver constraint, -1 when not solved
     std::vector<step_pair> contact_pairs_;     // candidates of this step, one per manifold
     std::vector<std::uint32_t> contact_slots_; // per manifold: the collider slots (a, b) as pairs
