@@ -9,9 +9,10 @@
 namespace engine {
 
 physics_registry::~physics_registry() {
+    // Followed transforms are still in memory, objects destroyed this frame included: their colliders and bodies
+    // unfile (and unfollow) in their destruction step, before the memory goes.
     for (follow_entry& f : follows_)
-        if (f.users > 0)
-            if (transform* t = f.alive.get()) t->unfollow();
+        if (f.users > 0) f.followed->unfollow();
 }
 
 namespace {
@@ -42,7 +43,7 @@ std::uint32_t physics_registry::follow(transform& t) {
     std::uint32_t f = t.followed() ? t.follow_tag() : no_slot;
     if (f == no_slot || f >= follows_.size() || follows_[f].followed != &t || follows_[f].users == 0) {
         f = take_slot(free_follows_, follows_);
-        follows_[f] = follow_entry{&t, handle<transform>(&t), 0, no_slot, -1};
+        follows_[f] = follow_entry{&t, 0, no_slot, -1};
         t.follow(journal_, f);
     }
     ++follows_[f].users;

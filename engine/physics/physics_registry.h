@@ -124,7 +124,6 @@ public:
 private:
     struct follow_entry {
         transform* followed = nullptr;
-        handle<transform> alive; // for the teardown, when the physics may outlive objects
         std::uint32_t users = 0;
         std::uint32_t first_collider = no_slot;
         std::int32_t body = -1;
