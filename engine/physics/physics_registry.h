@@ -30,6 +30,34 @@ inline constexpr std::uint32_t no_slot = 0xffffffffu;
 
 enum class grid_kind : std::uint8_t { none, resting, moving };
 
+// Two grids queried as one broad phase (each collider is in one of them).
+class collider_grids {
+public:
+    collider_grids(broad_phase& first, broad_phase& second) : first_(&first), second_(&second) {}
+    // Calls visit(slot) for every collider that may overlap the box.
+    template <class F>
+    void query_box(const aabb& box, F&& visit) {
+        first_->query_box(box, visit);
+        second_->query_box(box, visit);
+    }
+    // Walks both along the ray (see broad_phase::query_ray); visit narrows the distance.
+    template <class F>
+    void query_ray(vec3 origin, vec3 direction, float max_distance, float inflate, F&& visit) {
+        float limit = max_distance;
+        auto narrowing = [&](std::uint32_t slot) -> float {
+            const float l = visit(slot);
+            limit = l < limit ? l : limit;
+            return limit;
+        };
+        first_->query_ray(origin, direction, limit, inflate, narrowing);
+        if (second_->size() > 0) second_->query_ray(origin, direction, limit, inflate, narrowing);
+    }
+
+private:
+    broad_phase* first_;
+    broad_phase* second_;
+};
+
 struct collider_entry {
     handle<collider> ref;
     std::uint64_t serial = 0;
@@ -107,12 +135,8 @@ public:
     broad_phase& moving() { return moving_; }
     // Every trigger collider again (they are in resting or moving as well), for the pairs of solid colliders.
     broad_phase& triggers() { return triggers_; }
-    // Calls visit(slot) for every collider that may overlap the box, in both grids.
-    template <class F>
-    void query_box(const aabb& box, F&& visit);
-    // Walks both grids along the ray (see broad_phase::query_ray); visit narrows the distance.
-    template <class F>
-    void query_ray(vec3 origin, vec3 direction, float max_distance, float inflate, F&& visit);
+    // The resting and moving grids as one, for queries over every collider.
+    collider_grids grid() { return collider_grids(resting_, moving_); }
     std::uint64_t world_serial() const { return world_serial_; }
     std::size_t collider_count() const { return colliders_.size() - free_colliders_.size(); }
     std::size_t body_count() const { return bodies_.size() - free_bodies_.size(); }
@@ -179,25 +203,5 @@ private:
     broad_phase moving_;
     broad_phase triggers_;
 };
-
-// ---- templates ---------------------------------------------------------------------------------------------------
-
-template <class F>
-void physics_registry::query_box(const aabb& box, F&& visit) {
-    resting_.query_box(box, visit);
-    moving_.query_box(box, visit);
-}
-
-template <class F>
-void physics_registry::query_ray(vec3 origin, vec3 direction, float max_distance, float inflate, F&& visit) {
-    float limit = max_distance;
-    auto narrowing = [&](std::uint32_t slot) -> float {
-        const float l = visit(slot);
-        limit = l < limit ? l : limit;
-        return limit;
-    };
-    resting_.query_ray(origin, direction, limit, inflate, narrowing);
-    moving_.query_ray(origin, direction, limit, inflate, narrowing);
-}
 
 } // namespace engine

@@ -62,9 +62,12 @@ void simulation::step(physics_registry& registry, pair_tracker& pairs, const phy
                       const layer_matrix& layers, float dt) {
     registry.refresh();
     const auto& bodies = registry.bodies();
+    // By body slot, as the solver (and its hooks) take them; only the bodies met this step are filled in, the others
+    // stay as made (no mass: the solver holds them still), so that a step costs what it meets.
     state_index_.resize(bodies.size(), -1);
-    states_.clear();
-    solver_bodies_.clear();
+    states_.resize(bodies.size());
+    solver_bodies_.resize(bodies.size());
+    stepping_.clear();
     fastest_ = 0;
     // Index loop: preparing a body may wake it, which only queues the change.
     const auto active = registry.active_bodies();
@@ -98,7 +101,11 @@ void simulation::step(physics_registry& registry, pair_tracker& pairs, const phy
     detect_triggers(registry, pairs, layers);
     remember_pairs(registry);
     registry.settle(registry.unsettled().first(unsettled));
-    for (const body_state& st : states_) state_index_[st.slot] = -1;
+    for (std::uint32_t slot : stepping_) {
+        state_index_[slot] = -1;
+        states_[slot] = body_state{};
+        solver_bodies_[slot] = solver_body{};
+    }
 }
 
 int simulation::state_of(physics_registry& registry, std::int32_t body, const physics_settings& settings, float dt) {
@@ -113,9 +120,10 @@ void simulation::prepare_body(physics_registry& registry, std::uint32_t slot, co
     const body_entry& be = registry.bodies()[slot];
     rigid_body* rb = be.filed ? be.ref.get() : nullptr;
     if (rb == nullptr) return;
-    state_index_[slot] = static_cast<std::int32_t>(states_.size());
-    body_state& st = states_.emplace_back();
-    solver_body& sb = solver_bodies_.emplace_back();
+    state_index_[slot] = static_cast<std::int32_t>(slot);
+    stepping_.push_back(slot);
+    body_state& st = states_[slot];
+    solver_body& sb = solver_bodies_[slot];
     st.body = rb;
     st.slot = slot;
     const engine::transform& t = rb->transform();
@@ -198,15 +206,16 @@ void simulation::mark_lookers(physics_registry& registry) {
         looker_stamp_[slot] = stamp_;
         lookers_.push_back(slot);
     };
-    for (const body_state& st : states_)
-        for (std::uint32_t s = registry.bodies()[st.slot].first_collider; s != no_slot; s = entries[s].next_in_body)
+    for (std::uint32_t slot : stepping_)
+        for (std::uint32_t s = registry.bodies()[slot].first_collider; s != no_slot; s = entries[s].next_in_body)
             mark(s);
     for (std::uint32_t slot : registry.unsettled()) mark(slot);
 }
 
 void simulation::place_moved(physics_registry& registry) {
     const auto& entries = registry.colliders();
-    for (const body_state& st : states_) {
+    for (std::uint32_t slot : stepping_) {
+        const body_state& st = states_[slot];
         if (!st.moved) continue;
         for (std::uint32_t s = registry.bodies()[st.slot].first_collider; s != no_slot; s = entries[s].next_in_body) {
             const collider_entry& e = entries[s];
@@ -245,7 +254,7 @@ void simulation::detect_contacts(physics_registry& registry, const physics_setti
         const float own = solver_bodies_[static_cast<std::size_t>(sa)].v.length() * dt;
         // Room for this body's move and the fastest other's.
         const aabb reach = boxes[a].expanded(settings.contact_offset + own + fastest_ * dt);
-        registry.query_box(reach, [&](std::uint32_t b) {
+        registry.grid().query_box(reach, [&](std::uint32_t b) {
             if (b == a || usable[b] == 0) return;
             const collider_entry& eb = entries[b];
             if (eb.trigger || eb.body == ea.body) return;
@@ -381,7 +390,7 @@ void simulation::detect_triggers(physics_registry& registry, pair_tracker& pairs
         };
         // A solid collider pairs with triggers only.
         if (ea.trigger)
-            registry.query_box(boxes[a], visit);
+            registry.grid().query_box(boxes[a], visit);
         else
             registry.triggers().query_box(boxes[a], visit);
     }
@@ -418,7 +427,7 @@ void simulation::remember_pairs(physics_registry& registry) {
 }
 
 void simulation::finish_bodies(physics_registry& registry, const physics_settings& settings, float dt) {
-    for (std::size_t i = 0; i < states_.size(); ++i) {
+    for (std::uint32_t i : stepping_) {
         body_state& st = states_[i];
         rigid_body* rb = st.body;
         const solver_body& sb = solver_bodies_[i];

@@ -75,9 +75,11 @@ private:
     vec3 velocity_of(int body) const;
     void wake_state(std::size_t i);
 
-    std::vector<body_state> states_;          // this step's bodies: awake and kinematic ones, then those met
-    std::vector<solver_body> solver_bodies_;  // same indices
-    std::vector<std::int32_t> state_index_;   // per body slot: index in states_, -1 when not met this step
+    // Per body slot; filled in for this step's bodies only: awake and kinematic ones, then those met.
+    std::vector<body_state> states_;
+    std::vector<solver_body> solver_bodies_;
+    std::vector<std::int32_t> state_index_;   // the slot once filled in this step, else -1
+    std::vector<std::uint32_t> stepping_;     // the slots filled in, in order
     std::vector<std::uint32_t> lookers_;      // collider slots that look for pairs this step
     std::vector<std::uint32_t> looker_stamp_; // per collider slot: stamp_ when it looks this step
     std::uint32_t stamp_ = 0;
