@@ -72,12 +72,17 @@ void startup_autopilot::step() {
     switch (stage_) {
     case stage::splash:
         if (press("AgreeButton") || press("TickButton") || press("ConsentOkButton")) return;
-        if (pressable(card_))
+        hunting_ = !pressable(card_) && hunt_road::menu_up(pressable);
+        if (pressable(card_) || hunting_)
             stage_ = stage::card;
         else
             return;
         [[fallthrough]];
     case stage::card:
+        if (hunting_) {
+            if (hunt_.step([this](std::string_view name) { return press(name); })) stage_ = stage::done;
+            return;
+        }
         if (press(card_)) stage_ = stage::slide;
         return;
     case stage::slide:

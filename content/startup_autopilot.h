@@ -3,10 +3,13 @@
 // frame); it makes at most one move per `pause` seconds of real time, each as soon as its button can be pressed:
 // answers the consent form with acceptance, presses the splash's agree button (or ticks the consent box and
 // confirms it), presses the chosen mode's card, then the chosen level's slide. After the slide it is done and
-// leaves the level to the level's own player.
+// leaves the level to the level's own player. Where the first-person menu is up instead of the vehicle menu, it
+// takes the hunt road (see hunt_road.h) into the beast hunt's first level.
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "content/hunt_road.h"
 
 namespace content {
 
@@ -39,6 +42,9 @@ private:
     std::string card_;
     std::string slide_;
     stage stage_ = stage::splash;
+    // Started in (or led to) the first-person menu: its own road into a hunting level.
+    hunt_road hunt_;
+    bool hunting_ = false;
     double last_move_ = -pause;
 };
 
