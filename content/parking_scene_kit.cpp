@@ -215,7 +215,7 @@ built_map build_map(engine::world& w, const map_rules& rules) {
 }
 
 void add_body_box(engine::scene_object& vehicle, engine::vec3 size, float clearance) {
-    vehicle.add_component<engine::box_collider>(size, engine::vec3{0, clearance + size.y * 0.5f, 0});
+    transport_physics::add_body_box(vehicle, size, clearance);
 }
 
 engine::scene_object& make_player_vehicle(engine::world& w, std::string name, const start_pose& first,
