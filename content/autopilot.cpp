@@ -187,10 +187,12 @@ void autopilot::plan(services::car_controller& car, const engine::collider& poin
     engine::log::info("autopilot: no route to '" + point.object().name() + "', steering straight at it");
 }
 
-float autopilot::barrier_speed_limit(float speed) const {
+float autopilot::barrier_speed_limit(float speed) {
+    if (barriers_.empty()) return std::numeric_limits<float>::infinity();
     const engine::vec3 here = car_.get() != nullptr ? car_->transform().position() : engine::vec3{};
-    // The route ahead as distances from the vehicle.
-    std::vector<std::pair<float, engine::vec3>> ahead;
+    // The route ahead as distances from the vehicle (a member, so that its storage is kept from frame to frame).
+    std::vector<std::pair<float, engine::vec3>>& ahead = ahead_;
+    ahead.clear();
     float s = flat_distance(route_[progress_].at.x, route_[progress_].at.z, here.x, here.z);
     for (std::size_t i = progress_; i < route_.size() && s < barrier_look; ++i) {
         if (i > progress_) s += flat_distance(route_[i - 1].at.x, route_[i - 1].at.z, route_[i].at.x, route_[i].at.z);

@@ -8,6 +8,7 @@
 // found it steers straight at the point. With no player vehicle or no park point it lets go of both axes. Put it on
 // an object kept across scene loads; it finds the park points again whenever a handle of its list has gone (a new
 // scene).
+#include <utility>
 #include <vector>
 
 #include "content/course_planner.h"
@@ -51,13 +52,14 @@ private:
     void drive_straight_at(services::car_controller& car, const engine::collider& point);
     // The speed that stops the vehicle short of a sliding barrier's stretch of route when the barrier will stand
     // on it before the vehicle is through (infinite when none is in the way).
-    float barrier_speed_limit(float speed) const;
+    float barrier_speed_limit(float speed);
 
     std::vector<engine::handle<engine::collider>> park_points_;
     engine::handle<engine::scene_object> target_;
     engine::handle<services::car_controller> car_;
     std::vector<autoplay::route_point> route_;
     std::vector<engine::handle<sliding_barrier>> barriers_; // the moving obstacles, watched while driving
+    std::vector<std::pair<float, engine::vec3>> ahead_;     // route points ahead and their distance, per frame
     autoplay::vehicle_shape shape_;
     float clearance_ = 0;      // metres, of the grid the route was planned on
     std::size_t progress_ = 0; // route point the vehicle stands nearest, on its current leg
