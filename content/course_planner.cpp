@@ -6,7 +6,6 @@
 #include <limits>
 #include <queue>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "engine/math/scalar.h"
@@ -144,19 +143,26 @@ std::optional<std::vector<route_point>> plan_route(const course_grid& grid, cons
 
     std::vector<node> nodes;
     nodes.reserve(1 << 16);
-    std::unordered_map<std::int64_t, float> best;
-    std::unordered_set<std::int64_t> closed;
+    // Per state reached: the least cost found so far, and whether it has been expanded.
+    struct reached {
+        float g;
+        bool closed;
+    };
+    std::unordered_map<std::int64_t, reached> states;
+    states.reserve(1 << 15);
     std::priority_queue<open_entry, std::vector<open_entry>, std::greater<>> open;
     nodes.push_back({start, 0, -1, 0});
     open.push({heuristic(start), 0});
-    best[key_of(start)] = 0;
+    states[key_of(start)] = {0, false};
 
     int found = -1;
     for (int expanded = 0; !open.empty() && expanded < expansion_budget; ++expanded) {
         const open_entry e = open.top();
         open.pop();
         const node n = nodes[static_cast<std::size_t>(e.id)];
-        if (!closed.insert(key_of(n.at)).second) continue; // reached before at no greater cost
+        reached& here = states[key_of(n.at)];
+        if (here.closed) continue; // expanded before, from no greater cost
+        here.closed = true;
         if (goal.contains(n.at.x, n.at.z)) {
             found = e.id;
             break;
@@ -182,10 +188,11 @@ std::optional<std::vector<route_point>> plan_route(const course_grid& grid, cons
                 float g =
                     n.g + driven * (direction < 0 ? reverse_factor : 1.0f) + std::fabs(steer) * turn_cost * driven;
                 if (n.direction != 0 && n.direction != direction) g += switch_cost;
-                const std::int64_t k = key_of(p);
-                const auto it = best.find(k);
-                if (it != best.end() && it->second <= g) continue;
-                best[k] = g;
+                const auto [it, fresh] = states.try_emplace(key_of(p), reached{g, false});
+                if (!fresh) {
+                    if (it->second.closed || it->second.g <= g) continue;
+                    it->second.g = g;
+                }
                 nodes.push_back({p, g, e.id, direction});
                 open.push({g + h, static_cast<int>(nodes.size() - 1)});
             }
