@@ -71,7 +71,9 @@ constexpr float herd_spread = 9;          // metres between the animals' homes
 constexpr float loop_radius = 10;         // metres of an animal's grazing loop
 constexpr float flight_height = 10;       // metres of a bird's circling
 constexpr float flight_radius = 18;
-constexpr float prowl_width = 8; // metres either side of the camp's centre that a prowler's loop passes
+constexpr float prowl_width = 8;
+constexpr float muzzle_gap = 0.8f; // metres an animal's front stays off what it walks to // metres either side of the
+                                   // camp's centre that a prowler's loop passes
 
 std::string numbered(const std::string& base, int i) { return base + "_" + std::to_string(i); }
 
@@ -134,6 +136,9 @@ void add_ground_animal(engine::world& w, engine::scene_object& level, const std:
     auto& agent = animal.add_component<engine::nav_agent>();
     agent.set_speed(kind.walk);
     agent.set_angular_speed(240);
+    // It stops with its muzzle short of what it walks to, so it never stands inside the hunter.
+    const float stop = kind.body.z * 0.5f + muzzle_gap;
+    agent.set_stopping_distance(stop);
     auto& anim = animal.add_component<engine::animator>();
     anim.set_controller(ground_animal_controller(kind.clips));
     auto& enemy = animal.add_component<EnemyScript>();
@@ -147,6 +152,7 @@ void add_ground_animal(engine::world& w, engine::scene_object& level, const std:
     enemy.maxHealth = kind.health;
     enemy.DeathName = std::string(kind.death_sound);
     enemy.StartMove = true;
+    enemy.waypointThreshold = stop + 0.5f; // the agent arrives `stop` short of each point
     add_health_bar(w, animal, kind.body.y + 0.6f, enemy.HealthObject, enemy.Healthbar);
     if (kind.prowls) {
         // Out through the camp and back to its ground.

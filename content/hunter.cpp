@@ -150,7 +150,11 @@ void hunter::on_frame() {
     look(body, eye, at);
     const float distance = engine::distance(body.position(), enemy->transform().position());
     const bool sights = in_sights(eye.position(), at, *enemy);
-    if (distance > keep_distance || !sights) {
+    if (distance < too_close) {
+        // Back off: a shot from inside the animal's reach (or its body) goes nowhere.
+        touch.set_axis("Vertical", -1);
+        touch.set_axis("Horizontal", 0);
+    } else if (distance > keep_distance || !sights) {
         walk(body, body.position(), enemy->transform().position());
     } else {
         touch.set_axis("Vertical", 0);
