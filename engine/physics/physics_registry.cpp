@@ -34,6 +34,7 @@ void physics_registry::file(collider& c) {
     e.serial = c.creation_serial();
     e.filed = true;
     e.trigger = c.is_trigger();
+    e.mover = c.moves_itself();
     e.layer = c.layer();
     resolve_body(slot, c);
     place(slot, c, pose_of(c));

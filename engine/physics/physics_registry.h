@@ -20,6 +20,7 @@ struct collider_entry {
     std::uint64_t serial = 0;
     bool filed = false;
     bool trigger = false;
+    bool mover = false; // a character controller: pairs with triggers like a body
     int layer = 0;
     std::int32_t body = -1;          // body slot, -1 while static
     std::uint64_t parent_serial = 0; // the object's parent when the body was looked up

@@ -22,7 +22,7 @@ bool finite(vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::is
 physics_world::physics_world(world& w) : physics_world(w, owned_tag{}) { install(false); }
 
 physics_world::physics_world(world& w, owned_tag)
-    : world_(&w), serial_(next_physics_serial++), registry_(serial_), queries_(registry_) {
+    : world_(&w), serial_(next_physics_serial++), registry_(serial_), queries_(registry_), sweeps_(registry_) {
     registry_.set_cell_size(settings_.cell_size);
 }
 

@@ -28,6 +28,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/physics/capsule_sweeps.h"
 #include "engine/physics/contact_dispatcher.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/layer_matrix.h"
@@ -108,6 +109,30 @@ public:
     bool check_sphere(vec3 centre, float radius, int layer_mask = default_query_layers,
                       trigger_interaction triggers = trigger_interaction::use_global);
 
+    // ---- capsule queries (physics_world_capsules.cpp) -------------------------------------------------------------
+    // The capsule: the centres of its end spheres and its radius. A capsule cast never reports a collider its start
+    // capsule overlaps.
+    bool capsule_cast(vec3 point1, vec3 point2, float radius, vec3 direction, float max_distance = unlimited,
+                      int layer_mask = default_query_layers,
+                      trigger_interaction triggers = trigger_interaction::use_global);
+    bool capsule_cast(vec3 point1, vec3 point2, float radius, vec3 direction, ray_hit& hit,
+                      float max_distance = unlimited, int layer_mask = default_query_layers,
+                      trigger_interaction triggers = trigger_interaction::use_global);
+    int capsule_cast_all(vec3 point1, vec3 point2, float radius, vec3 direction, std::vector<ray_hit>& hits,
+                         float max_distance = unlimited, int layer_mask = default_query_layers,
+                         trigger_interaction triggers = trigger_interaction::use_global);
+    std::vector<ray_hit> capsule_cast_all(vec3 point1, vec3 point2, float radius, vec3 direction,
+                                          float max_distance = unlimited, int layer_mask = default_query_layers,
+                                          trigger_interaction triggers = trigger_interaction::use_global);
+    int overlap_capsule(vec3 point1, vec3 point2, float radius, std::vector<collider*>& found,
+                        int layer_mask = default_query_layers,
+                        trigger_interaction triggers = trigger_interaction::use_global);
+    std::vector<collider*> overlap_capsule(vec3 point1, vec3 point2, float radius,
+                                           int layer_mask = default_query_layers,
+                                           trigger_interaction triggers = trigger_interaction::use_global);
+    bool check_capsule(vec3 point1, vec3 point2, float radius, int layer_mask = default_query_layers,
+                       trigger_interaction triggers = trigger_interaction::use_global);
+
     // ---- counts, for tests and tools ------------------------------------------------------------------------------
     std::size_t collider_count() const { return registry_.collider_count(); }
     std::size_t body_count() const { return registry_.body_count(); }
@@ -116,6 +141,7 @@ public:
 private:
     friend class collider;
     friend class rigid_body;
+    friend class character_controller; // its moves sweep with its own capsule left out
     struct owned_tag {};
     physics_world(world& w, owned_tag);
 
@@ -137,6 +163,7 @@ private:
     layer_matrix layers_;
     physics_registry registry_;
     scene_queries queries_;
+    capsule_sweeps sweeps_;
     simulation simulation_;
     pair_tracker pairs_;
     contact_dispatcher dispatcher_;

@@ -271,14 +271,15 @@ void simulation::detect_triggers(physics_registry& registry, pair_tracker& pairs
     const auto& boxes = registry.boxes();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const collider_entry& ea = entries[i];
-        if (colliders_[i] == nullptr || ea.body < 0) continue;
+        // Character controllers (movers) pair with triggers as rigid bodies do.
+        if (colliders_[i] == nullptr || (ea.body < 0 && !ea.mover)) continue;
         const auto a = static_cast<std::uint32_t>(i);
         registry.grid().query_box(boxes[i], [&](std::uint32_t b) {
             if (b == a || colliders_[b] == nullptr) return;
             const collider_entry& eb = entries[b];
             if (!ea.trigger && !eb.trigger) return;
-            if (eb.body == ea.body) return;
-            if (eb.body >= 0 && eb.serial < ea.serial) return;
+            if (eb.body == ea.body && ea.body >= 0) return;
+            if ((eb.body >= 0 || eb.mover) && eb.serial < ea.serial) return;
             if (!layers.collides(ea.layer, eb.layer) || !boxes[a].overlaps(boxes[b])) return;
             manifold m;
             if (!collide_shapes(ea.shape, eb.shape, 0.0f, m) || m.max_depth() < 0) return;

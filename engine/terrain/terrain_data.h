@@ -1,6 +1,7 @@
 #pragma once
-// A terrain's data asset: its size in world units, its splat map (alphamap: width x height texels along x and z,
-// one weight per layer per texel) and its layers. Shared through std::shared_ptr.
+// A terrain's data asset: its size in world units, its heights (see height_map.h), its splat map (alphamap: width x
+// height texels along x and z, one weight per layer per texel) and its layers. Shared through std::shared_ptr: the
+// terrain and its collider read one size and one set of heights, and both sit at their object's position.
 // Changing the splat-map size or the layer list keeps the weights of the texels and layers that remain; new ones
 // weigh 0. Weights are stored as given (not normalised).
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "engine/math/vec3.h"
 #include "engine/terrain/alphamap.h"
+#include "engine/terrain/height_map.h"
 #include "engine/terrain/terrain_layer.h"
 
 namespace engine {
@@ -22,6 +24,9 @@ public:
     const std::string& name() const { return name_; }
     vec3 size() const { return size_; }
     void set_size(vec3 size) { size_ = size; }
+
+    const height_map& heights() const { return heights_; }
+    height_map& heights() { return heights_; }
 
     int alphamap_width() const { return width_; }
     int alphamap_height() const { return height_; }
@@ -48,6 +53,7 @@ private:
 
     std::string name_;
     vec3 size_{1000, 600, 1000};
+    height_map heights_;
     int width_ = 0;
     int height_ = 0;
     std::vector<terrain_layer> layers_;

@@ -1,0 +1,16 @@
+#pragma once
+// Capsule casts and overlap tests against one shape. The capsule is the segment a-b grown by `radius`; directions
+// are unit length. Like the sphere cast, a capsule cast whose start capsule overlaps the shape reports nothing, and
+// one starting on the surface reports it only when it heads inwards.
+#include "engine/physics/shape_queries.h"
+
+namespace engine {
+
+bool capsule_cast_shape(const world_shape& s, vec3 a, vec3 b, float radius, vec3 direction, float max_distance,
+                        cast_result& out);
+// Distance from the segment a-b to the shape's surface; negative when the segment reaches inside.
+float segment_distance(const world_shape& s, vec3 a, vec3 b);
+// Touching counts as overlapping.
+bool capsule_overlaps_shape(const world_shape& s, vec3 a, vec3 b, float radius);
+
+} // namespace engine
