@@ -183,13 +183,15 @@ bool capsule_cast_triangle(vec3 a, vec3 b, float r, vec3 d, float max_distance, 
     return found;
 }
 
-// Least distance from the segment a-b (a point when a == b) to the surface within `reach`; `reach` when nothing is
-// nearer. Negative (minus that distance) when an end lies below the surface.
+// Least distance from the segment a-b (a point when a == b) to the surface, looking as far as `reach`: farther
+// surfaces may read as infinitely far. Negative (minus that distance, at least `reach` deep when nothing was found)
+// when an end lies below the surface.
 float distance_within(const grid& g, vec3 a, vec3 b, float reach) {
     const aabb box = aabb{vec3::min(a, b), vec3::max(a, b)}.expanded(reach);
-    float best = reach;
+    float best = inf;
     for_triangles(g, box, [&](const triangle& t) { best = std::min(best, segment_triangle_distance(a, b, t)); });
-    return below_surface(g, a) || below_surface(g, b) ? -best : best;
+    if (below_surface(g, a) || below_surface(g, b)) return best < inf ? -best : -reach;
+    return best;
 }
 
 // The nearest hit of a shape whose start bounds are `start` moving along d: the path is walked in pieces of a few

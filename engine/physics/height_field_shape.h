@@ -15,8 +15,8 @@ bool height_field_sphere_cast(const world_shape& s, vec3 origin, float radius, v
                               cast_result& out);
 bool height_field_capsule_cast(const world_shape& s, vec3 a, vec3 b, float radius, vec3 direction, float max_distance,
                                cast_result& out);
-// Distance from the point (or the segment) to the surface, negative below it; distances beyond one grid cell may
-// read as that much only.
+// Distance from the point (or the segment) to the surface, negative below it; surfaces farther than one grid cell
+// may read as infinitely far (above) or one cell deep (below).
 float height_field_point_distance(const world_shape& s, vec3 p);
 float height_field_segment_distance(const world_shape& s, vec3 a, vec3 b);
 bool height_field_overlaps_capsule(const world_shape& s, vec3 a, vec3 b, float radius);

@@ -22,7 +22,7 @@ public:
     void on_frame() override {
         auto* cc = object().get_component<character_controller>();
         const float dt = engine::time().delta;
-        fall_ = cc->is_grounded() ? -2.0f : fall_ - 9.81f * dt;
+        fall_ = cc->is_grounded() ? -5.0f : fall_ - 9.81f * dt; // the framework's stick-to-ground speed
         flags = cc->move((walk_ + vec3{0, fall_, 0}) * dt);
         seen = seen | flags;
         grounded_frames += cc->is_grounded() ? 1 : 0;
@@ -150,7 +150,8 @@ TEST_F(controller, a_wall_flags_sides_and_calls_the_hit_step_with_its_normal) {
         if (wk.hits[i] == "wall") {
             wall_hit = true;
             EXPECT_TRUE(near(wk.normals[i], {-1, 0, 0}, 1e-3f));
-            EXPECT_GT(wk.directions[i].x, 0.5f) << "the direction of the whole move";
+            EXPECT_NEAR(wk.directions[i].x, 2.0f / std::sqrt(29.0f), 1e-4f)
+                << "the direction of the whole move: (2, -5, 0)";
             EXPECT_NEAR(wk.directions[i].z, 0.0f, 1e-4f);
         }
     EXPECT_TRUE(wall_hit);
