@@ -101,7 +101,7 @@ void physics_world::simulate() {
     if (!(dt > 0)) return;
     ++steps_;
     registry_.set_cell_size(settings_.cell_size);
-    simulation_.step(registry_, pairs_, settings_, layers_, dt);
+    simulation_.step(registry_, pairs_, settings_, layers_, dt, joints_.count() > 0 ? &joints_ : nullptr);
     synced_frame_ = world_->time().frame;
     synced_steps_ = steps_;
     pairs_.finish_step();

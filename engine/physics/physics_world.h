@@ -142,6 +142,7 @@ private:
     friend class collider;
     friend class rigid_body;
     friend class character_controller; // its moves sweep with its own capsule left out
+    friend class character_joint;      // files itself with the joints
     struct owned_tag {};
     physics_world(world& w, owned_tag);
 
@@ -155,6 +156,8 @@ private:
     void collider_destroyed(collider& c);
     void body_on(rigid_body& b);
     void body_off(rigid_body& b);
+    void joint_on(character_joint& j) { joints_.add(j); }
+    void joint_off(character_joint& j) { joints_.remove(j); }
 
     world* world_;
     std::uint64_t serial_;
@@ -165,6 +168,7 @@ private:
     scene_queries queries_;
     capsule_sweeps sweeps_;
     simulation simulation_;
+    joint_solver joints_;
     pair_tracker pairs_;
     contact_dispatcher dispatcher_;
     std::uint64_t steps_ = 0;

@@ -58,7 +58,8 @@ surface_values surface_of(const collider& a, const collider& b) {
 } // namespace
 
 void simulation::step(physics_registry& registry, pair_tracker& pairs, const physics_settings& settings,
-                      const layer_matrix& layers, float dt) {
+                      const layer_matrix& layers, float dt, joint_solver* joints) {
+    joints_ = joints;
     registry.sync();
     const auto& entries = registry.colliders();
     colliders_.assign(entries.size(), nullptr);
@@ -71,8 +72,11 @@ void simulation::step(physics_registry& registry, pair_tracker& pairs, const phy
     constraint_of_.clear();
     contact_pairs_.clear();
     solver_.clear();
+    if (joints_ != nullptr) joints_->gather(registry);
     detect_contacts(registry, settings, layers, dt);
-    solver_.solve(solver_bodies_, dt, settings);
+    if (joints_ != nullptr) joints_->prepare(solver_bodies_, dt, settings.sleep_time);
+    solver_.solve(solver_bodies_, dt, settings, joints_);
+    if (joints_ != nullptr) joints_->correct_positions(solver_bodies_, dt);
     finish_bodies(registry, settings, dt);
     registry.ensure_grid();
     pairs.begin_step();
@@ -207,6 +211,7 @@ void simulation::detect_contacts(physics_registry& registry, const physics_setti
             if (eb.body >= 0 && eb.serial < ea.serial) return;
             if (!layers.collides(ea.layer, eb.layer)) return;
             if (!reach.overlaps(boxes[b])) return;
+            if (joints_ != nullptr && joints_->joined(ea.body, eb.body)) return; // jointed bodies pass through
             contact_pair(registry, settings, a, b, dt);
         });
     }
