@@ -11,31 +11,38 @@ namespace engine {
 
 namespace {
 
-// The distance to a convex shape along a segment is a convex function of the segment parameter: a golden-section
-// search finds its least value.
-float least_along(const world_shape& s, vec3 a, vec3 b) {
+// Signed distance from a point in a box's own frame to the box of half extents h.
+float box_distance(vec3 l, vec3 h) {
+    const vec3 q{std::fabs(l.x) - h.x, std::fabs(l.y) - h.y, std::fabs(l.z) - h.z};
+    return vec3::max(q, vec3::zero()).length() + std::min(std::max(q.x, std::max(q.y, q.z)), 0.0f);
+}
+
+// The distance to a box along a segment is a convex function of the segment parameter: a golden-section search (in
+// the box's own frame) finds its least value.
+float least_along(const world_shape& s, vec3 world_a, vec3 world_b) {
     constexpr float ratio = 0.6180340f;
     constexpr int steps = 28;
-    const vec3 ab = b - a;
+    const vec3 a = s.to_local(world_a), ab = s.to_local(world_b) - a, h = s.half_extents;
+    const auto f = [&](float t) { return box_distance(a + ab * t, h); };
     float lo = 0, hi = 1;
     float x1 = hi - ratio, x2 = lo + ratio;
-    float f1 = signed_distance(s, a + ab * x1), f2 = signed_distance(s, a + ab * x2);
+    float f1 = f(x1), f2 = f(x2);
     for (int i = 0; i < steps; ++i) {
         if (f1 < f2) {
             hi = x2;
             x2 = x1;
             f2 = f1;
             x1 = hi - ratio * (hi - lo);
-            f1 = signed_distance(s, a + ab * x1);
+            f1 = f(x1);
         } else {
             lo = x1;
             x1 = x2;
             f1 = f2;
             x2 = lo + ratio * (hi - lo);
-            f2 = signed_distance(s, a + ab * x2);
+            f2 = f(x2);
         }
     }
-    return std::min({f1, f2, signed_distance(s, a), signed_distance(s, b)});
+    return std::min({f1, f2, f(0), f(1)});
 }
 
 bool capsule_cast_capsule(const world_shape& s, vec3 a, vec3 b, float radius, vec3 d, float max_distance,

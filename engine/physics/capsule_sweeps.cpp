@@ -1,6 +1,7 @@
 #include "engine/physics/capsule_sweeps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/physics/capsule_cast.h"
@@ -16,6 +17,12 @@ vec3 inverse_of(vec3 d) {
 }
 vec3 middle(const capsule_query& q) { return (q.a + q.b) * 0.5f; }
 float reach(const capsule_query& q) { return q.radius + (q.b - q.a).length() * 0.5f; }
+// Half the size of the capsule's bounds: a collider's bounds grown by it are what the capsule's middle must enter.
+vec3 half_bounds(const capsule_query& q) {
+    const vec3 h = (q.b - q.a) * 0.5f;
+    return {std::fabs(h.x) + q.radius, std::fabs(h.y) + q.radius, std::fabs(h.z) + q.radius};
+}
+aabb grown(const aabb& box, vec3 by) { return {box.lo - by, box.hi + by}; }
 } // namespace
 
 bool capsule_sweeps::candidate(std::uint32_t slot, const capsule_query& q, query_filter filter) const {
@@ -38,7 +45,7 @@ ray_hit capsule_sweeps::make_hit(const collider_entry& e, collider& c, const cas
 
 bool capsule_sweeps::cast(const capsule_query& q, vec3 direction, float max_distance, query_filter filter,
                           ray_hit& hit) {
-    const vec3 origin = middle(q), inv = inverse_of(direction);
+    const vec3 origin = middle(q), inv = inverse_of(direction), half = half_bounds(q);
     const float inflate = reach(q);
     const auto& entries = registry_->colliders();
     const auto& boxes = registry_->boxes();
@@ -46,7 +53,7 @@ bool capsule_sweeps::cast(const capsule_query& q, vec3 direction, float max_dist
     float best = max_distance;
     std::uint64_t best_serial = 0;
     registry_->grid().query_ray(origin, direction, max_distance, inflate, [&](std::uint32_t slot) -> float {
-        if (!candidate(slot, q, filter) || !ray_aabb(boxes[slot].expanded(inflate), origin, inv, best)) return best;
+        if (!candidate(slot, q, filter) || !ray_aabb(grown(boxes[slot], half), origin, inv, best)) return best;
         const collider_entry& e = entries[slot];
         cast_result r;
         if (!capsule_cast_shape(e.shape, q.a, q.b, q.radius, direction, best, r)) return best;
@@ -64,13 +71,13 @@ bool capsule_sweeps::cast(const capsule_query& q, vec3 direction, float max_dist
 
 void capsule_sweeps::cast_all(const capsule_query& q, vec3 direction, float max_distance, query_filter filter,
                               std::vector<ray_hit>& hits) {
-    const vec3 origin = middle(q), inv = inverse_of(direction);
+    const vec3 origin = middle(q), inv = inverse_of(direction), half = half_bounds(q);
     const float inflate = reach(q);
     const auto& entries = registry_->colliders();
     const auto& boxes = registry_->boxes();
     sorted_.clear();
     registry_->grid().query_ray(origin, direction, max_distance, inflate, [&](std::uint32_t slot) -> float {
-        if (!candidate(slot, q, filter) || !ray_aabb(boxes[slot].expanded(inflate), origin, inv, max_distance))
+        if (!candidate(slot, q, filter) || !ray_aabb(grown(boxes[slot], half), origin, inv, max_distance))
             return max_distance;
         const collider_entry& e = entries[slot];
         cast_result r;

@@ -218,6 +218,8 @@ collision_flags character_controller::move(vec3 motion) {
     }
     physics_world& pw = physics_world::ensure();
     pw.prepare_queries();
+    // Every touch a move can make (up, the slides and the fall, twice when the lift is undone): no allocation later.
+    hits_.reserve(2 * (1 + 2 * max_slides));
     engine::transform& t = transform();
     const vec3 start = t.position();
     const world_shape shape = shape_at({start, t.rotation(), t.lossy_scale()});
