@@ -207,6 +207,35 @@ collision_flags character_controller::attempt(sweep_state& s, vec3 motion, bool 
     return flags;
 }
 
+void character_controller::depenetrate(sweep_state& s) {
+    constexpr int passes = 3;
+    for (int pass = 0; pass < passes; ++pass) {
+        const vec3 a = s.pos + s.off_a, b = s.pos + s.off_b;
+        bool any = false;
+        s.pw->sweeps_.overlap({a, b, s.radius, s.self}, s.filter, &overlapping_, false, any);
+        if (!any) return;
+        world_shape mine;
+        mine.kind = shape_kind::capsule;
+        mine.centre = (a + b) * 0.5f;
+        mine.half_length = (b - a).length() * 0.5f;
+        mine.axis = mine.half_length > 0 ? (b - a).normalized() : vec3::up();
+        mine.radius = s.radius;
+        float deepest = 0;
+        vec3 out;
+        for (const collider* c : overlapping_) {
+            manifold m;
+            if (!collide_shapes(mine, c->current_shape(), 0.0f, m)) continue;
+            for (int i = 0; i < m.count; ++i)
+                if (m.points[static_cast<std::size_t>(i)].depth > deepest) {
+                    deepest = m.points[static_cast<std::size_t>(i)].depth;
+                    out = m.points[static_cast<std::size_t>(i)].normal;
+                }
+        }
+        if (!(deepest > 0)) return;
+        s.pos += out * (deepest + s.gap);
+    }
+}
+
 collision_flags character_controller::move(vec3 motion) {
     if (!active_and_enabled()) {
         velocity_ = {};
@@ -239,6 +268,7 @@ collision_flags character_controller::move(vec3 motion) {
         if (pw.layers_collide(layer(), l)) mask |= layer_bit(l);
     s0.filter = {mask, false};
 
+    depenetrate(s0);
     sweep_state s = s0;
     bool landed_steep = false;
     collision_flags flags = attempt(s, motion, true, landed_steep);

@@ -12,8 +12,9 @@
 //    degrees) stops it there; steeper ground makes it slide down along it. A lift that ends on steep ground is
 //    undone: the move is made again without it, so steps higher than step_offset and steep slopes are not climbed.
 // Every sweep stops skin_width short of what it meets, and ground within skin_width below counts as touched, so a
-// resting controller hovers one skin width above the ground. A collider the capsule already overlaps is passed
-// through (casts never report what they start in). Triggers are not met; layers follow the layer collision matrix.
+// resting controller hovers one skin width above the ground. The capsule is first pushed out of what it already
+// overlaps when a move begins (along the deepest contact), since casts never report what they start in. Triggers are
+// not met; layers follow the layer collision matrix.
 //
 // The flags of the move (collision_flags.h) are returned; is_grounded() is whether the last move touched ground
 // below; velocity() is the last move's displacement over that frame's scaled time (zero in a frame of no time, and
@@ -69,6 +70,9 @@ private:
     static bool set_checked(float& field, float value, float lowest, const char* what);
     bool walkable(vec3 normal) const;
     void deliver_hits();
+    // Out of what the capsule already overlaps (something moved into it, or it was placed there), along the
+    // deepest contact, before the move: the sweeps would pass through it otherwise.
+    void depenetrate(sweep_state& s);
 
     vec3 centre_;
     float radius_ = 0.5f;
@@ -80,8 +84,9 @@ private:
     collision_flags flags_ = collision_flags::none;
     bool grounded_ = false;
     vec3 velocity_;
-    std::vector<controller_hit> hits_; // of the move under way; storage reused
-    bool delivering_ = false;          // hit steps running: a move made from one reports no touches
+    std::vector<controller_hit> hits_;   // of the move under way; storage reused
+    std::vector<collider*> overlapping_; // scratch of depenetrate
+    bool delivering_ = false;            // hit steps running: a move made from one reports no touches
 };
 
 } // namespace engine

@@ -198,6 +198,22 @@ TEST_F(controller, walking_off_an_edge_is_not_grounded_in_the_frame_it_leaves) {
     EXPECT_LT(at(cc).y, y - 0.1f) << "falls";
 }
 
+TEST_F(controller, placed_sunk_into_the_ground_it_climbs_out_instead_of_falling_through) {
+    ground();
+    box("crate", {3, 0.5f, 0}, {1, 1, 1});
+    auto& sunk = make({0, -0.3f, 0});
+    auto& in_crate = make({3, 0.2f, 0.2f});
+    walk(sunk, {});
+    walk(in_crate, {});
+    run(0.5);
+    EXPECT_NEAR(at(sunk).y, 0.0f, 0.03f);
+    EXPECT_TRUE(sunk.is_grounded());
+    EXPECT_TRUE(in_crate.is_grounded());
+    const auto touching = pw.overlap_capsule(at(in_crate) + vec3{0, 0.6f, 0}, at(in_crate) + vec3{0, 1.6f, 0}, 0.49f);
+    ASSERT_EQ(touching.size(), 1u) << "out of the crate and the ground";
+    EXPECT_EQ(touching[0], &in_crate);
+}
+
 TEST_F(controller, switched_off_it_neither_moves_nor_has_a_velocity) {
     ground();
     auto& cc = make({0, 0, 0});

@@ -118,6 +118,19 @@ TEST_F(hill_terrain, a_controller_walks_over_the_hill_on_its_surface) {
     EXPECT_GT(grounded, frames * 9 / 10);
 }
 
+TEST_F(hill_terrain, a_controller_placed_inside_the_hill_climbs_out_onto_it) {
+    auto& o = object_at("player", {5, 2, 5}); // the surface is 7.8 m high there
+    auto& cc = o.add_component<engine::character_controller>();
+    cc.set_centre({0, 1.0f + cc.skin_width(), 0});
+    for (int i = 0; i < 10; ++i) {
+        w.step(frame);
+        cc.move({0, -0.1f, 0});
+    }
+    const vec3 p = o.transform().position();
+    EXPECT_NEAR(p.y, hill(p.x, p.z), 0.3f);
+    EXPECT_TRUE(cc.is_grounded());
+}
+
 TEST_F(hill_terrain, bodies_land_and_rest_on_it_and_roll_down_its_flanks) {
     auto& crate = box("crate", {-35, 3, 5}, {1, 1, 1});
     body_on(crate, 10);
