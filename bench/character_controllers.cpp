@@ -1,6 +1,7 @@
 // Character controllers walking a courtyard (ground, walls, crates, a low step and a ramp) the way the
 // first-person controller moves them: pressed to the ground while grounded, falling otherwise, turning when they
-// meet something. 1, 30 and 300 of them move once per frame. Reported: the frame's time per controller, its ratio
+// meet something. 1, 30 and 300 of them move once per frame. Reported: the frame's time per controller (less the
+// frame of the same courtyard without walkers), its ratio
 // to the anchor (one capsule cast of a controller's size in the same scene, the unit a move is made of), and the
 // heap allocations per frame after warm-up, which must be 0.
 #include <benchmark/benchmark.h>
@@ -95,10 +96,22 @@ struct courtyard {
     }
 };
 
+constexpr float frame = 1.0f / 60.0f;
+
+// Nanoseconds of a frame of the courtyard without walkers: the world's and the physics' own share.
+double empty_frame_ns() {
+    courtyard empty(0);
+    for (int i = 0; i < 300; ++i) empty.w.step(frame);
+    constexpr int frames = 3000;
+    const auto start = clock_type::now();
+    for (int i = 0; i < frames; ++i) empty.w.step(frame);
+    return std::chrono::duration<double, std::nano>(clock_type::now() - start).count() / frames;
+}
+
 void controllers_moving(benchmark::State& state) {
     const int walkers = static_cast<int>(state.range(0));
+    const double empty = empty_frame_ns();
     courtyard c(walkers);
-    const float frame = 1.0f / 60.0f;
     for (int i = 0; i < 300; ++i) c.w.step(frame); // warm-up: lists grow to the scene's size
     const double anchor = c.anchor_ns();
     const std::size_t before = bench::allocations.load();
@@ -110,11 +123,12 @@ void controllers_moving(benchmark::State& state) {
         spent += std::chrono::duration<double, std::nano>(clock_type::now() - start).count();
         ++frames;
     }
-    const double per_controller = spent / static_cast<double>(frames) / walkers;
+    const double per_controller = (spent / static_cast<double>(frames) - empty) / walkers;
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames));
     state.counters["ns_per_controller"] = benchmark::Counter(per_controller);
     state.counters["anchor_capsule_cast_ns"] = benchmark::Counter(anchor);
+    state.counters["empty_frame_ns"] = benchmark::Counter(empty);
     state.counters["ratio_to_anchor"] = benchmark::Counter(per_controller / anchor);
     state.SetItemsProcessed(frames * walkers);
 }
