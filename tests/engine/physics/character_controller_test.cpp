@@ -232,11 +232,11 @@ TEST_F(controller, switched_off_it_neither_moves_nor_has_a_velocity) {
 TEST_F(controller, is_a_collider_for_queries_and_triggers_and_pushes_nothing) {
     ground();
     auto& cc = make({0, 0, 0});
-    walk(cc, {2, 0, 0});
-    auto& zone = box("zone", {3, 1, 0}, {1, 2, 2});
+    auto& wk = walk(cc, {2, 0, 0});
+    auto& zone = box("zone", {2, 1, 0}, {1, 2, 2});
     zone.set_trigger(true);
     record(zone.object(), "zone");
-    auto& crate = box("crate", {0, 0.5f, 3});
+    auto& crate = box("crate", {5, 0.5f, 0}); // in its way
     body_on(crate);
     w.step(frame);
     engine::ray_hit hit;
@@ -245,7 +245,12 @@ TEST_F(controller, is_a_collider_for_queries_and_triggers_and_pushes_nothing) {
     run(3.0);
     EXPECT_EQ(count("zone:trigger_enter:player"), 1);
     EXPECT_EQ(count("zone:trigger_exit:player"), 1);
-    EXPECT_NEAR(crate.transform().position().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(crate.transform().position().x, 5.0f, 1e-3f) << "walked into, not pushed";
+    EXPECT_LT(at(cc).x, 4.0f);
+    EXPECT_TRUE(has_any(wk.flags, collision_flags::sides));
+    bool crate_hit = false;
+    for (const std::string& h : wk.hits) crate_hit |= h == "crate";
+    EXPECT_TRUE(crate_hit);
 }
 
 } // namespace
