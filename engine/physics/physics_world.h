@@ -6,6 +6,9 @@
 // It runs in the world's physics_simulate phase, inside every fixed step after the on_physics_step calls.
 // physics_world::current() is null while there is none, and every query then reports nothing.
 //
+// Character joints (joint_solver.h) are solved with the contacts of each step; character controllers
+// (character_controller.h) are colliders their owners' code moves, outside the step.
+//
 // One step: read the colliders' poses; forces, gravity and drag into the awake dynamic bodies' velocities; contacts
 // found at the poses the step starts from (with room for the step's motion, so fast bodies land without sinking in);
 // contacts resolved on the velocities (impulses with friction, then bounce); bodies moved (semi-implicit Euler) and
