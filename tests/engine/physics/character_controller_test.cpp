@@ -18,6 +18,7 @@ using engine::has_any;
 class walker : public engine::component_of<walker> {
 public:
     explicit walker(vec3 walk) : walk_(walk) {}
+    walker(const walker&) = default;
 
     void on_frame() override {
         auto* cc = object().get_component<character_controller>();
@@ -134,6 +135,47 @@ TEST(controller_slopes, slopes_steeper_than_the_limit_push_it_back_and_never_gro
             EXPECT_TRUE(has_any(wk.seen, collision_flags::sides));
         }
     }
+}
+
+// A 30 degree ramp, 6 m long, from the ground at x = 0 up to a 3 m high deck that starts at x = 5.2.
+TEST_F(controller, walks_up_and_down_a_ramp_grounded) {
+    ground();
+    auto& ramp = box("ramp", {2.648f, 1.413f, 0}, {6, 0.2f, 4});
+    ramp.transform().set_rotation(quat::euler(0, 0, 30));
+    box("deck", {8.196f, 1.5f, 0}, {6, 3, 4});
+    auto& cc = make({-2, 0, 0});
+    auto& up = walk(cc, {3, 0, 0});
+    run(4.0);
+    EXPECT_GT(at(cc).x, 7.0f) << "on the deck";
+    EXPECT_NEAR(at(cc).y, 3.0f, 0.05f);
+    EXPECT_GT(up.grounded_frames, 180) << "of 200";
+    cc.object().get_component<walker>()->set_enabled(false);
+    auto& down = walk(cc, {-3, 0, 0});
+    run(4.0);
+    EXPECT_LT(at(cc).x, 0.0f);
+    EXPECT_NEAR(at(cc).y, 0.0f, 0.05f);
+    EXPECT_GT(down.grounded_frames, 180) << "pressed to the ramp on the way down";
+}
+
+// Pushes the bodies it walks into along the level part of its move.
+class pushing_walker : public walker {
+public:
+    using walker::walker;
+    void on_controller_hit(const engine::controller_hit& h) override {
+        walker::on_controller_hit(h);
+        if (h.rigid_body != nullptr && !h.rigid_body->is_kinematic() && h.normal.y < 0.7f)
+            h.rigid_body->add_impulse_at_position(vec3{h.move_direction.x, 0, h.move_direction.z} * 0.5f, h.point);
+    }
+};
+
+TEST_F(controller, its_hit_step_may_push_the_bodies_it_meets) {
+    ground();
+    auto& crate = box("crate", {2, 0.5f, 0});
+    body_on(crate, 1);
+    auto& cc = make({0, 0, 0});
+    cc.object().add_component<pushing_walker>(vec3{2, 0, 0});
+    run(2.0);
+    EXPECT_GT(crate.transform().position().x, 2.5f) << "pushed along by its owner's code";
 }
 
 TEST_F(controller, a_wall_flags_sides_and_calls_the_hit_step_with_its_normal) {
