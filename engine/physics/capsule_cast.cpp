@@ -110,7 +110,9 @@ bool capsule_cast_shape(const world_shape& s, vec3 a, vec3 b, float radius, vec3
     if ((b - a).sqr_length() < 1e-12f) return sphere_cast_shape(s, a, radius, direction, max_distance, out);
     if (s.kind == shape_kind::height_field) // checks its own start
         return height_field_capsule_cast(s, a, b, radius, direction, max_distance, out);
-    if (segment_distance(s, a, b) < radius) return false; // starts overlapping
+    const float gap = segment_distance(s, a, b) - radius;
+    if (gap < 0) return false;            // starts overlapping
+    if (gap > max_distance) return false; // out of reach: moving t metres closes a gap by t at most
     switch (s.kind) {
     case shape_kind::sphere: {
         if (!sweep_segment_point(a, b, radius + s.radius, direction, max_distance, s.centre, out)) return false;

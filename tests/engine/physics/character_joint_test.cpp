@@ -104,6 +104,28 @@ TEST_F(joints, a_ragdoll_falls_stays_joined_and_comes_to_rest) {
     }
 }
 
+// Animated (kinematic) bones go limp mid-stride and the ragdoll takes over, as a character dying does.
+TEST_F(joints, kinematic_bones_turned_physical_fall_as_one) {
+    ground();
+    build({0, 0, 0}, 0);
+    for (rigid_body* b : bodies) b->set_kinematic(true);
+    for (int f = 0; f < 25; ++f) {
+        w.step(frame);
+        for (rigid_body* b : bodies) b->move_position(b->transform().position() + vec3{0.02f, 0, 0}); // walking
+    }
+    for (rigid_body* b : bodies) {
+        b->set_kinematic(false);
+        b->set_velocity({1, 0, 0});
+    }
+    float widest = 0;
+    for (int f = 0; f < 150; ++f) {
+        w.step(frame);
+        widest = std::max(widest, widest_gap());
+    }
+    EXPECT_LT(widest, 0.02f);
+    for (const rigid_body* b : bodies) EXPECT_LT(b->transform().position().y, 0.6f) << b->object().name() << " fell";
+}
+
 // A bar hanging from a fixed point in the world by its end, spun about its length and swung sideways.
 TEST_F(joints, limits_clamp_the_twist_and_the_swing) {
     pw.set_gravity({});
