@@ -43,16 +43,28 @@ ray_hit capsule_sweeps::make_hit(const collider_entry& e, collider& c, const cas
     return h;
 }
 
+template <class Visit>
+void capsule_sweeps::walk(const capsule_query& q, vec3 direction, float max_distance, Visit&& visit) {
+    // A short sweep visits the cells its swept bounds cover; a long one walks the cells along its way.
+    if (max_distance <= registry_->grid().cell_size()) {
+        const aabb start = aabb{vec3::min(q.a, q.b), vec3::max(q.a, q.b)}.expanded(q.radius);
+        const vec3 shift = direction * max_distance;
+        registry_->grid().query_box(start.merged({start.lo + shift, start.hi + shift}),
+                                    [&](std::uint32_t slot) { visit(slot); });
+        return;
+    }
+    registry_->grid().query_ray(middle(q), direction, max_distance, reach(q), visit);
+}
+
 bool capsule_sweeps::cast(const capsule_query& q, vec3 direction, float max_distance, query_filter filter,
                           ray_hit& hit) {
     const vec3 origin = middle(q), inv = inverse_of(direction), half = half_bounds(q);
-    const float inflate = reach(q);
     const auto& entries = registry_->colliders();
     const auto& boxes = registry_->boxes();
     bool found = false;
     float best = max_distance;
     std::uint64_t best_serial = 0;
-    registry_->grid().query_ray(origin, direction, max_distance, inflate, [&](std::uint32_t slot) -> float {
+    walk(q, direction, max_distance, [&](std::uint32_t slot) -> float {
         if (!candidate(slot, q, filter) || !ray_aabb(grown(boxes[slot], half), origin, inv, best)) return best;
         const collider_entry& e = entries[slot];
         cast_result r;
@@ -72,11 +84,10 @@ bool capsule_sweeps::cast(const capsule_query& q, vec3 direction, float max_dist
 void capsule_sweeps::cast_all(const capsule_query& q, vec3 direction, float max_distance, query_filter filter,
                               std::vector<ray_hit>& hits) {
     const vec3 origin = middle(q), inv = inverse_of(direction), half = half_bounds(q);
-    const float inflate = reach(q);
     const auto& entries = registry_->colliders();
     const auto& boxes = registry_->boxes();
     sorted_.clear();
-    registry_->grid().query_ray(origin, direction, max_distance, inflate, [&](std::uint32_t slot) -> float {
+    walk(q, direction, max_distance, [&](std::uint32_t slot) -> float {
         if (!candidate(slot, q, filter) || !ray_aabb(grown(boxes[slot], half), origin, inv, max_distance))
             return max_distance;
         const collider_entry& e = entries[slot];

@@ -34,6 +34,9 @@ public:
 
 private:
     bool candidate(std::uint32_t slot, const capsule_query& q, query_filter filter) const;
+    // Calls visit(slot) -> float for each collider the sweep may meet (see broad_phase::query_ray).
+    template <class Visit>
+    void walk(const capsule_query& q, vec3 direction, float max_distance, Visit&& visit);
     ray_hit make_hit(const collider_entry& e, collider& c, const cast_result& r) const;
 
     physics_registry* registry_;
