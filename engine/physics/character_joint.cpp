@@ -65,6 +65,12 @@ void character_joint::settle() {
     rest_ = (other.inverse() * transform().rotation()).normalized();
 }
 
+void character_joint::complain(const char* why) {
+    if (complained_) return;
+    complained_ = true;
+    log::error("character joint on '" + object().name() + "' " + why + "; it holds nothing");
+}
+
 void character_joint::wake_bodies() const {
     if (rigid_body* own = object().get_component<rigid_body>()) own->wake();
     if (rigid_body* other = connected_.get()) other->wake();

@@ -57,6 +57,8 @@ private:
     void settle();
     void wake_bodies() const;
     void take_axis(vec3 local, vec3& field, const char* what);
+    // A log line, once per joint, for a joint that cannot act.
+    void complain(const char* why);
 
     handle<rigid_body> connected_;
     vec3 anchor_;
@@ -70,6 +72,7 @@ private:
     joint_limit swing2_{40, 0, 0};
 
     bool settled_ = false;
+    bool complained_ = false;
     quat rest_; // connected body's rotation inverse times the own body's, when settled
     vec3 warm_; // N s the anchors took in the last step: the next starts from it
 };

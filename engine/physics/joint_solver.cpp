@@ -99,12 +99,15 @@ void joint_solver::gather(const physics_registry& registry) {
         character_joint* j = h.get();
         if (j == nullptr || !j->active_and_enabled()) continue;
         rigid_body* own = j->object().get_component<rigid_body>();
-        const int a = slot_of(own);
-        if (a < 0) continue;
         rigid_body* other = j->connected_body();
+        if (own == nullptr || own == other) {
+            j->complain(own == nullptr ? "has no rigid body on its object" : "is connected to its own body");
+            continue;
+        }
+        const int a = slot_of(own);
+        if (a < 0) continue; // its body is off
         const int b = other != nullptr ? slot_of(other) : -1;
         if (other != nullptr && b < 0) continue; // its connected body is off
-        if (b == a) continue;
         links_.push_back({j, own, other, a, b});
         if (b >= 0) pairs_.push_back(pair_key(a, b));
     }

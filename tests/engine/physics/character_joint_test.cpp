@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/log.h"
 #include "engine/math/scalar.h"
 #include "engine/physics/character_joint.h"
 #include "physics_fixture.h"
@@ -124,6 +125,20 @@ TEST_F(joints, kinematic_bones_turned_physical_fall_as_one) {
     }
     EXPECT_LT(widest, 0.02f);
     for (const rigid_body* b : bodies) EXPECT_LT(b->transform().position().y, 0.6f) << b->object().name() << " fell";
+}
+
+TEST_F(joints, a_joint_without_a_body_or_joined_to_its_own_says_so_once_and_holds_nothing) {
+    engine::log_capture log;
+    ground();
+    auto& loose = box("loose", {0, 3, 0});
+    loose.object().add_component<character_joint>();
+    auto& self = box("self", {3, 3, 0});
+    auto& body = body_on(self);
+    self.object().add_component<character_joint>().set_connected_body(&body);
+    run(1.0);
+    EXPECT_LT(self.transform().position().y, 1.0f) << "fell: nothing holds it";
+    EXPECT_EQ(log.count("character joint on 'loose' has no rigid body on its object"), 1);
+    EXPECT_EQ(log.count("character joint on 'self' is connected to its own body"), 1);
 }
 
 // A bar hanging from a fixed point in the world by its end, spun about its length and swung sideways.
