@@ -63,6 +63,7 @@ struct character_controller::sweep_state {
     query_filter filter;
     std::uint64_t self = 0;
     vec3 direction; // of the whole motion, unit
+    float left = 0; // metres the last sweep still had to go where it stopped
 };
 
 character_controller::character_controller(const character_controller& other)
@@ -118,11 +119,14 @@ bool character_controller::sweep(sweep_state& s, vec3 direction, float distance,
     const capsule_query q{s.pos + s.off_a, s.pos + s.off_b, s.radius, s.self};
     if (!s.pw->sweeps_.cast(q, direction, distance + s.gap, s.filter, hit)) {
         s.pos += direction * distance;
+        s.left = 0;
         return false;
     }
     // Stop so that the gap is kept across the surface, not only along the way (grazing touches).
     const float back = s.gap / std::max(-vec3::dot(direction, hit.normal), 0.25f);
-    s.pos += direction * std::clamp(hit.distance - back, 0.0f, distance);
+    const float travel = std::clamp(hit.distance - back, 0.0f, distance);
+    s.pos += direction * travel;
+    s.left = distance - travel;
     return true;
 }
 
@@ -148,7 +152,7 @@ void character_controller::touch(sweep_state& s, const ray_hit& hit, bool on_gro
     h.point = hit.point;
     h.normal = hit.normal;
     h.move_direction = s.direction;
-    h.move_length = hit.distance;
+    h.move_length = s.left;
     hits_.push_back(h);
 }
 

@@ -32,6 +32,7 @@ public:
         hits.push_back(h.collider->object().name());
         normals.push_back(h.normal);
         directions.push_back(h.move_direction);
+        lengths.push_back(h.move_length);
         flags_during_hit = h.controller->last_flags();
     }
 
@@ -41,6 +42,7 @@ public:
     int grounded_frames = 0;
     std::vector<std::string> hits;
     std::vector<vec3> normals, directions;
+    std::vector<float> lengths;
 
 private:
     vec3 walk_;
@@ -195,6 +197,8 @@ TEST_F(controller, a_wall_flags_sides_and_calls_the_hit_step_with_its_normal) {
             EXPECT_NEAR(wk.directions[i].x, 2.0f / std::sqrt(29.0f), 1e-4f)
                 << "the direction of the whole move: (2, -5, 0)";
             EXPECT_NEAR(wk.directions[i].z, 0.0f, 1e-4f);
+            EXPECT_GE(wk.lengths[i], 0.0f);
+            EXPECT_LE(wk.lengths[i], 2.0f * frame + 1e-5f) << "what the sideways sweep still had to go";
         }
     EXPECT_TRUE(wall_hit);
     EXPECT_EQ(wk.flags_during_hit, wk.flags) << "during the calls the flags are the previous move's";
