@@ -1,10 +1,12 @@
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/app/log.h"
 #include "engine/math/scalar.h"
 #include "engine/physics/character_joint.h"
+#include "engine/physics/terrain_collider.h"
 #include "physics_fixture.h"
 
 namespace physics_test {
@@ -102,6 +104,29 @@ TEST_F(joints, a_ragdoll_falls_stays_joined_and_comes_to_rest) {
         EXPECT_GT(p.y, 0.0f) << "above the ground";
         EXPECT_LT(p.y, 0.6f) << "lying down";
         EXPECT_LT(std::sqrt(p.x * p.x + p.z * p.z), 3.0f) << "nowhere far";
+    }
+}
+
+// The same ragdoll thrown onto bumpy terrain: it lands on the surface, not in it, and stays joined.
+TEST_F(joints, a_ragdoll_lands_on_terrain) {
+    auto data = std::make_shared<engine::terrain_data>("bumps");
+    data->set_size({20, 4, 20});
+    data->heights().set_resolution(41, 41);
+    const auto height = [](float x, float z) { return 0.5f + 0.4f * std::sin(x * 0.9f) * std::cos(z * 0.7f); };
+    for (int j = 0; j < 41; ++j)
+        for (int i = 0; i < 41; ++i) data->heights().set(i, j, height(i * 0.5f - 10, j * 0.5f - 10) / 4.0f);
+    object_at("Terrain", {-10, 0, -10}).add_component<engine::terrain_collider>(data);
+    build({0, 1.2f, 0}, 40);
+    float widest = 0;
+    for (int f = 0; f < 250; ++f) {
+        w.step(frame);
+        widest = std::max(widest, widest_gap());
+    }
+    EXPECT_LT(widest, 0.02f);
+    for (const rigid_body* b : bodies) {
+        const vec3 p = b->transform().position();
+        EXPECT_GT(p.y, height(p.x, p.z) - 0.05f) << b->object().name() << " above the surface";
+        EXPECT_LT(p.y, height(p.x, p.z) + 0.6f) << b->object().name() << " lying on it";
     }
 }
 
