@@ -6,7 +6,7 @@
 // heap allocations per frame after warm-up, which must be 0.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <random>
 
 #include "alloc_counter_impl.h"
@@ -20,7 +20,12 @@
 namespace {
 
 using engine::vec3;
-using clock_type = std::chrono::steady_clock;
+// This thread's CPU time in nanoseconds: other programs on a shared machine do not count.
+double cpu_ns() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
 
 class walker : public engine::component_of<walker> {
 public:
@@ -82,7 +87,7 @@ struct courtyard {
             along[i] = {std::cos(turn(rng)), 0, std::sin(turn(rng))};
         }
         engine::ray_hit hit;
-        const auto start = clock_type::now();
+        const double start = cpu_ns();
         int found = 0;
         for (int i = 0; i < casts; ++i) {
             const vec3 p = from[static_cast<std::size_t>(i) & 1023];
@@ -92,7 +97,7 @@ struct courtyard {
                     : 0;
         }
         benchmark::DoNotOptimize(found);
-        return std::chrono::duration<double, std::nano>(clock_type::now() - start).count() / casts;
+        return (cpu_ns() - start) / casts;
     }
 };
 
@@ -103,9 +108,9 @@ double empty_frame_ns() {
     courtyard empty(0);
     for (int i = 0; i < 300; ++i) empty.w.step(frame);
     constexpr int frames = 3000;
-    const auto start = clock_type::now();
+    const double start = cpu_ns();
     for (int i = 0; i < frames; ++i) empty.w.step(frame);
-    return std::chrono::duration<double, std::nano>(clock_type::now() - start).count() / frames;
+    return (cpu_ns() - start) / frames;
 }
 
 void controllers_moving(benchmark::State& state) {
@@ -118,9 +123,9 @@ void controllers_moving(benchmark::State& state) {
     long frames = 0;
     double spent = 0;
     for (auto _ : state) {
-        const auto start = clock_type::now();
+        const double start = cpu_ns();
         c.w.step(frame);
-        spent += std::chrono::duration<double, std::nano>(clock_type::now() - start).count();
+        spent += (cpu_ns() - start);
         ++frames;
     }
     const double per_controller = (spent / static_cast<double>(frames) - empty) / walkers;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/physics/height_field_shape.h"
 #include "engine/physics/sweep_features.h"
@@ -66,7 +67,7 @@ bool capsule_cast_box(const world_shape& box, vec3 a, vec3 b, float radius, vec3
     cast_result r;
     // The end spheres against the whole box.
     for (const vec3 p : {a, b})
-        if (sphere_cast_shape(box, p, radius, d, max_distance, r)) found |= keep_nearer(found, out, r);
+        if (sphere_cast_box_region(box, p, radius, d, max_distance, r)) found |= keep_nearer(found, out, r);
     // The inside of the segment against the corners and the edges.
     const vec3 h = box.half_extents;
     std::array<vec3, 8> corners;
@@ -82,6 +83,59 @@ bool capsule_cast_box(const world_shape& box, vec3 a, vec3 b, float radius, vec3
 }
 
 } // namespace
+
+bool sphere_cast_box_region(const world_shape& box, vec3 origin, float radius, vec3 direction, float max_distance,
+                            cast_result& out) {
+    const vec3 h = box.half_extents;
+    const vec3 o = box.to_local(origin), d = box.rotation.inverse() * direction;
+    if (box_distance(o, h) < radius) return false; // starts overlapping
+    // The box grown by the radius along every axis holds the rounded box: where the cast enters it tells the region.
+    float enter = -std::numeric_limits<float>::infinity(), leave = std::numeric_limits<float>::infinity();
+    std::size_t axis = 3;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const float grown = h[i] + radius;
+        if (std::fabs(d[i]) < 1e-12f) {
+            if (std::fabs(o[i]) > grown) return false;
+            continue;
+        }
+        float t1 = (-grown - o[i]) / d[i], t2 = (grown - o[i]) / d[i];
+        if (t1 > t2) std::swap(t1, t2);
+        if (t1 > enter) {
+            enter = t1;
+            axis = i;
+        }
+        leave = std::min(leave, t2);
+    }
+    if (axis == 3 || enter > leave || leave < 0) return false;
+    const float t = std::max(enter, 0.0f);
+    if (t > max_distance) return false;
+    const vec3 p = o + d * t;
+    int beyond = 0;
+    for (std::size_t i = 0; i < 3; ++i) beyond += std::fabs(p[i]) > h[i] ? 1 : 0;
+    if (beyond <= 1 && enter >= 0) { // through a face
+        vec3 n;
+        n[axis] = p[axis] > 0 ? 1.0f : -1.0f;
+        out.distance = t;
+        out.normal = box.rotation * n;
+        out.point = box.to_world(p - n * radius);
+        return true;
+    }
+    // An edge or corner region: the three edges that meet at the corner on the entry point's side.
+    vec3 corner;
+    for (std::size_t i = 0; i < 3; ++i) corner[i] = p[i] >= 0 ? h[i] : -h[i];
+    bool found = false;
+    for (std::size_t i = 0; i < 3; ++i) {
+        vec3 e0 = corner, e1 = corner;
+        e0[i] = -h[i];
+        e1[i] = h[i];
+        cast_result r;
+        if (sweep_point_segment(o, radius, d, max_distance, e0, e1, r)) found |= keep_nearer(found, out, r);
+    }
+    if (!found) return false;
+    out.normal = box.rotation * out.normal;
+    out.point = box.to_world(out.point);
+    return true;
+}
 
 float segment_distance(const world_shape& s, vec3 a, vec3 b) {
     switch (s.kind) {

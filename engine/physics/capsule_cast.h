@@ -10,6 +10,10 @@ bool capsule_cast_shape(const world_shape& s, vec3 a, vec3 b, float radius, vec3
                         cast_result& out);
 // Distance from the segment a-b to the shape's surface; negative when the segment reaches inside.
 float segment_distance(const world_shape& s, vec3 a, vec3 b);
+// A sphere cast against a box, exact like sphere_cast_shape but testing only the feature region the cast enters:
+// the face, or the three edges (with their corner) nearest the entry point.
+bool sphere_cast_box_region(const world_shape& box, vec3 origin, float radius, vec3 direction, float max_distance,
+                            cast_result& out);
 // Touching counts as overlapping.
 bool capsule_overlaps_shape(const world_shape& s, vec3 a, vec3 b, float radius);
 

@@ -1,6 +1,8 @@
 #include <cmath>
 #include <functional>
+#include <random>
 
+#include "engine/physics/capsule_cast.h"
 #include "engine/physics/physics_queries.h"
 #include "physics_fixture.h"
 
@@ -151,6 +153,38 @@ TEST_F(capsule_casts, all_hits_nearest_first_and_overlaps_in_creation_order) {
     EXPECT_EQ(found[2], &trigger);
     EXPECT_FALSE(pw.capsule_cast({0, 0, 0}, {1, 0, 0}, -1.0f, {0, 0, 1})) << "bad radius finds nothing";
     EXPECT_FALSE(pw.capsule_cast({0, 0, 0}, {1, 0, 0}, r, {0, 0, 0})) << "no direction finds nothing";
+}
+
+// The capsule cast's own sphere cast against boxes (one feature region) answers as the general one (every face, edge
+// and corner) does, over many random casts at turned boxes.
+TEST(box_regions, the_region_sphere_cast_agrees_with_the_general_one) {
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> coord(-3, 3), extent(0.1f, 1.5f), angle(0, 360), rad(0.05f, 0.8f);
+    int hits = 0;
+    for (int i = 0; i < 4000; ++i) {
+        engine::world_shape box;
+        box.kind = engine::shape_kind::box;
+        box.centre = {coord(rng) * 0.3f, coord(rng) * 0.3f, coord(rng) * 0.3f};
+        box.rotation = i % 4 == 0 ? quat{} : quat::euler(angle(rng), angle(rng), angle(rng));
+        box.half_extents = {extent(rng), extent(rng), extent(rng)};
+        const vec3 origin{coord(rng), coord(rng), coord(rng)};
+        // Aimed near the box most of the time, anywhere otherwise.
+        const vec3 aim = i % 3 == 0 ? vec3{coord(rng), coord(rng), coord(rng)}
+                                    : box.centre + vec3{coord(rng), coord(rng), coord(rng)} * 0.4f;
+        const vec3 dir = (aim - origin).normalized();
+        if (dir.sqr_length() == 0) continue;
+        const float radius = rad(rng);
+        engine::cast_result general, region;
+        const bool g = engine::sphere_cast_shape(box, origin, radius, dir, 8.0f, general);
+        const bool r = engine::sphere_cast_box_region(box, origin, radius, dir, 8.0f, region);
+        ASSERT_EQ(g, r) << "cast " << i;
+        if (!g) continue;
+        ++hits;
+        EXPECT_NEAR(general.distance, region.distance, 1e-4f) << "cast " << i;
+        EXPECT_LT((general.normal - region.normal).length(), 2e-3f) << "cast " << i;
+        EXPECT_LT((general.point - region.point).length(), 2e-3f) << "cast " << i;
+    }
+    EXPECT_GT(hits, 1000);
 }
 
 } // namespace

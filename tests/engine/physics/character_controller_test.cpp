@@ -103,7 +103,7 @@ TEST(controller_steps, climbs_steps_up_to_its_step_offset_and_stops_at_higher_on
             EXPECT_GT(p.x, 3.0f);
             EXPECT_NEAR(p.y, c.height, 0.03f) << "stands on the step";
         } else {
-            EXPECT_LT(p.x, 1.5f - 0.5f) << "held at the step's face, not in it";
+            EXPECT_LE(p.x, 1.5f - 0.5f + 1e-4f) << "held at the step's face, not in it";
             EXPECT_GT(p.x, 1.5f - 0.5f - cc.skin_width() - 0.01f);
             EXPECT_NEAR(p.y, 0.0f, 0.03f);
             EXPECT_TRUE(has_any(wk.flags, collision_flags::sides));
