@@ -17,7 +17,7 @@ using engine::rigid_body;
 
 class joints : public physics_fixture {
 public:
-    struct bone_spec {
+    struct bone_plan {
         const char* name;
         const char* parent; // "" for the root
         vec3 position;      // of the bone's centre, standing
@@ -29,7 +29,7 @@ public:
     };
 
     // Eleven bones of a person 1.8 m tall: hips, belly, chest, head, upper and lower arms, thighs and shins.
-    static std::vector<bone_spec> humanoid() {
+    static std::vector<bone_plan> humanoid() {
         using engine::capsule_axis;
         return {
             {"hips", "", {0, 1.0f, 0}, {0.3f, 0.2f, 0.2f}, false, capsule_axis::y, {}, 10},
@@ -52,7 +52,7 @@ public:
     void build(vec3 lift, float tip) {
         constexpr float twist = 30, swing = 60; // degrees
         const quat turn = quat::euler(0, 0, tip);
-        for (const bone_spec& s : humanoid()) {
+        for (const bone_plan& s : humanoid()) {
             scene_object& o = object_at(s.name, lift + turn * s.position);
             o.transform().set_rotation(turn);
             if (s.capsule)
