@@ -46,7 +46,8 @@ ray_hit capsule_sweeps::make_hit(const collider_entry& e, collider& c, const cas
 template <class Visit>
 void capsule_sweeps::walk(const capsule_query& q, vec3 direction, float max_distance, Visit&& visit) {
     // A short sweep visits the cells its swept bounds cover; a long one walks the cells along its way.
-    if (max_distance <= registry_->grid().cell_size()) {
+    constexpr float short_sweep = 2.0f; // metres: about a broad-phase cell
+    if (max_distance <= short_sweep) {
         const aabb start = aabb{vec3::min(q.a, q.b), vec3::max(q.a, q.b)}.expanded(q.radius);
         const vec3 shift = direction * max_distance;
         registry_->grid().query_box(start.merged({start.lo + shift, start.hi + shift}),

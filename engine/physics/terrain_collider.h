@@ -1,8 +1,9 @@
 #pragma once
 // The collider of a terrain: the height field of its terrain data, placed with its corner of lowest x and z at the
 // object's position (rotation and scale do not apply to terrain). Size and heights are the data's own, so the
-// terrain component and its collider always agree; edits of the heights show at the next physics sync. Without
-// data it touches nothing. Meant for static ground: on a rigid body it adds no mass.
+// terrain component and its collider always agree. A static collider is placed once: after editing the data's size
+// or heights call data_changed(), so that the collider is placed again. Without data it touches nothing. Meant for
+// static ground: on a rigid body it adds no mass.
 #include <memory>
 
 #include "engine/physics/collider.h"
@@ -17,6 +18,8 @@ public:
 
     const std::shared_ptr<terrain_data>& data() const { return data_; }
     void set_data(std::shared_ptr<terrain_data> data);
+    // The data's size or heights were edited.
+    void data_changed() { shape_changed(); }
 
     shape_kind kind() const override { return shape_kind::height_field; }
     world_shape shape_at(const pose& p) const override;

@@ -150,6 +150,7 @@ TEST_F(hill_terrain, bodies_land_and_rest_on_it_and_roll_down_its_flanks) {
 
 TEST_F(hill_terrain, the_collider_follows_its_datas_size) {
     data->set_size({100, 40, 100});
+    field->data_changed();
     ray_hit hit;
     w.step(frame);
     ASSERT_TRUE(pw.ray_cast({0, 50, 0}, {0, -1, 0}, hit));
