@@ -69,4 +69,17 @@ alphamap terrain_data::alphamaps(int x, int z, int width, int height) const {
     return out;
 }
 
+void terrain_data::set_heights(int resolution, std::vector<float> normalised) {
+    const auto samples = static_cast<std::size_t>(resolution) * static_cast<std::size_t>(resolution);
+    if (resolution < 2 || resolution > max_heightmap_resolution || normalised.size() != samples) {
+        log::warning("terrain data '" + name_ + "': height map of resolution " + std::to_string(resolution) + " with " +
+                     std::to_string(normalised.size()) + " samples refused");
+        return;
+    }
+    heights_.set_resolution(resolution, resolution);
+    heights_.set_all(normalised); // not-a-number reads 0, the rest is clamped to 0..1
+}
+
+float terrain_data::height(int x, int z) const { return heights_.at(x, z) * size_.y; }
+
 } // namespace engine

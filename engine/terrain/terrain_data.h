@@ -25,9 +25,6 @@ public:
     vec3 size() const { return size_; }
     void set_size(vec3 size) { size_ = size; }
 
-    const height_map& heights() const { return heights_; }
-    height_map& heights() { return heights_; }
-
     int alphamap_width() const { return width_; }
     int alphamap_height() const { return height_; }
     // Sizes outside 0..max_alphamap_size are refused with a log line.
@@ -44,6 +41,19 @@ public:
     // when it does not lie inside the map.
     alphamap alphamaps(int x, int z, int width, int height) const;
 
+    // Height map: resolution x resolution samples spread evenly over the size along x (columns) and z (rows),
+    // each a fraction 0..1 of size.y above the terrain's position. Without samples (the default) the terrain is
+    // flat at its position's height.
+    static constexpr int max_heightmap_resolution = 4097;
+    int heightmap_resolution() const { return heights_.resolution_x(); }
+    // A resolution outside 2..max_heightmap_resolution or a sample count other than resolution squared is refused
+    // with a log line. Samples are clamped to 0..1.
+    void set_heights(int resolution, std::vector<float> normalised);
+    // Units above the terrain's position at sample (x, z), clamped to the grid; 0 without samples.
+    float height(int x, int z) const;
+    // The samples themselves (the terrain collider reads them; height_map.h tells the layout).
+    const height_map& heights() const { return heights_; }
+
 private:
     bool inside(int x, int z, int layer) const {
         return x >= 0 && x < width_ && z >= 0 && z < height_ && layer >= 0 && layer < layer_count();
@@ -53,7 +63,7 @@ private:
 
     std::string name_;
     vec3 size_{1000, 600, 1000};
-    height_map heights_;
+    height_map heights_; // square: resolution x resolution, or none
     int width_ = 0;
     int height_ = 0;
     std::vector<terrain_layer> layers_;

@@ -111,10 +111,11 @@ TEST_F(joints, a_ragdoll_falls_stays_joined_and_comes_to_rest) {
 TEST_F(joints, a_ragdoll_lands_on_terrain) {
     auto data = std::make_shared<engine::terrain_data>("bumps");
     data->set_size({20, 4, 20});
-    data->heights().set_resolution(41, 41);
     const auto height = [](float x, float z) { return 0.5f + 0.4f * std::sin(x * 0.9f) * std::cos(z * 0.7f); };
+    std::vector<float> shares;
     for (int j = 0; j < 41; ++j)
-        for (int i = 0; i < 41; ++i) data->heights().set(i, j, height(i * 0.5f - 10, j * 0.5f - 10) / 4.0f);
+        for (int i = 0; i < 41; ++i) shares.push_back(height(i * 0.5f - 10, j * 0.5f - 10) / 4.0f);
+    data->set_heights(41, shares);
     object_at("Terrain", {-10, 0, -10}).add_component<engine::terrain_collider>(data);
     build({0, 1.2f, 0}, 40);
     float widest = 0;

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics_queries.h"
@@ -24,10 +25,11 @@ public:
     hill_terrain() {
         data = std::make_shared<engine::terrain_data>("hill");
         data->set_size({100, 20, 100});
-        data->heights().set_resolution(samples, samples);
+        std::vector<float> shares;
         for (int j = 0; j < samples; ++j)
             for (int i = 0; i < samples; ++i)
-                data->heights().set(i, j, hill(static_cast<float>(i) - 50, static_cast<float>(j) - 50) / 20.0f);
+                shares.push_back(hill(static_cast<float>(i) - 50, static_cast<float>(j) - 50) / 20.0f);
+        data->set_heights(samples, shares);
         scene_object& o = object_at("Terrain", {-50, 0, -50});
         o.add_component<engine::terrain>(data);
         field = &o.add_component<engine::terrain_collider>(data);
