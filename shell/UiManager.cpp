@@ -112,8 +112,12 @@ void UiManager::ResetPosition() {
     mission_ui::reset_camera_vehicle(Mode_01_Vehicle_Camera);
 }
 
+bool UiManager::level_closed(std::string_view step) const {
+    return level_ended() || mission_ui::leaving(Loading_Screen_Pannel, step);
+}
+
 void UiManager::OnTimesUp() {
-    if (level_ended()) return;
+    if (level_closed("OnTimesUp")) return;
     ended_ = end_state::timed_up;
     StaticVariable::count = 0;
     mission_ui::show(Level_Failed_Pannel, true, "Level_Failed_Pannel");
@@ -122,7 +126,7 @@ void UiManager::OnTimesUp() {
 }
 
 void UiManager::OnFail() {
-    if (level_ended()) return;
+    if (level_closed("OnFail")) return;
     ended_ = end_state::failed;
     FEventsFail();
     StaticVariable::count = 0;
@@ -131,7 +135,7 @@ void UiManager::OnFail() {
 }
 
 void UiManager::SuccessPannel() {
-    if (level_ended()) return;
+    if (level_closed("SuccessPannel")) return;
     ended_ = end_state::won;
     FEventsWin();
     mission_ui::show(Level_Complete_Pannel, true, "Level_Complete_Pannel");
@@ -155,7 +159,7 @@ void UiManager::OnEnemyKill() {
     game->CurrentKills += 1;
     if (game->CurrentKills < game->TotalKills) return;
     // Only the kill that reaches the target finishes the level, and only while it is being played.
-    if (target_reached_ || level_ended()) return;
+    if (target_reached_ || level_closed("OnEnemyKill")) return;
     target_reached_ = true;
     invoke(success_call, success_delay);
     const int level = PlayerPrefsHandler::CurrentLevel();

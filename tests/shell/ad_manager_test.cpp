@@ -103,6 +103,22 @@ TEST_F(ad_manager, a_video_that_fails_to_open_moves_on_and_asks_for_a_new_one) {
     EXPECT_EQ(sdk.loads().back(), "rewarded-middle") << "a new video is loaded after the failure";
 }
 
+TEST_F(ad_manager, a_tapped_and_watched_video_logs_each_step_and_test_devices_reach_the_sdk) {
+    content::add_ad_manager(host.world());
+    AdManagerNew& ads = *host.world().find_object_of_type<AdManagerNew>();
+    ads.Use_Testing_Devices = true;
+    ads.Android_Testing_Id = {"device-7"};
+    host.frame();
+    EXPECT_TRUE(log.contains("Advertising ID : device-7"));
+    EXPECT_EQ(sdk.test_devices(), (std::vector<std::string>{"device-7"}));
+    sdk.set_taps_video(true);
+    show(ads, 7);
+    EXPECT_TRUE(logged_in_order({"H_Rew_LD", "H_ReW_S", "Rewarded ad full screen content opened.",
+                                 "Rewarded ad recorded an impression.", "Ad Paided", "Rewarded ad was clicked.",
+                                 "Gave User Reward", "Rewarded ad full screen content closed."}));
+    EXPECT_FALSE(ads.LoadingAnimation->active_self());
+}
+
 TEST_F(ad_manager, asking_without_a_video_shows_the_no_video_panel) {
     sdk.set_adapters({{"only", false}});
     AdManagerNew& ads = start();
