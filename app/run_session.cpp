@@ -130,13 +130,16 @@ bool run_session::after_frame() {
     trace_.set_now(w.time().time);
     if (autoplay_ && startup_road_ && !startup_.done()) startup_.step();
     panels_.check(w);
+    // The frame after the result has run: what the result panel does as it first shows (the coin payment of a
+    // first-person level) is in the store too.
+    if (ending_) return false;
     const outcome now = outcomes_.read(w);
     if (now != shown_) {
         shown_ = now;
         if (now != outcome::running) {
             last_result_ = now;
             trace_.line("result", to_text(now));
-            if (!options_.keep_going) return false;
+            if (!options_.keep_going) ending_ = true;
         }
     }
     if (engine::application::current().quit_requested()) {

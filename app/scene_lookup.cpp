@@ -74,6 +74,12 @@ void print_scene_list(std::ostream& out) {
         char row[160];
         const int levels = content::scene_levels(e);
         std::string range = levels > 0 ? "0.." + std::to_string(levels - 1) : "-";
+        // A scene that keeps its levels per first-person mode plays those of the stored mode.
+        const std::vector<int> per_mode = content::mode_levels(e);
+        for (std::size_t m = 0; m < per_mode.size(); ++m)
+            range =
+                (m == 0 ? "" : range + ", ") + "mode " + std::to_string(m) + ": 0.." + std::to_string(per_mode[m] - 1);
+        if (!per_mode.empty()) range += " (PP_CurrentMode as stored)";
         std::snprintf(row, sizeof row, "%5d  %-38s  %s\n", e.build_index, std::string(e.name).c_str(), range.c_str());
         out << row;
     }
