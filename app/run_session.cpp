@@ -14,6 +14,7 @@
 #include "engine/input/key_code.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/event_system.h"
+#include "services/ad_sdk.h"
 #include "services/touch_controls.h"
 
 namespace runner {
@@ -108,6 +109,27 @@ void run_session::apply(const script_action& a) {
         autoplay_ = a.on;
         trace_.line("input", a.on ? "autoplay on" : "autoplay off");
         break;
+    case v::ads:
+        script_ads(a);
+        break;
+    }
+}
+
+void run_session::script_ads(const script_action& a) {
+    services::ad_sdk& sdk = services::ad_sdk::current();
+    const char* state = a.on ? " on" : " off";
+    if (a.target == "fill") {
+        sdk.set_inventory(a.detail, a.on);
+        trace_.line("input", "ads fill " + a.detail + state);
+    } else if (a.target == "ready") {
+        sdk.set_adapters({{"default", a.on}});
+        trace_.line("input", std::string("ads ready") + state);
+    } else if (a.target == "show-fails") {
+        sdk.fail_next_shows(a.detail);
+        trace_.line("input", "ads show-fails " + a.detail);
+    } else if (a.target == "watch") {
+        sdk.set_watched_to_end(a.on);
+        trace_.line("input", std::string("ads watch") + state);
     }
 }
 

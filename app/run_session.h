@@ -51,6 +51,7 @@ public:
 
 private:
     void apply(const script_action& a);
+    void script_ads(const script_action& a);
     void scene_loaded(const std::string& name);
 
     const run_options& options_;

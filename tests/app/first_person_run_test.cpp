@@ -140,4 +140,23 @@ TEST_F(first_person_run, the_level_option_is_checked_against_the_levels_of_the_s
         << r.err;
 }
 
+TEST_F(first_person_run, a_script_takes_the_first_unit_s_inventory_and_a_skipped_video_pays_nothing) {
+    runner::run_options o;
+    o.fresh = true;
+    o.seconds = 12;
+    o.dump_store = true;
+    const auto r = run(o, "0 ads fill rewarded-high off\n"
+                          "0.2 ads watch off\n"
+                          "0.5 click AgreeButton\n"
+                          "9.5 click FirstPersonGameButton\n"
+                          "10.5 click EndTutorialButton\n"
+                          "10.6 click FreeCoinsOfferButton\n"
+                          "10.7 click WatchAdButton\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* line : {"input ads fill rewarded-high off", "input ads watch off", "ads no fill rewarded-high",
+                             "ads loaded rewarded-middle", "ads show rewarded-middle", "ads skipped rewarded-middle"})
+        EXPECT_TRUE(r.has(line)) << line << "\n" << r.out;
+    EXPECT_FALSE(r.has("\nCoins=")) << r.out;
+}
+
 } // namespace
