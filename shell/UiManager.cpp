@@ -2,6 +2,7 @@
 
 #include "engine/app/log.h"
 #include "engine/audio/audio_source.h"
+#include "engine/math/scalar.h"
 #include "engine/render/camera.h"
 #include "missions/GameController.h"
 #include "missions/StaticVariable.h"
@@ -103,6 +104,11 @@ void UiManager::HomeButton() {
 
 void UiManager::NextLevelButton() {
     FireBaseEvent("Next_Click");
+    // The kill target and the finish triggers advance the stored level when the level is won; a level won
+    // otherwise (the jeep's park sensor) has not, and "next" would replay it. Past the mode's last level the
+    // controller starts again at level 0.
+    if (ended_ == end_state::won && finished_level_ < 0)
+        PlayerPrefsHandler::CurrentLevel(engine::mathf::saturating_add(PlayerPrefsHandler::CurrentLevel(), 1));
     mission_ui::load_through(Loading_Screen_Pannel, scene_names::GamePlay);
     mission_ui::button_click();
 }

@@ -8,7 +8,9 @@
 // nothing. The kill that reaches the target finishes the level: the level keys advance at once (one time) and
 // one success follows 3 s later; later kills still count but change nothing stored and schedule nothing. The
 // success entry switches off the level that was finished, captured when it finished (kill target or finish
-// trigger), else the stored level at that moment (the jeep sensor); the won event names the same level.
+// trigger), else the stored level at that moment (the jeep sensor); the won event names the same level. "Next"
+// after a level won without advancing the stored level (the jeep) advances it first, so it plays the next level.
+// Once the loading panel is up the scene is being left: no end entry, kill or trigger changes anything.
 #include <string>
 #include <string_view>
 #include <vector>

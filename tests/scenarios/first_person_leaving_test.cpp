@@ -124,4 +124,27 @@ TEST_F(first_person_leaving, a_finish_trigger_behind_the_loading_panel_or_after_
     }
 }
 
+TEST_F(first_person_leaving, next_after_a_jeep_win_plays_the_next_jeep_level) {
+    play(jeep_mode, 4);
+    ui().SuccessPannel(); // as the jeep's park sensor calls it, without advancing the stored level
+    ui().NextLevelButton();
+    bool failed = false;
+    ASSERT_TRUE(until_reloaded(failed));
+    host.frame();
+    EXPECT_EQ(mode_key(jeep_mode, level_key, -1), 5);
+    EXPECT_TRUE(level_object(jeep_mode, 5)->active_self());
+}
+
+TEST_F(first_person_leaving, next_after_a_hunt_won_by_its_last_kill_does_not_skip_a_level) {
+    play(beast_mode, 0);
+    host.frame();
+    for (hunt_target* animal : level_object(beast_mode, 0)->get_components_in_children<hunt_target>()) animal->Kill();
+    host.seconds(3.5);
+    ASSERT_TRUE(shown("Level_Complete_Pannel"));
+    ui().NextLevelButton();
+    bool failed = false;
+    ASSERT_TRUE(until_reloaded(failed));
+    EXPECT_EQ(mode_key(beast_mode, level_key, -1), 1);
+}
+
 } // namespace
