@@ -14,6 +14,7 @@
 #include "engine/input/key_code.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/ui_button.h"
 #include "services/ad_sdk.h"
 #include "services/touch_controls.h"
 
@@ -24,6 +25,14 @@ std::string fmt(float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
     return buf;
+}
+
+// Why a click on the name found nothing to press: a locked or switched-off button says so.
+std::string miss_reason(const engine::world& w, const std::string& name) {
+    for (const engine::ui_button* b : w.find_objects_of_type<engine::ui_button>(true))
+        if (b->object().name() == name && b->object().active_in_hierarchy())
+            return b->enabled() ? "the button is locked (not interactable)" : "the button is switched off";
+    return "no active button of that name";
 }
 
 } // namespace
@@ -71,7 +80,7 @@ void run_session::apply(const script_action& a) {
     case v::click:
         // A click that goes through is traced by the click observer, from whichever source it comes.
         if (!engine::event_system::click_button(a.target))
-            trace_.line("input", "click " + a.target + " missed: no active button of that name");
+            trace_.line("input", "click " + a.target + " missed: " + miss_reason(host_->world(), a.target));
         break;
     case v::axis:
         touch.set_axis(a.target, a.value);
