@@ -207,7 +207,8 @@ void build_panels(engine::world& w, engine::scene_object& canvas, UiManager& ui)
     auto& screens = complete.add_component<LevelComplete>();
     engine::scene_object& coins = fp_ui::object(w, &complete, "RewardPanel");
     reward.SpeedBonus = fp_ui::text(w, &coins, "SpeedBonus", "0");
-    reward.LevelCompleted = fp_ui::text(w, &coins, "LevelCompleted", "0");
+    // Named apart from the panel words, so the runner does not take the count for a panel.
+    reward.LevelCompleted = fp_ui::text(w, &coins, "LevelPayment", "0");
     reward.TotalCoins = fp_ui::text(w, &coins, "TotalCoins", "0");
     engine::scene_object& buttons = fp_ui::object(w, &coins, "RewardButtons");
     reward.Buttons = buttons;

@@ -68,7 +68,8 @@ engine::scene_object& build_grid(engine::world& w, engine::scene_object& canvas,
         fp_ui::text(w, &b.object(), "Number", std::to_string(i + 1));
         logic.Level_Selection_Buttons.emplace_back(b);
         logic.Lock_Images.emplace_back(fp_ui::image(w, &b.object(), "Lock").object());
-        logic.Completed.emplace_back(fp_ui::image(w, &b.object(), "CompletedMark", false).object());
+        // Named apart from the panel words, so the runner does not take the mark for a panel.
+        logic.Completed.emplace_back(fp_ui::image(w, &b.object(), "DoneTick", false).object());
         logic.LockedText.emplace_back(fp_ui::text(w, &b.object(), "LockedText", "Locked").object());
         logic.UnLockedText.emplace_back(fp_ui::text(w, &b.object(), "UnlockedText", "Play").object());
     }

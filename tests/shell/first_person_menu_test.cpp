@@ -51,10 +51,10 @@ TEST_F(first_person_menu, on_an_empty_store_the_first_level_is_open_and_complete
     EXPECT_TRUE(interactable("BeastLevel_0"));
     EXPECT_FALSE(interactable("BeastLevel_1"));
     engine::scene_object* level0 = host.find("BeastLevel_0");
-    EXPECT_TRUE(level0->find_child("CompletedMark")->active_self());
-    EXPECT_FALSE(host.find("BeastLevel_1")->find_child("CompletedMark")->active_self());
+    EXPECT_TRUE(level0->find_child("DoneTick")->active_self());
+    EXPECT_FALSE(host.find("BeastLevel_1")->find_child("DoneTick")->active_self());
     EXPECT_EQ(level0->get_component<engine::ui_button>()->target_graphic().get(),
-              level0->find_child("CompletedMark")->get_component<engine::ui_image>());
+              level0->find_child("DoneTick")->get_component<engine::ui_image>());
 }
 
 TEST_F(first_person_menu, the_grid_follows_the_open_and_completed_counts_of_the_chosen_mode) {
@@ -66,7 +66,7 @@ TEST_F(first_person_menu, the_grid_follows_the_open_and_completed_counts_of_the_
     for (int i = 0; i < 10; ++i) {
         const std::string name = "JungleLevel_" + std::to_string(i);
         EXPECT_EQ(interactable(name.c_str()), i < 4) << i;
-        EXPECT_EQ(host.find(name)->find_child("CompletedMark")->active_self(), i < 3) << i;
+        EXPECT_EQ(host.find(name)->find_child("DoneTick")->active_self(), i < 3) << i;
     }
 }
 
