@@ -268,4 +268,16 @@ TEST(first_person_menu_tutorial, shows_first_and_ends_for_good) {
     EXPECT_TRUE(host.shown("Main_Screen_Panel"));
 }
 
+TEST(first_person_menu_analytics, the_menu_forwards_its_own_events_before_a_driver_exists_and_rewards_need_one) {
+    support::scene_host host{support::first_start::skipped};
+    ASSERT_TRUE(host.start("MainMenu")); // straight into the menu: no start-up scene, no analytics driver
+    ASSERT_EQ(FireBasseInit::Instance(), nullptr);
+    host.click("EndTutorialButton");
+    host.click("PlayButton");
+    MainMenuHandler::Instance->WatchAdToGet300();
+    const auto& sent = services::analytics_sdk::current().events();
+    EXPECT_EQ(sent, (std::vector<std::string>{"Tut_Ended", "Play_Button_Clicked"}))
+        << "the coin reward sends only through a driver";
+}
+
 } // namespace
