@@ -32,6 +32,8 @@ TEST(scene_list, a_mistyped_scene_suggests_the_nearest_names) {
         {"GamePlayParkingMod", "GamePlayParkingMode"}, // one letter short
         {"splsh", "Splash"},                           // a letter dropped
         {"Bike Transport City Scne", "Bike Transport City Scene"},
+        {"mainmenu", "MainMenu"}, // the same name in another case before the longer names holding it
+        {"gameplay", "GamePlay"},
     };
     for (const auto& [typed, nearest] : cases) {
         const auto near = runner::nearest_scenes(typed);
