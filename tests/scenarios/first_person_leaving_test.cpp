@@ -20,6 +20,7 @@ namespace {
 
 using content::beast_mode;
 using content::jeep_mode;
+using content::jungle_mode;
 
 const std::string level_key = "PP_CurrentLevel";
 const std::string unlocked = "PP_CurrentLevelUnlocked";
@@ -145,6 +146,29 @@ TEST_F(first_person_leaving, next_after_a_hunt_won_by_its_last_kill_does_not_ski
     bool failed = false;
     ASSERT_TRUE(until_reloaded(failed));
     EXPECT_EQ(mode_key(beast_mode, level_key, -1), 1);
+}
+
+TEST_F(first_person_leaving, home_from_the_pause_menu_reaches_the_first_person_menu_running) {
+    play(beast_mode, 0);
+    ASSERT_TRUE(host.click("PauseButton"));
+    ASSERT_TRUE(host.click("HomeButton"));
+    EXPECT_TRUE(sent("Home_Click"));
+    EXPECT_FALSE(game().isGamePaused);
+    ASSERT_TRUE(host.run_until([&] { return host.in_scene("MainMenu"); }, 20));
+    host.frames(2);
+    EXPECT_EQ(host.time_scale(), 1.0f);
+}
+
+TEST_F(first_person_leaving, restart_from_the_failed_panel_plays_the_same_level_again) {
+    play(jungle_mode, 3);
+    ui().OnTimesUp();
+    ASSERT_TRUE(host.click("RestartLevelButton"));
+    bool failed = false;
+    ASSERT_TRUE(until_reloaded(failed));
+    host.frame();
+    EXPECT_TRUE(level_object(jungle_mode, 3)->active_self());
+    EXPECT_FALSE(shown("Level_Failed_Pannel"));
+    EXPECT_GT(TimeUpScript::instance->Current_Time_To_Complete_Level, 100) << "a fresh countdown";
 }
 
 } // namespace

@@ -247,6 +247,30 @@ TEST_F(first_person_menu, a_panel_button_on_a_shown_panel_hides_it_and_leaves_th
     EXPECT_FALSE(shown("Main_Screen_Panel"));
 }
 
+TEST_F(first_person_menu, quitting_asks_first_and_the_delayed_play_shows_the_environments_after_three_seconds) {
+    ASSERT_TRUE(click("QuitButton"));
+    EXPECT_TRUE(shown("Quit_Pannel"));
+    EXPECT_FALSE(engine::application::current().quit_requested());
+    ASSERT_TRUE(click("QuitYesButton"));
+    EXPECT_TRUE(engine::application::current().quit_requested());
+
+    MainMenuHandler::Instance->Delay_Play_button();
+    host.seconds(2.9);
+    EXPECT_FALSE(shown("Modes_Pannel"));
+    host.seconds(0.2);
+    EXPECT_TRUE(shown("Modes_Pannel"));
+}
+
+TEST_F(first_person_menu, the_menu_s_mode_unlocks_reach_the_vehicle_mode_picker) {
+    for (int k = 1; k <= 4; ++k) host.store().set_int("Mode_Unlocked" + std::to_string(k), 0);
+    MainMenuHandler& menu = *MainMenuHandler::Instance;
+    menu.BikeModeUnlocked();
+    menu.VanModeUnlocked();
+    menu.MonsterModeUnlocked();
+    menu.QuadBikeModeUnlocked();
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(host.stored("Mode_Unlocked" + std::to_string(k)), 1) << k;
+}
+
 TEST_F(first_person_menu, the_free_coin_buttons_saturate) {
     host.store().set_int(store_keys::Currency, 2147480000);
     MainMenuHandler::Instance->Set_Coins_Free();
