@@ -15,6 +15,7 @@
 #include "shell/AdManagerNew.h"
 #include "shell/PlayerPrefsHandler.h"
 #include "shell/ShowRewardedAd.h"
+#include "shell/UiManager.h"
 #include "support/scene_host.h"
 
 namespace {
@@ -222,6 +223,8 @@ TEST_F(ad_manager, rewards_in_the_play_scene_reach_the_countdown_and_the_level_r
     EXPECT_TRUE(TimeUpScript::instance->FreezeTime);
     show(ads, 1);
     EXPECT_EQ(PlayerPrefsHandler::AdTheme(), 2);
+    UiManager::instance->SuccessPannel(); // the level-complete panel shows and pays at its first frame
+    host.frame();
     show(ads, 0);
     EXPECT_TRUE(LevelCompletedScript::Instance->doubled());
 }
