@@ -207,7 +207,8 @@ void build_panels(engine::world& w, engine::scene_object& canvas, UiManager& ui)
     auto& screens = complete.add_component<LevelComplete>();
     engine::scene_object& coins = fp_ui::object(w, &complete, "RewardPanel");
     reward.SpeedBonus = fp_ui::text(w, &coins, "SpeedBonus", "0");
-    reward.LevelCompleted = fp_ui::text(w, &coins, "LevelCompleted", "0");
+    // Named apart from the panel words, so the runner does not take the count for a panel.
+    reward.LevelCompleted = fp_ui::text(w, &coins, "LevelPayment", "0");
     reward.TotalCoins = fp_ui::text(w, &coins, "TotalCoins", "0");
     engine::scene_object& buttons = fp_ui::object(w, &coins, "RewardButtons");
     reward.Buttons = buttons;
@@ -215,7 +216,7 @@ void build_panels(engine::world& w, engine::scene_object& canvas, UiManager& ui)
     reward.TwoXButton = twice;
     fp_ui::rewarded(w, twice, coins, "DoubleRewardAd", 0);
     fp_ui::button(w, &buttons, "NextButton").on_click().bind(ui, "NextLevelButton");
-    fp_ui::button(w, &buttons, "CompleteHomeButton").on_click().bind(ui, "HomeButton");
+    fp_ui::button(w, &buttons, "WonHomeButton").on_click().bind(ui, "HomeButton");
     fp_ui::button(w, &buttons, "MoreModesButton").on_click().bind(screens, "Next");
     auto& intro = coins.add_component<on_shown>();
     intro.shown.bind(reward, "StartCounter");
@@ -235,7 +236,7 @@ void build_panels(engine::world& w, engine::scene_object& canvas, UiManager& ui)
 
     engine::scene_object& failed = fp_ui::object(w, &canvas, "Level_Failed_Pannel", false);
     fp_ui::button(w, &failed, "RestartLevelButton").on_click().bind(ui, "RestartButtonLevelFail");
-    fp_ui::button(w, &failed, "FailedHomeButton").on_click().bind(ui, "HomeButton");
+    fp_ui::button(w, &failed, "LostHomeButton").on_click().bind(ui, "HomeButton");
     engine::scene_object& time_up = fp_ui::object(w, &failed, "TimeUpPanel", false);
     fp_ui::text(w, &time_up, "TimeUpText", "Time's up!");
     failed.add_component<end_reason>().time_up_line = time_up;
