@@ -72,6 +72,14 @@ int run_game(const run_options& o, const std::vector<script_action>& script, std
         tr.line("log", std::string(engine::to_string(level)) + " " + std::string(text));
     });
     std::unique_ptr<engine::file_store> store = open_store(*path, o.fresh);
+    // Two runs on one store would save over each other's progress: the second does not start.
+    if (store->in_use_elsewhere()) {
+        engine::log::remove_sink(sink);
+        err << "game: " << store->refusal() << "\n";
+        return exit_bad_start;
+    }
+    // A store that could not be read for now is left as it is: the run plays, saves nothing and says so at the end.
+    const bool refused_at_start = store->saves_refused();
     store->set_write_observer([&](std::string_view key, std::string_view value) {
         tr.line("store", std::string(key) + "=" + std::string(value));
     });
@@ -93,7 +101,7 @@ int run_game(const run_options& o, const std::vector<script_action>& script, std
     engine::log::remove_sink(sink);
     out << "result: " << to_text(result) << "\n";
     out.flush();
-    if (!kept) {
+    if (!kept || refused_at_start) {
         err << "game: the store could not save; this run's progress is not kept\n";
         return exit_store_lost;
     }

@@ -1,5 +1,6 @@
 #include "content/game_host_statics.h"
 
+#include "engine/app/random.h"
 #include "engine/app/run_context.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/render_settings.h"
@@ -15,6 +16,9 @@ void reset_game_counters() {
     StartImagecontroller::firstcount = 0;
 }
 
+// The host seeds it again with the run's own seed; a run without one gets the app's default sequence.
+void reset_random() { engine::random::set_seed(engine::random::default_seed); }
+
 } // namespace
 
 void register_game_statics() {
@@ -22,6 +26,7 @@ void register_game_statics() {
     engine::run_context::register_reset(&engine::audio_listener::reset);
     engine::run_context::register_reset(&engine::render_settings::reset);
     engine::run_context::register_reset(&reset_game_counters);
+    engine::run_context::register_reset(&reset_random);
 }
 
 } // namespace content

@@ -89,7 +89,7 @@ public:
     animator();
 
     // The controller; null keeps the recorder. Parameters it declares take their defaults where they were never
-    // written; every layer starts in its default state.
+    // written; every layer starts in its default state. Refused (a warning) from a clip event of this animator.
     void set_controller(std::shared_ptr<const animator_graph> graph);
     void set_controller(const animator_controller& controller) { set_controller(animator_graph::make(controller)); }
     const animator_graph* controller() const { return graph_.get(); }
@@ -265,6 +265,14 @@ private:
     std::shared_ptr<const animator_graph> graph_;
     std::vector<layer_player> players_; // one per layer of the controller
     animator_update_mode update_mode_ = animator_update_mode::normal;
+    // Inside update(), while clip events are fired; a copy made then is not updating.
+    struct update_flag {
+        bool on = false;
+        update_flag() = default;
+        update_flag(const update_flag&) {}
+        update_flag& operator=(const update_flag&) { return *this; }
+    };
+    update_flag updating_;
 };
 
 } // namespace engine

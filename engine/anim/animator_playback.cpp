@@ -10,6 +10,11 @@
 namespace engine {
 
 void animator::set_controller(std::shared_ptr<const animator_graph> graph) {
+    if (updating_.on) {
+        // The layers being played would go from under the update.
+        log::warning("animator of '" + object().name() + "': a controller cannot change during its own update");
+        return;
+    }
     graph_ = std::move(graph);
     players_.clear();
     if (graph_ == nullptr) return;
@@ -73,10 +78,10 @@ void animator::steer(state_call_kind kind, std::int32_t state, int layer, float 
 
 void animator::update(float seconds) {
     if (graph_ == nullptr) return;
-    for (std::size_t i = 0; i < players_.size(); ++i) {
-        players_[i].update(seconds, *this);
-        if (graph_ == nullptr || destroyed()) return; // an event handler dropped the controller
-    }
+    updating_.on = true;
+    for (std::size_t i = 0; i < players_.size() && !destroyed(); ++i) players_[i].update(seconds, *this);
+    updating_.on = false;
+    if (destroyed()) return;
     sync_layers();
     pose_bones();
     take_root_motion(seconds);
@@ -92,11 +97,21 @@ void animator::sync_layers() {
     }
 }
 
+namespace {
+// Exact: a bone that was not touched since it was posed keeps the very same numbers.
+bool same(vec3 a, vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool same(quat a, quat b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+} // namespace
+
 void animator::pose_bones() {
     for (std::size_t i = 0; i < bones_.size(); ++i)
         if (engine::transform* t = bones_[i].get()) {
-            t->set_local_position(bone_poses_[i].position);
-            t->set_local_rotation(bone_poses_[i].rotation);
+            bone_pose& p = bone_poses_[i];
+            if (!same(t->local_position(), p.position)) t->set_local_position(p.position);
+            if (!same(t->local_rotation(), p.rotation)) {
+                t->set_local_rotation(p.rotation);
+                p.rotation = t->local_rotation(); // as the transform keeps it, so the next frame compares equal
+            }
         }
 }
 

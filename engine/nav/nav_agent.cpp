@@ -119,6 +119,11 @@ void nav_agent::step(float dt) {
         if (corner_ == last) break;
         ++corner_;
     }
+    // On a mesh the agent keeps to its surface between corners (over a hill, down a slope).
+    if (const nav_mesh_data* mesh = nav_mesh::current()) {
+        float ground = 0;
+        if (mesh->surface_height(simulated_, area_mask_, ground)) simulated_.y = ground;
+    }
     velocity_ = direction * (travel / dt);
     remaining_ = distance - travel;
     arrived_ = remaining_ <= stopping_distance_ + arrival_tolerance;

@@ -11,7 +11,8 @@
 // step or set_destination (0 before any destination) and is kept when the path is cleared. Paths are never
 // pending.
 //
-// Position: the agent simulates its own position on the ground; the transform stands base_offset above it. With
+// Position: the agent simulates its own position on the ground (on a mesh: on the mesh's surface, within about a
+// cell height of the geometry, see nav_build_settings.h); the transform stands base_offset above it. With
 // update_position on (the default) each step starts from the transform (so moves made by other code count) and
 // places the transform afterwards; with it off only the simulated position moves, read and written through
 // next_position (which includes the base offset). With update_rotation on, the transform turns towards the

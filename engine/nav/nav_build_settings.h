@@ -11,7 +11,8 @@ struct nav_build_settings {
     float agent_climb = 0.4f; // highest step walked up or down
     float agent_slope = 45;   // steepest walkable slope
     int walkable_layers = all_layers;
-    // Voxel sizes of the build; 0 derives them from the agent (half its radius across, half that upwards).
+    // Voxel sizes of the build; 0 derives them from the agent (half its radius across, half that upwards). The mesh
+    // stands up to about one cell height above the ground it covers.
     float cell_size = 0;
     float cell_height = 0;
 

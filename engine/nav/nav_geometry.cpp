@@ -52,12 +52,19 @@ void nav_geometry::add_corners(const vec3 (&corners)[8]) {
 void nav_geometry::add_shape(const world_shape& s) {
     vec3 half = s.half_extents;
     quat turn = s.rotation;
-    if (s.kind == shape_kind::sphere) {
+    switch (s.kind) {
+    case shape_kind::box:
+        break;
+    case shape_kind::sphere:
         half = {s.radius, s.radius, s.radius};
         turn = quat::identity();
-    } else if (s.kind == shape_kind::capsule) {
+        break;
+    case shape_kind::capsule:
         half = {s.radius, s.half_length + s.radius, s.radius};
         turn = quat::from_to_rotation(vec3::up(), s.axis);
+        break;
+    default:
+        return; // other shapes (terrain) come from their own data
     }
     vec3 corners[8];
     for (int i = 0; i < 8; ++i) {

@@ -1,8 +1,8 @@
 #pragma once
 // The triangles a navigation mesh is built from, in world space: the static, solid colliders of the scene on the
-// walkable layers (boxes as they are; spheres and capsules by the box around them, turned with them) and the
-// terrains' height grids. Each triangle winds counter-clockwise seen from outside its solid, which is what the
-// walkable-slope test reads.
+// walkable layers (boxes as they are; spheres and capsules by the box around them, turned with them; other
+// shapes are left to their own data) and the terrains' height grids. Each triangle winds counter-clockwise seen from
+// outside its solid, which is what the walkable-slope test reads.
 #include <cstddef>
 #include <vector>
 

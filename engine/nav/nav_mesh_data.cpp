@@ -86,7 +86,7 @@ struct tile_job {
     int x = 0, z = 0;
     unsigned char* data = nullptr;
     int size = 0;
-    bool failed = false;
+    const char* failed = nullptr; // the step that failed; logged by the building thread, not by a helper
 
     bool build() {
         rcConfig cfg = base;
@@ -152,8 +152,8 @@ struct tile_job {
         return true;
     }
     bool fail(const char* step) {
-        failed = true;
-        return engine::fail(step);
+        failed = step;
+        return false;
     }
 };
 
@@ -229,21 +229,26 @@ std::unique_ptr<nav_mesh_data> nav_mesh_data::build(const nav_geometry& geometry
     params.tileWidth = params.tileHeight = static_cast<float>(tile_cells) * cfg.cs;
     params.maxTiles = 1 << tile_bits;
     params.maxPolys = 1 << (22 - tile_bits);
-    bool ok = !dtStatusFailed(out->detour_->mesh->init(&params));
+    const bool made = !dtStatusFailed(out->detour_->mesh->init(&params));
+    if (!made) fail("the mesh");
+    bool broken = !made;
     int added = 0;
     for (tile_job& j : jobs) {
-        ok = ok && !j.failed;
+        if (!broken && j.failed != nullptr) {
+            fail(j.failed);
+            broken = true;
+        }
         if (j.data == nullptr) continue;
-        if (ok && !dtStatusFailed(out->detour_->mesh->addTile(j.data, j.size, DT_TILE_FREE_DATA, 0, nullptr)))
+        if (!broken && !dtStatusFailed(out->detour_->mesh->addTile(j.data, j.size, DT_TILE_FREE_DATA, 0, nullptr))) {
             ++added;
-        else
+        } else {
+            if (!broken) fail("adding a tile");
+            broken = true;
             dtFree(j.data);
+        }
         j.data = nullptr;
     }
-    if (!ok) {
-        fail("the mesh");
-        return nullptr;
-    }
+    if (broken) return nullptr;
     if (added == 0) {
         log::warning("navigation mesh: no walkable surface");
         return nullptr;
@@ -278,6 +283,17 @@ nav_mesh_hit nav_mesh_data::sample_position(vec3 source, float max_distance, std
     const float distance = vec3::distance(source, nearest);
     if (distance > max_distance) return {source, 0, false};
     return {nearest, distance, true};
+}
+
+bool nav_mesh_data::surface_height(vec3 point, std::int32_t area_mask, float& height) const {
+    dtQueryFilter filter;
+    filter.setIncludeFlags(static_cast<unsigned short>(static_cast<std::uint32_t>(area_mask) & 0xffffu));
+    const float extents[3] = {settings_.agent_radius, settings_.agent_height, settings_.agent_radius};
+    dtPolyRef ref = 0;
+    vec3 nearest;
+    const dtNavMeshQuery& q = *detour_->query;
+    if (dtStatusFailed(q.findNearestPoly(floats(point), extents, &filter, &ref, &nearest.x)) || ref == 0) return false;
+    return !dtStatusFailed(q.getPolyHeight(ref, &nearest.x, &height));
 }
 
 bool nav_mesh_data::calculate_path(vec3 from, vec3 to, std::int32_t area_mask, nav_path& out) const {

@@ -35,6 +35,10 @@ public:
     // False, with the path cleared and marked invalid, when either end is off the mesh.
     bool calculate_path(vec3 from, vec3 to, std::int32_t area_mask, nav_path& out) const;
 
+    // The height of the mesh's surface under (or over) a point, searched within the agent's height; false off the
+    // mesh.
+    bool surface_height(vec3 point, std::int32_t area_mask, float& height) const;
+
     const nav_build_settings& settings() const { return settings_; }
     int polygon_count() const;
 

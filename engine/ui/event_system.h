@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 
 namespace engine {
 
@@ -15,6 +16,15 @@ class ui_button;
 
 class event_system : public component_of<event_system> {
 public:
+    // Records headless: the object selected first, whether navigation events are sent, and how far (pixels) a
+    // press moves before it counts as a drag.
+    const handle<scene_object>& first_selected() const { return first_selected_; }
+    void set_first_selected(handle<scene_object> o) { first_selected_ = std::move(o); }
+    bool send_navigation_events() const { return send_navigation_; }
+    void set_send_navigation_events(bool on) { send_navigation_ = on; }
+    int drag_threshold() const { return drag_threshold_; }
+    void set_drag_threshold(int pixels) { drag_threshold_ = pixels < 0 ? 0 : pixels; }
+
     // False, with a log line, when no such active object exists or the button refuses the click.
     static bool click_button(std::string_view object_name);
 
@@ -22,6 +32,11 @@ public:
     static void set_click_observer(std::function<void(const std::string& object_name)> fn);
     // Called by ui_button for every click that goes through.
     static void report_click(const ui_button& button);
+
+private:
+    handle<scene_object> first_selected_;
+    bool send_navigation_ = true;
+    int drag_threshold_ = 10;
 };
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// Base of the visible widgets (text, image, raw image): a tint colour. The component's enabled flag is whether
-// it is drawn.
+// Base of the visible widgets (text, image, raw image): a tint colour and whether pointer presses may land on it
+// (the raycast target; a record headless). The component's enabled flag is whether it is drawn.
 #include "engine/core/component.h"
 #include "engine/math/colour.h"
 
@@ -10,6 +10,8 @@ class ui_graphic : public component {
 public:
     colour color() const { return colour_; }
     void set_color(colour c) { colour_ = c; }
+    bool raycast_target() const { return raycast_target_; }
+    void set_raycast_target(bool on) { raycast_target_ = on; }
 
 protected:
     explicit ui_graphic(colour c = colour::white()) : colour_(c) {}
@@ -17,6 +19,7 @@ protected:
 
 private:
     colour colour_;
+    bool raycast_target_ = true;
 };
 
 } // namespace engine

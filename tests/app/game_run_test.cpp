@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/game_run_fixture.h"
+#include "engine/store/file_store.h"
 
 namespace {
 
@@ -61,6 +62,18 @@ TEST_F(game_run, the_result_line_comes_last_even_when_the_closing_save_fails) {
     EXPECT_NE(r.err.find("the store could not save"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("could not save"), std::string::npos) << r.out;
     EXPECT_TRUE(r.out.ends_with("\nresult: running\n")) << r.out;
+}
+
+TEST_F(game_run, a_second_run_on_a_store_in_use_does_not_start_and_leaves_the_first_run_s_file_alone) {
+    const auto path = (dir_ / "store.kv").string();
+    engine::file_store first(path);
+    first.set_int("Currency", 900);
+    ASSERT_TRUE(first.flush());
+    auto r = run(level("Formula transport City Scene", 0));
+    EXPECT_EQ(r.status, runner::exit_bad_start) << r.out;
+    EXPECT_NE(r.err.find("another run"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("result:"), std::string::npos) << r.out;
+    EXPECT_EQ(first.get_int("Currency", 0), 900);
 }
 
 TEST_F(game_run, a_corrupt_store_at_start_is_reported_in_the_trace_and_kept_aside) {

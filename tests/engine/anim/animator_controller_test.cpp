@@ -223,6 +223,33 @@ TEST(animator_controller, faulty_transitions_are_logged_and_left_out) {
     EXPECT_EQ(log.count("animator controller 'Broken'"), 4);
 }
 
+// Game code reacting to a clip event by changing the animator it came from.
+class bite_reaction : public engine::component_of<bite_reaction> {
+public:
+    void OnAttack() {
+        auto* a = object().get_component<animator>();
+        a->set_controller(nullptr); // refused: the animator is playing the event's layer
+        a->play("Walk");
+    }
+    const engine::call_table* calls() const override {
+        static const engine::call_table table{nullptr, {engine::bind_call("OnAttack", &bite_reaction::OnAttack)}};
+        return &table;
+    }
+};
+
+TEST_F(wolf_scene, an_event_handler_may_change_the_state_but_not_the_controller) {
+    o.add_component<bite_reaction>();
+    engine::log_capture log;
+    a.play("Attack");
+    run(0.7f);
+    EXPECT_EQ(j.bites, 1);
+    EXPECT_TRUE(log.contains(engine::log_level::warning, "cannot change during its own update"));
+    EXPECT_NE(a.controller(), nullptr);
+    EXPECT_EQ(playing(), "Walk");
+    run(1.0f);
+    EXPECT_EQ(j.bites, 1);
+}
+
 // Reads the bones in the after-frame step, after a frame step that bent them.
 class bone_reader : public engine::component_of<bone_reader> {
 public:

@@ -11,6 +11,7 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_mesh_data.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/terrain/terrain.h"
 #include "nav_yard.h"
 
@@ -95,7 +96,8 @@ TEST_F(yard, an_agent_walks_round_the_wall_and_stops_within_its_stopping_distanc
         ++frames;
         const vec3 now = guard.transform().position();
         EXPECT_FALSE(inside_wall(now, 0.3f)) << "frame " << frames;
-        EXPECT_LE(vec3::distance(now, last), 3 * 0.05f + 1e-4f) << "no faster than its speed";
+        const vec3 step = now - last;
+        EXPECT_LE(std::hypot(step.x, step.z), 3 * 0.05f + 1e-4f) << "no faster than its speed";
         walked += vec3::distance(now, last);
         last = now;
     }
@@ -126,6 +128,63 @@ TEST_F(yard, the_mesh_goes_with_its_surface) {
     nav_path path;
     ASSERT_TRUE(nav_mesh::calculate_path({1, 0, -6}, {1, 0, 6}, nav_mesh::all_areas, path));
     EXPECT_EQ(path.corners.size(), 2u) << "straight again";
+}
+
+TEST_F(yard, a_roof_out_of_reach_gives_a_partial_path_to_its_foot) {
+    // A shed 6 x 6 m and 2 m high: its roof is walkable but nothing climbs 2 m.
+    add_block(w, "Shed", {12, 1, 12}, {6, 2, 6});
+    engine::nav_mesh_surface& surface = *w.find("Navigation")->get_component<engine::nav_mesh_surface>();
+    surface.rebuild();
+    nav_path path;
+    ASSERT_TRUE(nav_mesh::calculate_path({0, 0, -6}, {12, 2, 12}, nav_mesh::all_areas, path));
+    EXPECT_EQ(path.status, engine::nav_path_status::partial);
+    const vec3 end = path.corners.back();
+    EXPECT_NEAR(end.y, 0.0f, 0.3f) << "on the ground";
+    EXPECT_LT(std::max(std::fabs(end.x - 12), std::fabs(end.z - 12)), 3 + 1.0f) << "at the shed's foot";
+
+    engine::scene_object& dog = w.create_object("Dog");
+    dog.transform().set_position({0, 0, -6});
+    auto& agent = dog.add_component<engine::nav_agent>();
+    ASSERT_TRUE(agent.set_destination({12, 2, 12}));
+    for (int i = 0; i < 400 && agent.has_path(); ++i) w.step(0.05f);
+    EXPECT_FALSE(agent.has_path());
+    EXPECT_LT(vec3::distance(dog.transform().position(), end), 0.01f);
+}
+
+TEST(nav_build, the_mesh_comes_with_the_scene_that_loads_it) {
+    engine::world w;
+    engine::scene_list scenes;
+    scenes.add("Yard", 0, [](engine::world& sw) { build_yard(sw); });
+    scenes.add("Open field", 1, [](engine::world& sw) { add_block(sw, "Field", {0, -0.5f, 0}, {40, 1, 40}); });
+    engine::scene_manager manager(w, scenes);
+    manager.load_now("Yard");
+    w.step(0.02f);
+    const auto* surface = w.find("Navigation")->get_component<engine::nav_mesh_surface>();
+    EXPECT_GT(surface->build_seconds(), 0.0) << "built by the first frame";
+    ASSERT_NE(nav_mesh::current(), nullptr);
+    EXPECT_GT(nav_mesh::current()->polygon_count(), 0);
+    manager.load_now("Open field");
+    EXPECT_EQ(nav_mesh::current(), nullptr) << "the next scene has no mesh";
+    nav_path path;
+    ASSERT_TRUE(nav_mesh::calculate_path({1, 0, -6}, {1, 0, 6}, nav_mesh::all_areas, path));
+    EXPECT_EQ(path.corners.size(), 2u);
+}
+
+TEST(nav_build, a_long_level_is_built_in_tiles_that_join_up) {
+    // A 150 m causeway: three tiles of 64 m at the default cell size, built side by side.
+    engine::world w;
+    w.begin_build();
+    add_block(w, "Causeway", {0, -0.5f, 0}, {150, 1, 8});
+    add_block(w, "Milestone", {0, 0.5f, 0}, {1, 1, 4});
+    w.create_object("Navigation").add_component<engine::nav_mesh_surface>();
+    w.end_build();
+    nav_path path;
+    ASSERT_TRUE(nav_mesh::calculate_path({-72, 0, 0}, {72, 0, 0}, nav_mesh::all_areas, path));
+    EXPECT_EQ(path.status, engine::nav_path_status::complete);
+    EXPECT_GT(path.length(), 144.0f) << "round the milestone";
+    EXPECT_LT(path.length(), 146.0f);
+    for (const float x : {-70.0f, -32.0f, 0.5f, 33.0f, 70.0f})
+        EXPECT_TRUE(nav_mesh::sample_position({x, 0, 3.9f}, 1).hit) << x;
 }
 
 TEST(nav_build, only_static_solid_colliders_on_walkable_layers_block_the_way) {
@@ -185,6 +244,22 @@ TEST(nav_build, a_terrain_hill_is_walked_over_at_its_height) {
     const auto foot = nav_mesh::sample_position({20, 0, 20}, 2);
     ASSERT_TRUE(foot.hit);
     EXPECT_NEAR(foot.position.y, 0.0f, 0.3f);
+
+    // A deer crossing the meadow goes over the hill, not through it.
+    engine::scene_object& deer = w.create_object("Deer");
+    deer.transform().set_position({-20, 0, 0});
+    auto& agent = deer.add_component<engine::nav_agent>();
+    ASSERT_TRUE(agent.set_destination({20, 0, 0}));
+    float highest = 0;
+    for (int i = 0; i < 400 && agent.has_path(); ++i) {
+        w.step(0.05f);
+        const vec3 p = deer.transform().position();
+        const float dx = p.x, dz = p.z;
+        EXPECT_NEAR(p.y, 4.0f * std::exp(-(dx * dx + dz * dz) / 60.0f), 0.35f) << "at x " << p.x;
+        highest = std::max(highest, p.y);
+    }
+    EXPECT_FALSE(agent.has_path());
+    EXPECT_NEAR(highest, 4.0f, 0.35f);
 }
 
 TEST(nav_build, nothing_to_build_from_leaves_the_scene_straight) {
