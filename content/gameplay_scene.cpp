@@ -14,6 +14,7 @@
 #include "content/starts_hidden.h"
 #include "content/transport_scene.h"
 #include "content/transport_scene_kit.h"
+#include "content/walking_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -127,6 +128,8 @@ engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& h
     // The zones open one by one as the hunt goes on; the first is open from the start.
     auto& first_zone = root.add_component<panel_switch>();
     first_zone.show.push_back(manager.SubLevels.front());
+    // The hunt is out in the wilds: the jeep's city stands down while a hunting level plays.
+    first_zone.hide.emplace_back(w.find("City"));
     manager.LevelEvents.bind(first_zone, "Switch");
     return root;
 }
@@ -294,7 +297,7 @@ void build_gameplay_scene(engine::world& w) {
     }
     for (std::string_view gun : guns) {
         engine::scene_object& player = w.create_template("Player_" + std::string(gun));
-        w.create_object("PlayerCamera", &player).add_component<engine::camera>();
+        build_walking_player(w, player);
         game.Playerprefabs.emplace_back(player);
     }
 
