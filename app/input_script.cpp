@@ -31,6 +31,18 @@ std::string_view next_word(std::string_view& rest) {
     return word;
 }
 
+// A control's name: one word, or a name with a space in double quotes ("Mouse X", "Light Walk"). An unclosed quote
+// gives no name.
+std::string_view control_word(std::string_view& rest) {
+    rest = trim(rest);
+    if (rest.empty() || rest.front() != '"') return next_word(rest);
+    const auto close = rest.find('"', 1);
+    if (close == std::string_view::npos) return {};
+    const std::string_view word = rest.substr(1, close - 1);
+    rest = trim(rest.substr(close + 1));
+    return word;
+}
+
 bool to_number(std::string_view text, double& out) {
     const auto* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, out);
@@ -137,7 +149,7 @@ script_parse parse_script(std::string_view text) {
             if (!object_name(rest, a.target, why)) return fail(why);
         } else if (verb == "axis") {
             a.what = v::axis;
-            a.target = std::string(next_word(rest));
+            a.target = std::string(control_word(rest));
             const std::string_view value = next_word(rest);
             double d = 0;
             // Beyond a float's range the conversion below is undefined.
@@ -149,7 +161,7 @@ script_parse parse_script(std::string_view text) {
             a.value = static_cast<float>(d);
         } else if (verb == "press" || verb == "hold" || verb == "release") {
             a.what = verb == "press" ? v::press : verb == "hold" ? v::hold : v::release;
-            a.target = std::string(next_word(rest));
+            a.target = std::string(control_word(rest));
             if (a.target.empty() || !rest.empty()) return fail(std::string(verb) + " needs one control name");
             if (!is_button(a.target))
                 return fail("unknown button '" + a.target + "'; the buttons are " + joined(button_names()));

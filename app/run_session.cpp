@@ -42,6 +42,7 @@ run_session::run_session(const run_options& o, const std::vector<script_action>&
     : options_(o), script_(script), start_(start), trace_(tr),
       host_(std::make_unique<content::game_host>(std::move(store), o.seed)),
       panels_([this](const std::string& name, bool on) { trace_.line("panel", name + (on ? " on" : " off")); }),
+      players_([this](const std::string& details) { trace_.line("player", details); }),
       startup_(content::startup_choice::for_seed(o.seed)), startup_road_(start.level_key.empty()),
       autoplay_(o.autoplay) {
     engine::world& w = host_->world();
@@ -66,6 +67,7 @@ void run_session::scene_loaded(const std::string& name) {
     const engine::world& w = host_->world();
     const content::scene_entry* e = content::find_scene(name);
     panels_.gather(w);
+    players_.gather(w);
     outcomes_.gather(w, e);
     // In a level the road is behind: the level's own player drives from here.
     if (e != nullptr && !e->level_key.empty()) startup_road_ = false;
@@ -161,6 +163,7 @@ bool run_session::after_frame() {
     trace_.set_now(w.time().time);
     if (autoplay_ && startup_road_ && !startup_.done()) startup_.step();
     panels_.check(w);
+    players_.check(w);
     // The frame after the result has run: what the result panel does as it first shows (the coin payment of a
     // first-person level) is in the store too.
     if (ending_) return false;

@@ -9,6 +9,7 @@
 #include "app/input_script.h"
 #include "app/outcome_watch.h"
 #include "app/panel_watch.h"
+#include "app/player_watch.h"
 #include "app/run_options.h"
 #include "content/startup_autopilot.h"
 
@@ -60,6 +61,7 @@ private:
     trace& trace_;
     std::unique_ptr<content::game_host> host_;
     panel_watch panels_;
+    player_watch players_;
     outcome_watch outcomes_;
     content::startup_autopilot startup_;
     bool startup_road_; // the start scene is the splash or a menu: the built-in player takes the road first

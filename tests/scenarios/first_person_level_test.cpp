@@ -125,7 +125,7 @@ TEST_F(first_person_level, the_camera_switches_reach_the_control_sets_and_the_pl
     ui().SetCameraOff(false);
     EXPECT_TRUE(log.contains("no main camera")) << "until the player glue registers it";
     engine::camera* cam =
-        host.world().find("Player_Rifle")->find_child("PlayerCamera")->get_component<engine::camera>();
+        host.world().find("Player_Rifle")->find_child("CameraPivot/PlayerCamera")->get_component<engine::camera>();
     game().MainCamera = cam;
     level_object(jeep_mode, 0)->get_component<LevelManager>()->SetNocameras(false);
     EXPECT_FALSE(cam->enabled());
@@ -241,7 +241,7 @@ TEST_F(first_person_level, the_chosen_gun_spawns_its_template_at_a_start_of_the_
     play(beast_mode, 0);
     engine::scene_object* player = host.world().find("Player_Sniper");
     ASSERT_NE(player, nullptr);
-    EXPECT_NE(player->find_child("PlayerCamera"), nullptr);
+    EXPECT_NE(player->find_child("CameraPivot/PlayerCamera"), nullptr);
     bool at_a_start = false;
     for (const auto& s : game().PlayerPositions)
         at_a_start = at_a_start || s->transform().position() == player->transform().position();
