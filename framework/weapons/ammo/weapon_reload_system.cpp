@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/app/log.h"
 #include "engine/core/scene_object.h"
+#include "framework/core/input/inc.h"
 #include "services/touch_controls.h"
 
 namespace TarvikFPSRuntime {
@@ -18,8 +19,11 @@ void WeaponReloadSystem::on_create() {
 }
 
 void WeaponReloadSystem::on_frame() {
-    if (services::touch_controls::current().button_down(ReloadButton))
-        reloadCoroutine->Start([this] { return ReloadProcessing(); });
+    if (services::touch_controls::current().button_down(INC::Reload)) StartReload();
+}
+
+bool WeaponReloadSystem::StartReload() {
+    return reloadCoroutine.Made() && reloadCoroutine->Start([this] { return ReloadProcessing(); });
 }
 
 void WeaponReloadSystem::on_deactivate() {

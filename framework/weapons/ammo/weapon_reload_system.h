@@ -25,8 +25,6 @@ public:
     using Callback = engine::callback_list<>::function;
     using Token = engine::callback_list<>::token;
 
-    static constexpr const char* ReloadButton = "Reload";
-
     void AddAmmo(int value) override;
     bool IsFull() const override { return clipCount == maxClipCount; }
 
@@ -34,6 +32,8 @@ public:
     void on_frame() override;
     void on_deactivate() override;
     virtual engine::routine ReloadProcessing() = 0;
+    // Starts the reload routine unless one runs; false when refused.
+    bool StartReload();
 
     // The code events the concrete reloads raise (no argument).
     virtual Token AddOnStartReloadCallback(Callback callback) { return OnStartReloadCallback.add(std::move(callback)); }
