@@ -167,7 +167,7 @@ void build_countdown(engine::world& w, engine::scene_object& canvas, UiManager& 
                      std::span<engine::handle<engine::renderer>> themed) {
     engine::scene_object& holder = fp_ui::object(w, nullptr, "LevelCountdown");
     auto& countdown = holder.add_component<TimeUpScript>();
-    engine::scene_object& display = fp_ui::object(w, &canvas, "CountdownDisplay");
+    engine::scene_object& display = fp_ui::object(w, &canvas, "CountdownPanel");
     countdown.MainObject = display;
     countdown.Mode_02_Counter_Time = fp_ui::text(w, &display, "Mode_02_Counter_Time", "00:00");
 
@@ -263,6 +263,7 @@ void build_gameplay_scene(engine::world& w) {
     game.Mode_01_Vehicle_Parking_Points = city.park_points;
     game.Vehicle_Cam_Rots = city.win_rigs;
     ui.Mode_01_Vehicle_Camera = city.vehicle_camera;
+    ui.Controls.push_back({"Jeep", city.vehicle_canvas, city.vehicle_camera});
     ui.Parking_Timer_Object = city.timer;
 
     engine::scene_object* ground = w.find("Ground");

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int beast_mode = 0;
-constexpr int jungle_mode = 1;
-
 void show(const engine::handle<engine::scene_object>& o, bool on) {
     if (engine::scene_object* p = o.get()) p->set_active(on);
 }
@@ -50,10 +47,10 @@ void LevelManager::on_activate() {
 }
 
 void LevelManager::FEvents() {
-    const int mode = PlayerPrefsHandler::GetCurrentMode();
-    if ((mode != beast_mode && mode != jungle_mode) || FireBasseInit::Instance() == nullptr) return;
-    const std::string prefix = mode == beast_mode ? "Beast_Lvl_" : "Jungle_Lvl_";
-    FireBasseInit::FireBaseEvent(prefix + std::to_string(PlayerPrefsHandler::CurrentLevel() + 1) + "_Started");
+    if (FireBasseInit::Instance() == nullptr) return;
+    const std::string name = UiManager::level_event_name(PlayerPrefsHandler::GetCurrentMode(),
+                                                         PlayerPrefsHandler::CurrentLevel(), "_Started");
+    if (!name.empty()) FireBasseInit::FireBaseEvent(name);
 }
 
 void LevelManager::SucessPanel() {

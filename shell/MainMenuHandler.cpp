@@ -91,7 +91,9 @@ void MainMenuHandler::Set_Active_Menu_Panel(engine::handle<engine::scene_object>
 
 void MainMenuHandler::SelectLevel(int level) {
     PlayerPrefsHandler::CurrentLevel(level);
-    GunSelection* guns = GunSelection::instance.get();
+    // The picker's own component, also before it was first shown (its static instance comes with its creation).
+    engine::scene_object* picker = GunSelectioPaneln.get();
+    GunSelection* guns = picker != nullptr ? picker->get_component<GunSelection>() : nullptr;
     for (const engine::handle<engine::scene_object>* grid : {&LevelsBeast, &LevelsJungle}) {
         if (!shown(*grid)) continue;
         if (guns != nullptr) guns->PreviousPanel = *grid;

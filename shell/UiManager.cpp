@@ -40,12 +40,16 @@ void UiManager::FireBaseEvent(std::string Eventname) {
     if (FireBasseInit::Instance() != nullptr) FireBasseInit::FireBaseEvent(Eventname);
 }
 
+std::string UiManager::level_event_name(int mode, int level, std::string_view result) {
+    if (mode != beast_mode && mode != jungle_mode) return {};
+    const std::string prefix = mode == beast_mode ? "Beast_Lvl_" : "Jungle_Lvl_";
+    return prefix + std::to_string(level + 1) + std::string(result);
+}
+
 void UiManager::level_event(const char* result, int level) {
     if (FireBasseInit::Instance() == nullptr) return;
-    const int mode = PlayerPrefsHandler::GetCurrentMode();
-    if (mode != beast_mode && mode != jungle_mode) return;
-    const std::string prefix = mode == beast_mode ? "Beast_Lvl_" : "Jungle_Lvl_";
-    FireBaseEvent(prefix + std::to_string(level + 1) + result);
+    const std::string name = level_event_name(PlayerPrefsHandler::GetCurrentMode(), level, result);
+    if (!name.empty()) FireBaseEvent(name);
 }
 
 void UiManager::FEventsWin() {

@@ -10,6 +10,7 @@
 // success entry switches off the level that was finished, captured when it finished (kill target or finish
 // trigger), else the stored level at that moment (the jeep sensor); the won event names the same level.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/sprite.h"
@@ -108,6 +109,9 @@ public:
     void OnEnemyKill();
     void NoCameras();
     void SetCameraOff(bool Value);
+
+    // The level event "Beast_Lvl_" (mode 0) or "Jungle_Lvl_" (mode 1) + level + 1 + result; empty in other modes.
+    static std::string level_event_name(int mode, int level, std::string_view result);
 
     // A finish trigger has finished this level (before it advances the stored level): the success entry names it.
     void level_finished(int level);

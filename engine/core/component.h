@@ -98,13 +98,17 @@ private:
     friend class world;
     friend class scene_object;
     friend class scheduler;
+    friend class component_types;
 
     scene_object* object_ = nullptr;
     handle_id id_;
-    std::uint64_t order_ = 0;              // world-wide add order: the order of every step
-    std::uint32_t first_run_ = UINT32_MAX; // head of the scheduler's list of this component's runs
-    std::uint32_t entry_ = UINT32_MAX;     // index in the world's step list
-    std::uint8_t defaults_ = 0;            // step bits whose default (empty) step ran
+    std::uint64_t order_ = 0;               // world-wide add order: the order of every step
+    std::uint32_t first_run_ = UINT32_MAX;  // head of the scheduler's list of this component's runs
+    std::uint32_t first_call_ = UINT32_MAX; // head of the scheduler's list of this component's delayed calls
+    std::uint32_t step_slot_[4] = {UINT32_MAX, UINT32_MAX, UINT32_MAX, UINT32_MAX}; // in the world's step lists
+    std::uint32_t type_slot_ = UINT32_MAX;                                          // in the world's list of its type
+    std::uint32_t type_bucket_ = UINT32_MAX;                                        // which list that is
+    std::uint8_t defaults_ = 0; // step bits whose default (empty) step ran
     bool enabled_ = true;
     bool created_ = false;
     bool active_ = false; // on_activate ran without a matching on_deactivate
@@ -112,6 +116,21 @@ private:
     bool dead_ = false;
     bool gone_ = false; // destruction steps ran; memory goes at the next compaction
 };
+
+namespace detail {
+template <class T>
+bool is_a(const component& c) {
+    return dynamic_cast<const T*>(&c) != nullptr;
+}
+// A component known to be a T.
+template <class T>
+T* cast_to(component* c) {
+    if constexpr (std::is_base_of_v<component, T>)
+        return static_cast<T*>(c);
+    else
+        return dynamic_cast<T*>(c);
+}
+} // namespace detail
 
 // Base for concrete components: supplies clone() from the copy constructor.
 template <class Derived, class Base = component>

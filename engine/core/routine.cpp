@@ -86,7 +86,7 @@ std::coroutine_handle<>
 routine::promise_type::final_awaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
     std::coroutine_handle<> next = h.promise().continuation;
     if (next) {
-        world::current().scheduler().set_current(h.promise().slot, next);
+        h.promise().runner->set_current(h.promise().slot, next);
         return next;
     }
     return std::noop_coroutine();
@@ -96,12 +96,9 @@ std::coroutine_handle<> routine::await_suspend(std::coroutine_handle<promise_typ
     promise_type& child = h_.promise();
     child.continuation = parent;
     child.slot = parent.promise().slot;
-    world::current().scheduler().set_current(child.slot, h_);
+    child.runner = parent.promise().runner;
+    child.runner->set_current(child.slot, h_);
     return h_;
-}
-
-void detail::register_wait(std::uint32_t slot, wait_kind kind, double seconds, custom_wait* custom) {
-    world::current().scheduler().register_wait(slot, kind, seconds, custom);
 }
 
 } // namespace engine

@@ -11,8 +11,8 @@
 //
 // Waits: next_frame (the next frame's routine phase), wait_seconds (scaled game time; 0 still waits a frame),
 // wait_real_seconds (the runner's clock, unaffected by the time scale), next_physics_step, end_of_frame, another
-// routine run to its end (co_await child()), and wait_for(custom_wait&), whose keep_waiting() is asked once per
-// frame in the routine phase.
+// routine run to its end (co_await child()), and wait_for(custom_wait&), whose keep_waiting() is asked when the
+// routine waits on it (going on at once if the answer is no), then once per frame in the routine phase.
 // A run ends silently when its owner's object is switched off or destroyed, or when its owner is destroyed; a
 // component that is merely switched off keeps its runs. A run stopped from inside itself ends at its next wait.
 // Compiler care (GCC 12): one co_await per statement, never inside ?: or initialiser lists; no reference
@@ -24,6 +24,8 @@
 #include <utility>
 
 namespace engine {
+
+class scheduler;
 
 struct routine_handle {
     std::uint32_t index = UINT32_MAX;
@@ -54,6 +56,7 @@ public:
         void unhandled_exception() { std::terminate(); }
 
         std::coroutine_handle<> continuation; // the routine awaiting this one, if nested
+        scheduler* runner = nullptr;          // the scheduler of the run
         std::uint32_t slot = UINT32_MAX;      // the run this frame belongs to
     };
 
@@ -87,7 +90,7 @@ private:
     std::coroutine_handle<promise_type> h_;
 };
 
-// Something a routine can wait on; the scheduler asks keep_waiting() once per frame. It must outlive the wait.
+// Something a routine can wait on; asked when waited on, then once per frame. It must outlive the wait.
 class custom_wait {
 public:
     virtual ~custom_wait() = default;
@@ -97,14 +100,14 @@ public:
 enum class wait_kind : std::uint8_t { frame, seconds, real_seconds, physics_step, end_of_frame, custom };
 
 namespace detail {
-void register_wait(std::uint32_t slot, wait_kind kind, double seconds, custom_wait* custom);
+void register_wait(scheduler& runner, std::uint32_t slot, wait_kind kind, double seconds, custom_wait* custom);
 }
 
 template <wait_kind Kind>
 struct basic_wait {
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<routine::promise_type> h) const {
-        detail::register_wait(h.promise().slot, Kind, seconds, custom);
+        detail::register_wait(*h.promise().runner, h.promise().slot, Kind, seconds, custom);
     }
     void await_resume() const noexcept {}
     double seconds = 0;
@@ -120,8 +123,10 @@ struct wait_seconds : basic_wait<wait_kind::seconds> {
 struct wait_real_seconds : basic_wait<wait_kind::real_seconds> {
     explicit wait_real_seconds(double s) { seconds = s; }
 };
+// Asked once when waited on: a wait already over does not hold the routine for a frame.
 struct wait_for : basic_wait<wait_kind::custom> {
     explicit wait_for(custom_wait& w) { custom = &w; }
+    bool await_ready() const { return !custom->keep_waiting(); }
 };
 
 } // namespace engine

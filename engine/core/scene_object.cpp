@@ -25,6 +25,30 @@ scene_object::~scene_object() {
     handle_registry::release(id_);
 }
 
+void scene_object::set_name(std::string name) {
+    if (name == name_) return;
+    world_->names_.remove(*this, name_);
+    name_ = std::move(name);
+    world_->names_.add(*this, name_, order_);
+}
+
+void scene_object::set_tag(std::string tag) {
+    if (tag == tag_) return;
+    world_->tags_.remove(*this, tag_);
+    tag_ = std::move(tag);
+    world_->tags_.add(*this, tag_, order_);
+}
+
+component* scene_object::first_component(std::size_t query, bool (*test)(const component&)) const {
+    for (const auto& c : components_)
+        if (!c->dead_ && world_->types_.matches(*c, query, test)) return c.get();
+    return nullptr;
+}
+
+bool scene_object::is_of(const component& c, std::size_t query, bool (*test)(const component&)) const {
+    return world_->types_.matches(c, query, test);
+}
+
 void scene_object::set_layer(int layer) {
     if (layer < 0 || layer > 31) {
         log::error("layer " + std::to_string(layer) + " is outside 0..31; '" + name_ + "' keeps layer " +

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_types.h"
 #include "engine/core/handle.h"
 #include "engine/core/transform.h"
 
@@ -22,9 +23,9 @@ public:
     ~scene_object();
 
     const std::string& name() const { return name_; }
-    void set_name(std::string name) { name_ = std::move(name); }
+    void set_name(std::string name);
     const std::string& tag() const { return tag_; }
-    void set_tag(std::string tag) { tag_ = std::move(tag); }
+    void set_tag(std::string tag);
     bool compare_tag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void set_layer(int layer); // 0..31; other values are refused with a log line
@@ -56,19 +57,17 @@ public:
         return ref;
     }
 
+    // Look-ups by type ask the world's table of types instead of casting every component.
     template <class T>
     T* get_component() const {
-        for (const auto& c : components_)
-            if (!c->dead_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        component* c = first_component(query_key<T>(), &detail::is_a<T>);
+        return c == nullptr ? nullptr : detail::cast_to<T>(c);
     }
     template <class T>
     std::vector<T*> get_components() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (!c->dead_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (!c->dead_ && is_of(*c, query_key<T>(), &detail::is_a<T>)) out.push_back(detail::cast_to<T>(c.get()));
         return out;
     }
     // Self first, then up the parents; include_inactive: also objects not active in the hierarchy.
@@ -98,8 +97,7 @@ public:
     void collect_in_children(std::vector<T*>& out, bool include_inactive) const {
         if (!include_inactive && !active_in_hierarchy() && !template_) return;
         for (const auto& c : components_)
-            if (!c->dead_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (!c->dead_ && is_of(*c, query_key<T>(), &detail::is_a<T>)) out.push_back(detail::cast_to<T>(c.get()));
         for (auto* ch : transform_.children()) ch->object().collect_in_children(out, include_inactive);
     }
 
@@ -111,6 +109,8 @@ private:
     friend class engine::transform;
     scene_object(world& w, std::string name, bool is_template);
 
+    component* first_component(std::size_t query, bool (*test)(const component&)) const;
+    bool is_of(const component& c, std::size_t query, bool (*test)(const component&)) const;
     void attach(std::unique_ptr<component> c, handle_id reserved);
     void on_added(component& c);
     void refresh_active(bool run_steps);
@@ -133,6 +133,9 @@ private:
     std::vector<std::unique_ptr<component>> components_;
     handle_id id_;
     std::uint64_t order_ = 0;
+    std::uint32_t slot_ = UINT32_MAX;      // in the world's object list
+    std::uint32_t name_slot_ = UINT32_MAX; // in the world's list of its name
+    std::uint32_t tag_slot_ = UINT32_MAX;  // in the world's list of its tag
 };
 
 } // namespace engine

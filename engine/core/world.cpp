@@ -14,8 +14,25 @@ namespace {
 world*& current_world() { return current_run().current_world; }
 } // namespace
 
-world::world() {
+std::uint32_t& world::name_slot(scene_object& o) { return o.name_slot_; }
+std::uint32_t& world::tag_slot(scene_object& o) { return o.tag_slot_; }
+template <std::size_t Step>
+std::uint32_t& world::step_slot(component& c) {
+    return c.step_slot_[Step];
+}
+
+namespace {
+// Step bits in the order of the step lists.
+constexpr std::uint8_t step_bits[] = {component::step_physics, component::step_frame, component::step_after_frame,
+                                      component::step_draw};
+} // namespace
+
+world::world() : names_(&name_slot), tags_(&tag_slot) {
     assert(current_world() == nullptr && "one world at a time");
+    steps_.emplace_back(&step_slot<0>);
+    steps_.emplace_back(&step_slot<1>);
+    steps_.emplace_back(&step_slot<2>);
+    steps_.emplace_back(&step_slot<3>);
     current_world() = this;
     change_scratch_.resize(4);
 }
@@ -23,10 +40,13 @@ world::world() {
 world::~world() {
     scheduler_.clear();
     for (auto& o : objects_)
-        if (o->parent() == nullptr && !o->dead_) destroy(*o);
+        if (o && o->parent() == nullptr && !o->dead_) destroy(*o);
     flush_destroyed();
     scheduler_.clear();
-    components_.clear();
+    for (auto& list : steps_) list.clear();
+    types_.clear();
+    names_.clear();
+    tags_.clear();
     objects_.clear();
     current_world() = nullptr;
 }
@@ -44,6 +64,10 @@ scene_object& world::make_object(std::string name, bool is_template, scene_objec
     objects_.push_back(std::unique_ptr<scene_object>(new scene_object(*this, std::move(name), is_template)));
     scene_object& o = *objects_.back();
     o.order_ = next_order_++;
+    o.slot_ = static_cast<std::uint32_t>(objects_.size() - 1);
+    ++object_count_;
+    names_.add(o, o.name_, o.order_);
+    tags_.add(o, o.tag_, o.order_);
     if (parent != nullptr) {
         o.transform_.parent_ = &parent->transform_;
         parent->transform_.children_.push_back(&o.transform_);
@@ -53,7 +77,10 @@ scene_object& world::make_object(std::string name, bool is_template, scene_objec
             o.dead_ = true;
             handle_registry::mark_dead(o.id_);
             o.gone_ = parent->gone_;
-            needs_compact_ = needs_compact_ || o.gone_;
+            if (o.gone_) {
+                gone_objects_.push_back(&o);
+                needs_compact_ = true;
+            }
         }
     }
     if (building_ > 0) {
@@ -73,21 +100,28 @@ scene_object& world::create_template(std::string name) { return make_object(std:
 
 void world::register_component(component& c) {
     c.order_ = next_order_++;
-    c.entry_ = static_cast<std::uint32_t>(components_.size());
-    components_.push_back({&c, 0});
+    ++component_count_;
+    types_.add(c);
     // Added to a destroyed object: destroyed with it, no steps.
     if (c.object_->dead_) {
         c.dead_ = true;
         handle_registry::mark_dead(c.id_);
         c.gone_ = c.object_->gone_;
-        needs_compact_ = needs_compact_ || c.gone_;
+        if (c.gone_) {
+            gone_components_.push_back(&c);
+            needs_compact_ = true;
+        }
     }
 }
 
 void world::sync(component& c) {
-    if (c.entry_ >= components_.size()) return;
     const bool live = c.active_ && c.first_frame_done_ && !c.dead_;
-    components_[c.entry_].flags = static_cast<std::uint8_t>((c.defaults_ & 15) | (live ? entry_live : 0));
+    for (std::size_t k = 0; k < step_count; ++k) {
+        if (live && (c.defaults_ & step_bits[k]) == 0)
+            steps_[k].add(c, c.order_);
+        else
+            steps_[k].remove(c);
+    }
 }
 
 bool world::usable(const component& c, bool include_inactive) {
@@ -95,23 +129,49 @@ bool world::usable(const component& c, bool include_inactive) {
     return include_inactive || c.active_and_enabled();
 }
 
+component* world::first_of_type(std::size_t query, component_types::cast_test test, bool include_inactive) const {
+    // The first usable component of each matching type; the earliest added of those.
+    component* best = nullptr;
+    types_.for_each_match(query, test, [&](const component_types::list& members) {
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            component* c = members[i].item;
+            if (!members[i].live) continue;
+            if (best != nullptr && c->order_ > best->order_) return; // the rest of this type come later still
+            if (usable(*c, include_inactive)) {
+                best = c;
+                return;
+            }
+        }
+    });
+    return best;
+}
+
+void world::all_of_type(std::size_t query, component_types::cast_test test, bool include_inactive,
+                        std::vector<component*>& out) const {
+    std::size_t types = 0;
+    types_.for_each_match(query, test, [&](const component_types::list& members) {
+        ++types;
+        for (std::size_t i = 0; i < members.size(); ++i)
+            if (members[i].live && usable(*members[i].item, include_inactive)) out.push_back(members[i].item);
+    });
+    if (types > 1)
+        std::sort(out.begin(), out.end(), [](const component* a, const component* b) { return a->order_ < b->order_; });
+}
+
 scene_object* world::find(std::string_view name, bool include_inactive) const {
-    for (const auto& o : objects_)
-        if (!o->dead_ && !o->template_ && o->name_ == name && (include_inactive || o->active_in_hierarchy_))
-            return o.get();
-    return nullptr;
+    return names_.first(name, [include_inactive](const scene_object& o) {
+        return !o.dead_ && !o.template_ && (include_inactive || o.active_in_hierarchy_);
+    });
 }
 
 scene_object* world::find_with_tag(std::string_view tag) const {
-    for (const auto& o : objects_)
-        if (!o->dead_ && o->active_in_hierarchy_ && o->tag_ == tag) return o.get();
-    return nullptr;
+    return tags_.first(tag, [](const scene_object& o) { return !o.dead_ && o.active_in_hierarchy_; });
 }
 
 std::vector<scene_object*> world::roots() const {
     std::vector<scene_object*> out;
     for (const auto& o : objects_)
-        if (!o->dead_ && o->parent() == nullptr) out.push_back(o.get());
+        if (o && !o->dead_ && o->parent() == nullptr) out.push_back(o.get());
     return out;
 }
 
@@ -248,7 +308,7 @@ scene_object& world::clone_tree(const scene_object& original, scene_object* pare
     for (const scene_object* src : originals) {
         scene_object* copy_parent = src == &original ? parent : copy_of.at(src->parent());
         scene_object& o = make_object(src->name_, false, copy_parent);
-        o.tag_ = src->tag_;
+        o.set_tag(src->tag_);
         o.layer_ = src->layer_;
         o.active_self_ = src->active_self_;
         o.active_in_hierarchy_ = false;
@@ -328,6 +388,7 @@ void world::destroy_now(component& c) {
         c.on_destroy();
     }
     c.gone_ = true;
+    gone_components_.push_back(&c);
 }
 
 void world::destroy_now(scene_object& o) {
@@ -338,6 +399,7 @@ void world::destroy_now(scene_object& o) {
         auto* m = const_cast<scene_object*>(s);
         m->active_in_hierarchy_ = false;
         m->gone_ = true;
+        gone_objects_.push_back(m);
     }
     // Index loops: a step may add components to the dying object.
     for (const scene_object* s : subtree)
@@ -357,6 +419,7 @@ void world::destroy_now(scene_object& o) {
 void world::flush_destroyed() {
     // Destruction steps may destroy more; a bounded number of rounds keeps a faulty chain from hanging the frame.
     for (int round = 0; round < 64 && (!dead_objects_.empty() || !dead_components_.empty()); ++round) {
+        // Taken out before the steps run, which may destroy more; the emptied lists give their room back.
         std::vector<component*> comps;
         comps.swap(dead_components_);
         for (component* c : comps) {
@@ -366,30 +429,56 @@ void world::flush_destroyed() {
         std::vector<scene_object*> objs;
         objs.swap(dead_objects_);
         for (scene_object* o : objs) destroy_now(*o);
+        comps.clear();
+        objs.clear();
+        if (dead_components_.empty()) dead_components_.swap(comps);
+        if (dead_objects_.empty()) dead_objects_.swap(objs);
         compact();
     }
     if (!dead_objects_.empty() || !dead_components_.empty())
         log::error("destruction steps kept destroying objects; the rest are destroyed next frame");
 }
 
+void world::release_component(component& c) {
+    for (auto& list : steps_) list.forget(c);
+    types_.forget(c);
+    --component_count_;
+}
+
+void world::release_object(scene_object& o) {
+    names_.remove(o, o.name_);
+    tags_.remove(o, o.tag_);
+    for (auto& c : o.components_) release_component(*c);
+    objects_[o.slot_].reset(); // the object and its components go; their handles are released with them
+    ++object_holes_;
+    --object_count_;
+}
+
 void world::compact() {
+    // Only what was destroyed is visited: the gone components of live objects leave their object's list, gone
+    // objects leave the object list (a hole, squeezed out once holes outnumber the objects).
     if (!needs_compact_) return;
     needs_compact_ = false;
-    std::erase_if(components_, [](const step_entry& e) { return e.c->gone_; });
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i].c->entry_ = static_cast<std::uint32_t>(i);
-    for (auto& o : objects_) {
-        if (o->gone_) continue;
-        auto& list = o->components_;
-        for (auto& c : list)
-            if (c->gone_) handle_registry::release(c->id_);
-        std::erase_if(list, [](const std::unique_ptr<component>& c) { return c->gone_; });
+    for (component* c : gone_components_) {
+        scene_object& o = *c->object_;
+        if (o.gone_) continue; // goes with its object
+        release_component(*c);
+        handle_registry::release(c->id_);
+        std::erase_if(o.components_, [c](const std::unique_ptr<component>& p) { return p.get() == c; });
     }
-    std::erase_if(objects_, [](const std::unique_ptr<scene_object>& o) { return o->gone_; });
+    gone_components_.clear();
+    for (scene_object* o : gone_objects_) release_object(*o);
+    gone_objects_.clear();
+    if (object_holes_ >= 32 && object_holes_ > object_count_) {
+        std::erase_if(objects_, [](const std::unique_ptr<scene_object>& o) { return !o; });
+        for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = static_cast<std::uint32_t>(i);
+        object_holes_ = 0;
+    }
 }
 
 void world::unload_scene_objects() {
     for (auto& o : objects_)
-        if (o->parent() == nullptr && !o->kept_ && !o->dead_) destroy(*o);
+        if (o && o->parent() == nullptr && !o->kept_ && !o->dead_) destroy(*o);
     flush_destroyed();
 }
 
@@ -436,14 +525,23 @@ void world::run_hooks(frame_phase phase) {
         if (hooks_[i].token != 0 && hooks_[i].phase == phase) hooks_[i].fn();
 }
 
-void world::run_step(void (component::*call_step)(), std::uint8_t bit) {
-    const std::size_t n = components_.size();
+void world::run_step(std::size_t step, void (component::*call_step)()) {
+    ordered_list<component>& list = steps_[step];
+    list.squeeze_if_sparse();
+    // Components that come live during the pass first run in the next one.
+    list.lock();
+    const std::size_t n = list.size();
+    const std::uint8_t bit = step_bits[step];
+    constexpr std::size_t ahead = 8; // components sit apart in memory: ask for them before their turn
     for (std::size_t i = 0; i < n; ++i) {
-        const step_entry e = components_[i];
-        if ((e.flags & entry_live) == 0 || (e.flags & bit) != 0) continue;
-        (e.c->*call_step)();
-        if ((e.c->defaults_ & bit) != 0) components_[i].flags |= bit;
+        if (i + ahead < n) __builtin_prefetch(list[i + ahead].item);
+        if (!list[i].live) continue;
+        component* c = list[i].item;
+        (c->*call_step)();
+        // The default step ran: the component has no such step and leaves the list.
+        if (list[i].item == c && (c->defaults_ & bit) != 0) list.remove(*c);
     }
+    list.unlock();
 }
 
 void world::run_first_frames() {
@@ -476,7 +574,7 @@ void world::physics_steps() {
         physics_accumulator_ -= fixed;
         time_.in_physics_step = true;
         time_.delta = time_.fixed_delta;
-        run_step(&component::on_physics_step, component::step_physics);
+        run_step(0, &component::on_physics_step);
         run_hooks(frame_phase::physics_simulate);
         scheduler_.resume_physics_waits();
         time_.in_physics_step = false;
@@ -496,12 +594,12 @@ void world::step(float delta) {
     run_hooks(frame_phase::input);
     physics_steps();
     run_first_frames();
-    run_step(&component::on_frame, component::step_frame);
+    run_step(1, &component::on_frame);
     scheduler_.run_due_calls(time_.time);
     scheduler_.resume_frame_waits(time_.time, time_.unscaled_time, time_.frame + 1);
     run_hooks(frame_phase::animate);
-    run_step(&component::on_after_frame, component::step_after_frame);
-    run_step(&component::on_draw, component::step_draw);
+    run_step(2, &component::on_after_frame);
+    run_step(3, &component::on_draw);
     scheduler_.resume_end_of_frame_waits();
     flush_destroyed();
     run_hooks(frame_phase::frame_end);

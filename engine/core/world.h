@@ -28,8 +28,11 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_types.h"
 #include "engine/core/frame_phase.h"
 #include "engine/core/game_time.h"
+#include "engine/core/name_index.h"
+#include "engine/core/ordered_list.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scheduler.h"
 
@@ -71,19 +74,19 @@ public:
     void keep_across_loads(scene_object& object);
 
     // Queries over the live objects of the world (templates excluded).
+    // Look-ups visit only the components of matching types, the objects of that name or tag.
     template <class T>
     T* find_object_of_type(bool include_inactive = false) const {
-        for (const step_entry& e : components_)
-            if (usable(*e.c, include_inactive))
-                if (auto* t = dynamic_cast<T*>(e.c)) return t;
-        return nullptr;
+        component* c = first_of_type(query_key<T>(), &detail::is_a<T>, include_inactive);
+        return c == nullptr ? nullptr : detail::cast_to<T>(c);
     }
     template <class T>
     std::vector<T*> find_objects_of_type(bool include_inactive = false) const {
+        std::vector<component*> found;
+        all_of_type(query_key<T>(), &detail::is_a<T>, include_inactive, found);
         std::vector<T*> out;
-        for (const step_entry& e : components_)
-            if (usable(*e.c, include_inactive))
-                if (auto* t = dynamic_cast<T*>(e.c)) out.push_back(t);
+        out.reserve(found.size());
+        for (component* c : found) out.push_back(detail::cast_to<T>(c));
         return out;
     }
     // First object active in the hierarchy with that name (include_inactive: any live, non-template object).
@@ -117,14 +120,21 @@ public:
     // Runs the deferred destructions now (end of frame, unload, teardown).
     void flush_destroyed();
 
-    std::size_t object_count() const { return objects_.size(); }
-    std::size_t component_count() const { return components_.size(); }
+    std::size_t object_count() const { return object_count_; }
+    std::size_t component_count() const { return component_count_; }
 
 private:
     friend class scene_object;
     friend class component;
 
     static bool usable(const component& c, bool include_inactive);
+    static std::uint32_t& name_slot(scene_object& o);
+    static std::uint32_t& tag_slot(scene_object& o);
+    template <std::size_t Step>
+    static std::uint32_t& step_slot(component& c);
+    component* first_of_type(std::size_t query, component_types::cast_test test, bool include_inactive) const;
+    void all_of_type(std::size_t query, component_types::cast_test test, bool include_inactive,
+                     std::vector<component*>& out) const;
     // Copies the component's object and returns the copy of that component.
     component& copy_component(const component& original, scene_object* parent, const vec3* position,
                               const quat* rotation);
@@ -137,7 +147,7 @@ private:
     void mark_dead(scene_object& o);
     void refresh_subtree(scene_object& o, bool run_steps);
     void collect_changes(scene_object& o, std::vector<scene_object*>& changed);
-    void run_step(void (component::*call_step)(), std::uint8_t bit);
+    void run_step(std::size_t step, void (component::*call_step)());
     void run_first_frames();
     void sync(component& c);
     void run_hooks(frame_phase phase);
@@ -145,22 +155,26 @@ private:
     void destroy_now(scene_object& o);
     void destroy_now(component& c);
     void compact();
+    void release_object(scene_object& o);
+    void release_component(component& c);
     // named: copied even if destroyed (the component a copy was asked for).
     scene_object& clone_tree(const scene_object& original, scene_object* parent, const vec3* position,
                              const quat* rotation, const component* named);
 
-    std::vector<std::unique_ptr<scene_object>> objects_; // owning, creation order
-    // The step list, in add order. Flags mirror what the loop needs (live and started, steps not overridden) so
-    // that it touches only components that have work in a step.
-    static constexpr std::uint8_t entry_live = 16;
-    struct step_entry {
-        component* c;
-        std::uint8_t flags;
-    };
-    std::vector<step_entry> components_;
+    // Owning, creation order; an object whose memory went leaves a null until the list is squeezed.
+    std::vector<std::unique_ptr<scene_object>> objects_;
+    std::size_t object_count_ = 0, component_count_ = 0, object_holes_ = 0;
+    // One list per step (physics, frame, after frame, draw) of the components that are live (active and past
+    // their first frame) and have that step, in add order: a pass visits only components with work in it.
+    static constexpr std::size_t step_count = 4;
+    std::vector<ordered_list<component>> steps_;
+    name_index names_, tags_;
+    component_types types_;
     std::vector<handle_id> first_frame_queue_, first_frame_batch_;
     std::vector<scene_object*> dead_objects_;
     std::vector<component*> dead_components_;
+    std::vector<scene_object*> gone_objects_; // destruction steps ran: the memory goes at compaction
+    std::vector<component*> gone_components_; // the same for components (also those of gone objects)
     std::vector<scene_object*> built_;
     // One scratch list per nesting depth of activation changes, reused so that switching objects on and off
     // allocates nothing once warm.

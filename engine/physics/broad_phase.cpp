@@ -8,7 +8,8 @@ namespace engine {
 namespace {
 constexpr float coordinate_limit = 1e7f; // cells beyond this are clamped (and hash together)
 constexpr std::uint32_t no_index = 0xffffffffu;
-// Recent and removed items gathered before the grid is built again: a few always, more in a large grid.
+// Recent and removed items gathered before the main grid is built again: a few always, a share of a large grid (so
+// that a burst of insertions costs O(1) each; the recent items have their own small grid meanwhile).
 constexpr std::size_t gather_floor = 32;
 } // namespace
 
@@ -37,10 +38,10 @@ broad_phase::cell_range broad_phase::range_of(const aabb& box) const {
     return r;
 }
 
-std::uint32_t broad_phase::bucket_of(std::int32_t x, std::int32_t y, std::int32_t z) const {
+std::uint32_t broad_phase::bucket_of(const cell_grid& grid, std::int32_t x, std::int32_t y, std::int32_t z) {
     const std::uint32_t h = (static_cast<std::uint32_t>(x) * 73856093u) ^ (static_cast<std::uint32_t>(y) * 19349663u) ^
                             (static_cast<std::uint32_t>(z) * 83492791u);
-    return (h ^ (h >> 16)) & bucket_mask_;
+    return (h ^ (h >> 16)) & grid.mask;
 }
 
 void broad_phase::new_query() {
@@ -70,6 +71,7 @@ void broad_phase::push(std::vector<std::uint32_t>& list, std::uint32_t item, pla
     list_index_[item] = static_cast<std::uint32_t>(list.size());
     list.push_back(item);
     where_[item] = p;
+    if (p == place::recent) recent_built_ = false;
 }
 
 // Out of its list (recent or oversize) or out of the built grid; stays a member.
@@ -82,6 +84,7 @@ void broad_phase::take_out(std::uint32_t item) {
         list_index_[list[at]] = at;
         list.pop_back();
         list_index_[item] = no_index;
+        if (p == place::recent) recent_built_ = false;
     } else if (p == place::gridded) {
         --gridded_;
         ++stale_;
@@ -97,8 +100,9 @@ bool broad_phase::fits(std::uint32_t item, const aabb& box) const {
     for (std::size_t i = 0; i < 3; ++i)
         if (now.lo[i] != old.lo[i] || now.hi[i] != old.hi[i]) return false;
     // Inside the same cells; the grid's extent must still hold it for the clipped walks.
-    return box.lo.x >= extent_.lo.x && box.lo.y >= extent_.lo.y && box.lo.z >= extent_.lo.z &&
-           box.hi.x <= extent_.hi.x && box.hi.y <= extent_.hi.y && box.hi.z <= extent_.hi.z;
+    const aabb& ext = main_.extent;
+    return box.lo.x >= ext.lo.x && box.lo.y >= ext.lo.y && box.lo.z >= ext.lo.z && box.hi.x <= ext.hi.x &&
+           box.hi.y <= ext.hi.y && box.hi.z <= ext.hi.z;
 }
 
 void broad_phase::update(std::uint32_t item, const aabb& box) {
@@ -108,7 +112,11 @@ void broad_phase::update(std::uint32_t item, const aabb& box) {
         return;
     }
     if (where_[item] != place::none) {
-        if (where_[item] == place::recent || fits(item, box)) return;
+        if (where_[item] == place::recent) {
+            recent_built_ = false; // its cells may have changed
+            return;
+        }
+        if (fits(item, box)) return;
         take_out(item);
     } else {
         member_index_[item] = static_cast<std::uint32_t>(members_.size());
@@ -130,25 +138,75 @@ void broad_phase::remove(std::uint32_t item) {
     member_index_[item] = no_index;
 }
 
-void broad_phase::maintain(std::span<const aabb> boxes) {
-    const std::size_t allowed = gather_floor + gridded_ / 8;
-    if (recent_.size() > allowed || stale_ > gather_floor + gridded_ / 2) rebuild(boxes);
+void broad_phase::maintain(std::span<const aabb> boxes, bool eager) {
+    if (eager ? !recent_.empty() || stale_ > gridded_ / 4
+              : recent_.size() > gather_floor + gridded_ / 4 || stale_ > gather_floor + gridded_ / 4) {
+        rebuild(boxes);
+        return;
+    }
+    if (recent_built_) return;
+    // Recent items that grew past the cell limit go to the oversize list; the others get their small grid.
+    for (std::size_t i = recent_.size(); i-- > 0;) {
+        const std::uint32_t item = recent_[i];
+        if (!range_of(boxes[item]).oversize) continue;
+        take_out(item);
+        push(oversize_, item, place::oversize);
+    }
+    build(recent_cells_, recent_, boxes);
+    recent_built_ = true;
+}
+
+void broad_phase::build(cell_grid& into, std::span<const std::uint32_t> list, std::span<const aabb> boxes) {
+    into.any = false;
+    std::size_t entries = 0;
+    for (std::uint32_t item : list) {
+        const aabb& b = boxes[item];
+        const cell_range r = range_of(b);
+        entries += static_cast<std::size_t>(r.hi[0] - r.lo[0] + 1) * static_cast<std::size_t>(r.hi[1] - r.lo[1] + 1) *
+                   static_cast<std::size_t>(r.hi[2] - r.lo[2] + 1);
+        into.extent = into.any ? into.extent.merged(b) : b;
+        into.any = true;
+    }
+    // Sparse buckets: few items of other cells share one.
+    std::size_t buckets = 16;
+    while (buckets < entries * 8) buckets *= 2;
+    into.mask = static_cast<std::uint32_t>(buckets - 1);
+    scratch_.clear();
+    for (std::uint32_t item : list) {
+        const cell_range r = range_of(boxes[item]);
+        for (std::int32_t x = r.lo[0]; x <= r.hi[0]; ++x)
+            for (std::int32_t y = r.lo[1]; y <= r.hi[1]; ++y)
+                for (std::int32_t z = r.lo[2]; z <= r.hi[2]; ++z)
+                    scratch_.push_back(static_cast<std::uint64_t>(bucket_of(into, x, y, z)) << 32 | item);
+    }
+    // Counting sort by bucket keeps items in list order within a bucket.
+    into.start.assign(buckets + 1, 0u);
+    for (std::uint64_t e : scratch_) ++into.start[static_cast<std::size_t>(e >> 32) + 1];
+    for (std::size_t b = 0; b < buckets; ++b) into.start[b + 1] += into.start[b];
+    into.items.resize(scratch_.size());
+    // start doubles as the write cursor, then is shifted back.
+    for (std::uint64_t e : scratch_) {
+        const auto b = static_cast<std::size_t>(e >> 32);
+        into.items[into.start[b]++] = static_cast<std::uint32_t>(e & 0xffffffffu);
+    }
+    for (std::size_t b = buckets; b > 0; --b) into.start[b] = into.start[b - 1];
+    into.start[0] = 0;
 }
 
 void broad_phase::rebuild(std::span<const aabb> boxes) {
-    // Every member that is not oversize goes into the grid, in index order within a bucket.
+    // Every member that is not oversize goes into the main grid, in index order within a bucket.
     std::sort(members_.begin(), members_.end());
     for (std::uint32_t i = 0; i < members_.size(); ++i) member_index_[members_[i]] = i;
     for (std::uint32_t item : recent_) list_index_[item] = no_index;
     recent_.clear();
+    recent_cells_.any = false;
+    recent_built_ = true;
     gridded_ = 0;
     stale_ = 0;
-    any_gridded_ = false;
-    std::size_t entries = 0;
+    gridded_list_.clear();
     for (std::uint32_t item : members_) {
         if (where_[item] == place::oversize) continue;
-        const aabb& b = boxes[item];
-        cell_range r = range_of(b);
+        const cell_range r = range_of(boxes[item]);
         if (r.oversize) { // grew past the limit while it waited
             push(oversize_, item, place::oversize);
             continue;
@@ -156,35 +214,9 @@ void broad_phase::rebuild(std::span<const aabb> boxes) {
         ranges_[item] = r;
         where_[item] = place::gridded;
         ++gridded_;
-        entries += static_cast<std::size_t>(r.hi[0] - r.lo[0] + 1) * static_cast<std::size_t>(r.hi[1] - r.lo[1] + 1) *
-                   static_cast<std::size_t>(r.hi[2] - r.lo[2] + 1);
-        extent_ = any_gridded_ ? extent_.merged(b) : b;
-        any_gridded_ = true;
+        gridded_list_.push_back(item);
     }
-    std::size_t buckets = 64;
-    while (buckets < entries * 2) buckets *= 2;
-    bucket_mask_ = static_cast<std::uint32_t>(buckets - 1);
-    scratch_.clear();
-    for (std::uint32_t item : members_) {
-        if (where_[item] != place::gridded) continue;
-        const cell_range& r = ranges_[item];
-        for (std::int32_t x = r.lo[0]; x <= r.hi[0]; ++x)
-            for (std::int32_t y = r.lo[1]; y <= r.hi[1]; ++y)
-                for (std::int32_t z = r.lo[2]; z <= r.hi[2]; ++z)
-                    scratch_.push_back(static_cast<std::uint64_t>(bucket_of(x, y, z)) << 32 | item);
-    }
-    // Counting sort by bucket keeps items in index order within a bucket.
-    bucket_start_.assign(buckets + 1, 0u);
-    for (std::uint64_t e : scratch_) ++bucket_start_[static_cast<std::size_t>(e >> 32) + 1];
-    for (std::size_t b = 0; b < buckets; ++b) bucket_start_[b + 1] += bucket_start_[b];
-    items_.resize(scratch_.size());
-    // bucket_start_ doubles as the write cursor, then is shifted back.
-    for (std::uint64_t e : scratch_) {
-        const auto b = static_cast<std::size_t>(e >> 32);
-        items_[bucket_start_[b]++] = static_cast<std::uint32_t>(e & 0xffffffffu);
-    }
-    for (std::size_t b = buckets; b > 0; --b) bucket_start_[b] = bucket_start_[b - 1];
-    bucket_start_[0] = 0;
+    build(main_, gridded_list_, boxes);
 }
 
 } // namespace engine

@@ -4,10 +4,11 @@
 // candidates are always checked against their bounds by the caller). Items touching more than `max_cells_per_item`
 // cells (ground planes, huge triggers) go to a short list every query visits.
 //
-// Changes cost what they touch: an item that moves within its cells stays; one that leaves them, or is new, waits
-// on a short list of recent items (visited by every query) until enough have gathered, and then the grid is built
-// again once (so that a burst of N insertions costs O(N) in all); a removed item only stops being reported. Storage
-// is reused: nothing is allocated once the lists have grown to the scene's size.
+// Changes cost what they touch: an item that moves within its cells stays; one that leaves them, or is new, joins
+// the recent items, which have a small grid of their own (built again at maintain() when they changed, at their
+// cost) until enough have gathered, and then the main grid is built again once (so that a burst of N insertions
+// costs O(N) in all); a removed item only stops being reported. Storage is reused: nothing is allocated once the
+// lists have grown to the scene's size.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -30,7 +31,9 @@ public:
     bool contains(std::uint32_t item) const { return item < where_.size() && where_[item] != place::none; }
     std::size_t size() const { return members_.size(); }
     // Builds the grid again when enough recent or removed items have gathered; boxes[i] are the items' bounds.
-    void maintain(std::span<const aabb> boxes);
+    // Eager: whenever any have (for the grid of moving items, rebuilt at the cost of its moving items, which beats
+    // visiting a recent list from every one of their queries).
+    void maintain(std::span<const aabb> boxes, bool eager = false);
     void rebuild(std::span<const aabb> boxes);
 
     // Calls visit(item) once for each item that may overlap the box.
@@ -48,10 +51,23 @@ private:
         std::int32_t hi[3];
         bool oversize = false;
     };
+    // Items by hashed cell: bucket b lists items[start[b] .. start[b + 1]).
+    struct cell_grid {
+        std::uint32_t mask = 0;
+        std::vector<std::uint32_t> start;
+        std::vector<std::uint32_t> items; // the main grid may still list items removed or refiled since its build
+        aabb extent{};                    // union of the listed items' bounds at the build
+        bool any = false;
+    };
+    void build(cell_grid& into, std::span<const std::uint32_t> list, std::span<const aabb> boxes);
+    template <class F>
+    void box_in(const cell_grid& grid, const aabb& box, F& visit);
+    template <class F>
+    void ray_in(const cell_grid& grid, vec3 origin, vec3 direction, float& limit, float inflate, F& visit);
     std::int32_t cell_coordinate(float v) const;
     cell_range range_of(const aabb& box) const;
     bool fits(std::uint32_t item, const aabb& box) const;
-    std::uint32_t bucket_of(std::int32_t x, std::int32_t y, std::int32_t z) const;
+    static std::uint32_t bucket_of(const cell_grid& grid, std::int32_t x, std::int32_t y, std::int32_t z);
     void grow(std::uint32_t item);
     void take_out(std::uint32_t item);
     void push(std::vector<std::uint32_t>& list, std::uint32_t item, place p);
@@ -60,28 +76,27 @@ private:
     template <class F>
     void visit_list(const std::vector<std::uint32_t>& list, F& visit);
     template <class F>
-    void visit_bucket(std::uint32_t bucket, F& visit);
+    void visit_bucket(const cell_grid& grid, std::uint32_t bucket, F& visit);
 
     float cell_ = 4.0f;
     float inverse_cell_ = 0.25f;
-    std::uint32_t bucket_mask_ = 0;
-    std::vector<std::uint32_t> bucket_start_; // bucket b lists items_[bucket_start_[b] .. bucket_start_[b + 1])
-    std::vector<std::uint32_t> items_;        // may still list items removed or refiled since the last build
+    cell_grid main_;
+    cell_grid recent_cells_;
+    bool recent_built_ = true; // recent_cells_ lists exactly recent_ as they are now
     std::vector<std::uint32_t> oversize_;
-    std::vector<std::uint32_t> recent_;  // filed since the last build, visited by every query
+    std::vector<std::uint32_t> recent_;  // filed since the last build of the main grid
     std::vector<std::uint32_t> members_; // every filed item, for the walks that visit all
     // Per item:
     std::vector<place> where_;
     std::vector<std::uint32_t> list_index_;   // in recent_ or oversize_
     std::vector<std::uint32_t> member_index_; // in members_
-    std::vector<cell_range> ranges_;          // cells while gridded
+    std::vector<cell_range> ranges_;          // cells in the main grid while gridded
     std::vector<std::uint32_t> stamps_;
     std::uint32_t stamp_ = 0;
-    std::size_t gridded_ = 0; // items in the built grid
-    std::size_t stale_ = 0;   // built entries of items removed or refiled since
-    aabb extent_{};           // union of the gridded items' bounds at the last build
-    bool any_gridded_ = false;
-    std::vector<std::uint64_t> scratch_; // (bucket << 32 | item) while building
+    std::size_t gridded_ = 0;                 // items in the built grid
+    std::size_t stale_ = 0;                   // built entries of items removed or refiled since
+    std::vector<std::uint64_t> scratch_;      // (bucket << 32 | item) while building
+    std::vector<std::uint32_t> gridded_list_; // while building the main grid
 };
 
 // ---- templates ---------------------------------------------------------------------------------------------------
@@ -93,20 +108,17 @@ void broad_phase::visit_list(const std::vector<std::uint32_t>& list, F& visit) {
 }
 
 template <class F>
-void broad_phase::visit_bucket(std::uint32_t bucket, F& visit) {
-    for (std::uint32_t i = bucket_start_[bucket]; i < bucket_start_[bucket + 1]; ++i) {
-        const std::uint32_t item = items_[i];
+void broad_phase::visit_bucket(const cell_grid& grid, std::uint32_t bucket, F& visit) {
+    for (std::uint32_t i = grid.start[bucket]; i < grid.start[bucket + 1]; ++i) {
+        const std::uint32_t item = grid.items[i];
         if (where_[item] != place::none && first_visit(item)) visit(item);
     }
 }
 
 template <class F>
-void broad_phase::query_box(const aabb& box, F&& visit) {
-    new_query();
-    visit_list(oversize_, visit);
-    visit_list(recent_, visit);
-    if (!any_gridded_ || !box.overlaps(extent_)) return;
-    const aabb clipped{vec3::max(box.lo, extent_.lo), vec3::min(box.hi, extent_.hi)};
+void broad_phase::box_in(const cell_grid& grid, const aabb& box, F& visit) {
+    if (!grid.any || !box.overlaps(grid.extent)) return;
+    const aabb clipped{vec3::max(box.lo, grid.extent.lo), vec3::min(box.hi, grid.extent.hi)};
     const cell_range r = range_of(clipped);
     if (r.oversize) {
         visit_list(members_, visit);
@@ -114,22 +126,25 @@ void broad_phase::query_box(const aabb& box, F&& visit) {
     }
     for (std::int32_t x = r.lo[0]; x <= r.hi[0]; ++x)
         for (std::int32_t y = r.lo[1]; y <= r.hi[1]; ++y)
-            for (std::int32_t z = r.lo[2]; z <= r.hi[2]; ++z) visit_bucket(bucket_of(x, y, z), visit);
+            for (std::int32_t z = r.lo[2]; z <= r.hi[2]; ++z) visit_bucket(grid, bucket_of(grid, x, y, z), visit);
 }
 
 template <class F>
-void broad_phase::query_ray(vec3 origin, vec3 direction, float max_distance, float inflate, F&& visit) {
+void broad_phase::query_box(const aabb& box, F&& visit) {
     new_query();
-    float limit = max_distance;
-    auto narrowing = [&](std::uint32_t item) {
-        const float l = visit(item);
-        limit = l < limit ? l : limit;
-    };
-    visit_list(oversize_, narrowing);
-    visit_list(recent_, narrowing);
-    if (!any_gridded_) return;
+    visit_list(oversize_, visit);
+    if (recent_built_)
+        box_in(recent_cells_, box, visit);
+    else
+        visit_list(recent_, visit);
+    box_in(main_, box, visit);
+}
+
+template <class F>
+void broad_phase::ray_in(const cell_grid& grid, vec3 origin, vec3 direction, float& limit, float inflate, F& visit) {
+    if (!grid.any) return;
     // Clip the walk to the grid's extent (grown by the inflation).
-    const aabb ext = extent_.expanded(inflate);
+    const aabb ext = grid.extent.expanded(inflate);
     float t0 = 0, t1 = limit;
     for (std::size_t i = 0; i < 3; ++i) {
         if (direction[i] == 0) {
@@ -167,7 +182,7 @@ void broad_phase::query_ray(vec3 origin, vec3 direction, float max_distance, flo
         }
     }
     if (steps > max_ray_cells || widen > 3) {
-        visit_list(members_, narrowing);
+        visit_list(members_, visit);
         return;
     }
     float t_cell = t0; // where the walk entered the current cell
@@ -175,12 +190,28 @@ void broad_phase::query_ray(vec3 origin, vec3 direction, float max_distance, flo
         for (std::int32_t dx = -widen; dx <= widen; ++dx)
             for (std::int32_t dy = -widen; dy <= widen; ++dy)
                 for (std::int32_t dz = -widen; dz <= widen; ++dz)
-                    visit_bucket(bucket_of(cell[0] + dx, cell[1] + dy, cell[2] + dz), narrowing);
+                    visit_bucket(grid, bucket_of(grid, cell[0] + dx, cell[1] + dy, cell[2] + dz), visit);
         std::size_t axis = t_next[0] < t_next[1] ? (t_next[0] < t_next[2] ? 0 : 2) : (t_next[1] < t_next[2] ? 1 : 2);
         t_cell = t_next[axis];
         cell[axis] += step[axis];
         t_next[axis] += t_delta[axis];
     }
+}
+
+template <class F>
+void broad_phase::query_ray(vec3 origin, vec3 direction, float max_distance, float inflate, F&& visit) {
+    new_query();
+    float limit = max_distance;
+    auto narrowing = [&](std::uint32_t item) {
+        const float l = visit(item);
+        limit = l < limit ? l : limit;
+    };
+    visit_list(oversize_, narrowing);
+    if (recent_built_)
+        ray_in(recent_cells_, origin, direction, limit, inflate, narrowing);
+    else
+        visit_list(recent_, narrowing);
+    ray_in(main_, origin, direction, limit, inflate, narrowing);
 }
 
 } // namespace engine

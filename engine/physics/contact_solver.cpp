@@ -94,14 +94,13 @@ void contact_solver::solve(std::span<solver_body> bodies, float dt, const physic
                 apply(a, b, p.ra, p.rb, p.n * (jn - p.jn));
                 p.jn = jn;
 
+                // Both friction directions from one reading of the sliding velocity, applied together.
                 const float limit = p.friction * p.jn;
                 vr = relative_velocity(a, b, p.ra, p.rb);
                 const float jt1 = std::clamp(p.jt1 - vec3::dot(vr, p.t1) * p.mass_t1, -limit, limit);
-                apply(a, b, p.ra, p.rb, p.t1 * (jt1 - p.jt1));
-                p.jt1 = jt1;
-                vr = relative_velocity(a, b, p.ra, p.rb);
                 const float jt2 = std::clamp(p.jt2 - vec3::dot(vr, p.t2) * p.mass_t2, -limit, limit);
-                apply(a, b, p.ra, p.rb, p.t2 * (jt2 - p.jt2));
+                apply(a, b, p.ra, p.rb, p.t1 * (jt1 - p.jt1) + p.t2 * (jt2 - p.jt2));
+                p.jt1 = jt1;
                 p.jt2 = jt2;
             }
         }

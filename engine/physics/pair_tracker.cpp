@@ -24,9 +24,11 @@ pair_tracker::tracked pair_tracker::track(const step_pair& p) {
 }
 
 void pair_tracker::finish_step() {
-    std::sort(current_.begin(), current_.end(), [](const step_pair& a, const step_pair& b) {
+    const auto order = [](const step_pair& a, const step_pair& b) {
         return less(a.lo, a.hi, a.trigger, b.lo, b.hi, b.trigger);
-    });
+    };
+    // Pairs kept at rest arrive in order step after step: no sort then.
+    if (!std::is_sorted(current_.begin(), current_.end(), order)) std::sort(current_.begin(), current_.end(), order);
     // A pair seen twice in one step (it should not be) counts once.
     current_.erase(std::unique(current_.begin(), current_.end(),
                                [](const step_pair& a, const step_pair& b) {
@@ -66,8 +68,10 @@ void pair_tracker::finish_step() {
             transitions_.push_back({pair_phase::enter, p});
         } else {
             const step_pair& p = current_[j++];
-            ++i;
-            next_.push_back(track(p));
+            // The same colliders: their handles stay; a body may have changed.
+            tracked& t = next_.emplace_back(pairs_[i++]);
+            if (t.b_lo.get() != p.b_lo) t.b_lo = handle<rigid_body>(p.b_lo);
+            if (t.b_hi.get() != p.b_hi) t.b_hi = handle<rigid_body>(p.b_hi);
             transitions_.push_back({pair_phase::stay, p});
         }
     }

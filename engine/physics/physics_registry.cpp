@@ -9,9 +9,10 @@
 namespace engine {
 
 physics_registry::~physics_registry() {
+    // Followed transforms are still in memory, objects destroyed this frame included: their colliders and bodies
+    // unfile (and unfollow) in their destruction step, before the memory goes.
     for (follow_entry& f : follows_)
-        if (f.users > 0)
-            if (transform* t = f.alive.get()) t->unfollow();
+        if (f.users > 0) f.followed->unfollow();
 }
 
 namespace {
@@ -42,7 +43,7 @@ std::uint32_t physics_registry::follow(transform& t) {
     std::uint32_t f = t.followed() ? t.follow_tag() : no_slot;
     if (f == no_slot || f >= follows_.size() || follows_[f].followed != &t || follows_[f].users == 0) {
         f = take_slot(free_follows_, follows_);
-        follows_[f] = follow_entry{&t, handle<transform>(&t), 0, no_slot, -1};
+        follows_[f] = follow_entry{&t, 0, no_slot, -1};
         t.follow(journal_, f);
     }
     ++follows_[f].users;
@@ -103,6 +104,7 @@ void physics_registry::unfile(collider& c) {
     unfollow(e.follow);
     if (e.grid == grid_kind::resting) resting_.remove(slot);
     if (e.grid == grid_kind::moving) moving_.remove(slot);
+    triggers_.remove(slot);
     const std::uint32_t version = e.version;
     e = collider_entry{};
     e.version = version + 1;
@@ -375,6 +377,10 @@ void physics_registry::regrid(std::uint32_t slot) {
     }
     if (target == grid_kind::resting) resting_.update(slot, boxes_[slot]);
     if (target == grid_kind::moving) moving_.update(slot, boxes_[slot]);
+    if (target != grid_kind::none && e.trigger)
+        triggers_.update(slot, boxes_[slot]);
+    else
+        triggers_.remove(slot);
     if (target == grid_kind::resting && e.body >= 0) unsettle(slot);
 }
 
@@ -440,16 +446,15 @@ void physics_registry::refresh_filing() {
 
 void physics_registry::maintain_grids() {
     resting_.maintain(boxes_);
-    moving_.maintain(boxes_);
+    moving_.maintain(boxes_, true);
+    triggers_.maintain(boxes_, true);
 }
 
 void physics_registry::set_cell_size(float metres) {
     const float before = resting_.cell_size();
-    resting_.set_cell_size(metres);
-    moving_.set_cell_size(metres);
+    for (broad_phase* g : {&resting_, &moving_, &triggers_}) g->set_cell_size(metres);
     if (resting_.cell_size() == before) return;
-    resting_.rebuild(boxes_);
-    moving_.rebuild(boxes_);
+    for (broad_phase* g : {&resting_, &moving_, &triggers_}) g->rebuild(boxes_);
 }
 
 } // namespace engine

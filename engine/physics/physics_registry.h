@@ -7,8 +7,9 @@
 // refresh() re-places only the colliders whose transforms (or layers) changed since the last one. Colliders are
 // kept in two grids: `resting` for static colliders and those of sleeping bodies, `moving` for those of awake and
 // kinematic bodies; a body's colliders change grid when it falls asleep or wakes. Switching a collider or body on or
-// off wakes the sleeping bodies touching its bounds, at the next refresh. A body's activity changes (sleep, wake)
-// are applied at fixed points (refresh and apply_activity), never while the grids are being walked.
+// off wakes the sleeping bodies touching its bounds, at the next refresh. Trigger colliders are also kept in a third
+// grid of their own, so that solid colliders look for trigger pairs among triggers only. A body's activity changes
+// (sleep, wake) are applied at fixed points (refresh and apply_activity), never while the grids are being walked.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -28,6 +29,34 @@ class transform;
 inline constexpr std::uint32_t no_slot = 0xffffffffu;
 
 enum class grid_kind : std::uint8_t { none, resting, moving };
+
+// Two grids queried as one broad phase (each collider is in one of them).
+class collider_grids {
+public:
+    collider_grids(broad_phase& first, broad_phase& second) : first_(&first), second_(&second) {}
+    // Calls visit(slot) for every collider that may overlap the box.
+    template <class F>
+    void query_box(const aabb& box, F&& visit) {
+        first_->query_box(box, visit);
+        second_->query_box(box, visit);
+    }
+    // Walks both along the ray (see broad_phase::query_ray); visit narrows the distance.
+    template <class F>
+    void query_ray(vec3 origin, vec3 direction, float max_distance, float inflate, F&& visit) {
+        float limit = max_distance;
+        auto narrowing = [&](std::uint32_t slot) -> float {
+            const float l = visit(slot);
+            limit = l < limit ? l : limit;
+            return limit;
+        };
+        first_->query_ray(origin, direction, limit, inflate, narrowing);
+        if (second_->size() > 0) second_->query_ray(origin, direction, limit, inflate, narrowing);
+    }
+
+private:
+    broad_phase* first_;
+    broad_phase* second_;
+};
 
 struct collider_entry {
     handle<collider> ref;
@@ -104,12 +133,10 @@ public:
     void settle(std::span<const std::uint32_t> slots);
     broad_phase& resting() { return resting_; }
     broad_phase& moving() { return moving_; }
-    // Calls visit(slot) for every collider that may overlap the box, in both grids.
-    template <class F>
-    void query_box(const aabb& box, F&& visit);
-    // Walks both grids along the ray (see broad_phase::query_ray); visit narrows the distance.
-    template <class F>
-    void query_ray(vec3 origin, vec3 direction, float max_distance, float inflate, F&& visit);
+    // Every trigger collider again (they are in resting or moving as well), for the pairs of solid colliders.
+    broad_phase& triggers() { return triggers_; }
+    // The resting and moving grids as one, for queries over every collider.
+    collider_grids grid() { return collider_grids(resting_, moving_); }
     std::uint64_t world_serial() const { return world_serial_; }
     std::size_t collider_count() const { return colliders_.size() - free_colliders_.size(); }
     std::size_t body_count() const { return bodies_.size() - free_bodies_.size(); }
@@ -121,7 +148,6 @@ public:
 private:
     struct follow_entry {
         transform* followed = nullptr;
-        handle<transform> alive; // for the teardown, when the physics may outlive objects
         std::uint32_t users = 0;
         std::uint32_t first_collider = no_slot;
         std::int32_t body = -1;
@@ -175,26 +201,7 @@ private:
     std::vector<collider*> subtree_scratch_;
     broad_phase resting_;
     broad_phase moving_;
+    broad_phase triggers_;
 };
-
-// ---- templates ---------------------------------------------------------------------------------------------------
-
-template <class F>
-void physics_registry::query_box(const aabb& box, F&& visit) {
-    resting_.query_box(box, visit);
-    moving_.query_box(box, visit);
-}
-
-template <class F>
-void physics_registry::query_ray(vec3 origin, vec3 direction, float max_distance, float inflate, F&& visit) {
-    float limit = max_distance;
-    auto narrowing = [&](std::uint32_t slot) -> float {
-        const float l = visit(slot);
-        limit = l < limit ? l : limit;
-        return limit;
-    };
-    resting_.query_ray(origin, direction, limit, inflate, narrowing);
-    moving_.query_ray(origin, direction, limit, inflate, narrowing);
-}
 
 } // namespace engine

@@ -22,8 +22,10 @@
 //
 // Queries see the colliders as placed at the last sync: each physics step (bodies as they end it), the first query of
 // a frame without one, a collider's own changes (filing, shape values), and sync_transforms(). Move a transform and
-// query again in the same frame: call sync_transforms() in between. Casts never report a collider that contains their
-// origin (for sphere casts: that overlaps the start sphere). Distances in metres; max_distance may be infinite.
+// query again in the same frame: call sync_transforms() in between. A sync re-places only the colliders whose
+// transforms (or layers) changed since the one before; static colliders are placed once. Casts never report a collider
+// that contains their origin (for sphere casts: that overlaps the start sphere). Distances in metres; max_distance may
+// be infinite.
 #include <cstdint>
 #include <limits>
 #include <vector>

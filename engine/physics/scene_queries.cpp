@@ -41,10 +41,11 @@ bool scene_queries::cast(vec3 origin, float radius, vec3 direction, float max_di
     bool found = false;
     float best = max_distance;
     std::uint64_t best_serial = 0;
-    registry_->query_ray(origin, direction, max_distance, radius, [&](std::uint32_t slot) -> float {
+    registry_->grid().query_ray(origin, direction, max_distance, radius, [&](std::uint32_t slot) -> float {
+        // The bounds first: most candidates end there, before their (larger) entry is read.
+        if (!ray_aabb(boxes[slot].expanded(radius), origin, inv, best)) return best;
         const collider_entry& e = entries[slot];
         if (!passes(e, slot, filter)) return best;
-        if (!ray_aabb(boxes[slot].expanded(radius), origin, inv, best)) return best;
         cast_result r;
         if (!sphere_cast_shape(e.shape, origin, radius, direction, best, r)) return best;
         if (found && (r.distance > best || (r.distance == best && e.serial > best_serial))) return best;
@@ -65,10 +66,10 @@ void scene_queries::cast_all(vec3 origin, float radius, vec3 direction, float ma
     const auto& entries = registry_->colliders();
     const auto& boxes = registry_->boxes();
     sorted_.clear();
-    registry_->query_ray(origin, direction, max_distance, radius, [&](std::uint32_t slot) -> float {
+    registry_->grid().query_ray(origin, direction, max_distance, radius, [&](std::uint32_t slot) -> float {
+        if (!ray_aabb(boxes[slot].expanded(radius), origin, inv, max_distance)) return max_distance;
         const collider_entry& e = entries[slot];
         if (!passes(e, slot, filter)) return max_distance;
-        if (!ray_aabb(boxes[slot].expanded(radius), origin, inv, max_distance)) return max_distance;
         cast_result r;
         if (!sphere_cast_shape(e.shape, origin, radius, direction, max_distance, r)) return max_distance;
         if (collider* c = e.ref.get()) sorted_.push_back({make_hit(e, *c, r.point, r.normal, r.distance), e.serial});
@@ -88,7 +89,7 @@ void scene_queries::overlap(vec3 centre, float radius, query_filter filter, std:
     const aabb box{centre - vec3{radius, radius, radius}, centre + vec3{radius, radius, radius}};
     found_.clear();
     any = false;
-    registry_->query_box(box, [&](std::uint32_t slot) {
+    registry_->grid().query_box(box, [&](std::uint32_t slot) {
         if (first_only && any) return;
         const collider_entry& e = entries[slot];
         if (!passes(e, slot, filter) || !boxes[slot].overlaps(box)) return;

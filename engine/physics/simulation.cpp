@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/core/transform.h"
 #include "engine/math/scalar.h"
@@ -61,9 +62,12 @@ void simulation::step(physics_registry& registry, pair_tracker& pairs, const phy
                       const layer_matrix& layers, float dt) {
     registry.refresh();
     const auto& bodies = registry.bodies();
+    // By body slot, as the solver (and its hooks) take them; only the bodies met this step are filled in, the others
+    // stay as made (no mass: the solver holds them still), so that a step costs what it meets.
     state_index_.resize(bodies.size(), -1);
-    states_.clear();
-    solver_bodies_.clear();
+    states_.resize(bodies.size());
+    solver_bodies_.resize(bodies.size());
+    stepping_.clear();
     fastest_ = 0;
     // Index loop: preparing a body may wake it, which only queues the change.
     const auto active = registry.active_bodies();
@@ -73,6 +77,7 @@ void simulation::step(physics_registry& registry, pair_tracker& pairs, const phy
     registry.maintain_grids();
     mark_lookers(registry);
     const std::size_t unsettled = registry.unsettled().size();
+    manifolds_.swap(last_manifolds_);
     manifolds_.clear();
     constraint_of_.clear();
     contact_pairs_.clear();
@@ -96,7 +101,11 @@ void simulation::step(physics_registry& registry, pair_tracker& pairs, const phy
     detect_triggers(registry, pairs, layers);
     remember_pairs(registry);
     registry.settle(registry.unsettled().first(unsettled));
-    for (const body_state& st : states_) state_index_[st.slot] = -1;
+    for (std::uint32_t slot : stepping_) {
+        state_index_[slot] = -1;
+        states_[slot] = body_state{};
+        solver_bodies_[slot] = solver_body{};
+    }
 }
 
 int simulation::state_of(physics_registry& registry, std::int32_t body, const physics_settings& settings, float dt) {
@@ -111,9 +120,10 @@ void simulation::prepare_body(physics_registry& registry, std::uint32_t slot, co
     const body_entry& be = registry.bodies()[slot];
     rigid_body* rb = be.filed ? be.ref.get() : nullptr;
     if (rb == nullptr) return;
-    state_index_[slot] = static_cast<std::int32_t>(states_.size());
-    body_state& st = states_.emplace_back();
-    solver_body& sb = solver_bodies_.emplace_back();
+    state_index_[slot] = static_cast<std::int32_t>(slot);
+    stepping_.push_back(slot);
+    body_state& st = states_[slot];
+    solver_body& sb = solver_bodies_[slot];
     st.body = rb;
     st.slot = slot;
     const engine::transform& t = rb->transform();
@@ -196,15 +206,16 @@ void simulation::mark_lookers(physics_registry& registry) {
         looker_stamp_[slot] = stamp_;
         lookers_.push_back(slot);
     };
-    for (const body_state& st : states_)
-        for (std::uint32_t s = registry.bodies()[st.slot].first_collider; s != no_slot; s = entries[s].next_in_body)
+    for (std::uint32_t slot : stepping_)
+        for (std::uint32_t s = registry.bodies()[slot].first_collider; s != no_slot; s = entries[s].next_in_body)
             mark(s);
     for (std::uint32_t slot : registry.unsettled()) mark(slot);
 }
 
 void simulation::place_moved(physics_registry& registry) {
     const auto& entries = registry.colliders();
-    for (const body_state& st : states_) {
+    for (std::uint32_t slot : stepping_) {
+        const body_state& st = states_[slot];
         if (!st.moved) continue;
         for (std::uint32_t s = registry.bodies()[st.slot].first_collider; s != no_slot; s = entries[s].next_in_body) {
             const collider_entry& e = entries[s];
@@ -243,7 +254,7 @@ void simulation::detect_contacts(physics_registry& registry, const physics_setti
         const float own = solver_bodies_[static_cast<std::size_t>(sa)].v.length() * dt;
         // Room for this body's move and the fastest other's.
         const aabb reach = boxes[a].expanded(settings.contact_offset + own + fastest_ * dt);
-        registry.query_box(reach, [&](std::uint32_t b) {
+        registry.grid().query_box(reach, [&](std::uint32_t b) {
             if (b == a || usable[b] == 0) return;
             const collider_entry& eb = entries[b];
             if (eb.trigger || eb.body == ea.body) return;
@@ -352,7 +363,7 @@ void simulation::keep_resting_contacts(physics_registry& registry) {
             if (st >= 0 && states_[static_cast<std::size_t>(st)].dynamic && states_[static_cast<std::size_t>(st)].awake)
                 solve = true;
         }
-        add_contact(registry, k.a, k.b, k.m, solve);
+        add_contact(registry, k.a, k.b, last_manifolds_[static_cast<std::size_t>(k.contact)], solve);
     }
 }
 
@@ -363,7 +374,7 @@ void simulation::detect_triggers(physics_registry& registry, pair_tracker& pairs
     for (std::uint32_t a : lookers_) {
         const collider_entry& ea = entries[a];
         if (!ea.filed || ea.body < 0 || usable[a] == 0 || ea.ref.get() == nullptr) continue;
-        registry.query_box(boxes[a], [&](std::uint32_t b) {
+        auto visit = [&](std::uint32_t b) {
             if (b == a || usable[b] == 0) return;
             const collider_entry& eb = entries[b];
             if (!ea.trigger && !eb.trigger) return;
@@ -376,7 +387,12 @@ void simulation::detect_triggers(physics_registry& registry, pair_tracker& pairs
             pairs.add(make_pair(registry, a, b, true));
             trigger_slots_.push_back(a);
             trigger_slots_.push_back(b);
-        });
+        };
+        // A solid collider pairs with triggers only.
+        if (ea.trigger)
+            registry.grid().query_box(boxes[a], visit);
+        else
+            registry.triggers().query_box(boxes[a], visit);
     }
     for (const kept_pair& k : kept_) {
         if (!k.trigger || !unchanged(registry, k)) continue;
@@ -391,17 +407,27 @@ void simulation::remember_pairs(physics_registry& registry) {
     next_kept_.clear();
     for (std::size_t i = 0; i < contact_pairs_.size(); ++i) {
         const std::uint32_t a = contact_slots_[2 * i], b = contact_slots_[2 * i + 1];
-        next_kept_.push_back({a, b, entries[a].version, entries[b].version, false, manifolds_[i]});
+        next_kept_.push_back({a, b, entries[a].version, entries[b].version, false, static_cast<int>(i)});
     }
     for (std::size_t i = 0; i + 1 < trigger_slots_.size(); i += 2) {
         const std::uint32_t a = trigger_slots_[i], b = trigger_slots_[i + 1];
-        next_kept_.push_back({a, b, entries[a].version, entries[b].version, true, manifold{}});
+        next_kept_.push_back({a, b, entries[a].version, entries[b].version, true, -1});
     }
+    // In the pair tracker's order, so that the pairs kept at rest need no sorting there, step after step.
+    const auto order = [&](const kept_pair& x, const kept_pair& y) {
+        const auto key = [&](const kept_pair& k) {
+            const std::uint64_t sa = entries[k.a].serial, sb = entries[k.b].serial;
+            return std::tuple(std::min(sa, sb), std::max(sa, sb), k.trigger);
+        };
+        return key(x) < key(y);
+    };
+    if (!std::is_sorted(next_kept_.begin(), next_kept_.end(), order))
+        std::sort(next_kept_.begin(), next_kept_.end(), order);
     kept_.swap(next_kept_);
 }
 
 void simulation::finish_bodies(physics_registry& registry, const physics_settings& settings, float dt) {
-    for (std::size_t i = 0; i < states_.size(); ++i) {
+    for (std::uint32_t i : stepping_) {
         body_state& st = states_[i];
         rigid_body* rb = st.body;
         const solver_body& sb = solver_bodies_[i];

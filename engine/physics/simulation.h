@@ -54,7 +54,7 @@ private:
         std::uint32_t a, b; // collider slots, as detected (a's body looked)
         std::uint32_t version_a, version_b;
         bool trigger;
-        manifold m; // contacts
+        int contact; // contacts: index of its points in last_manifolds_
     };
     int state_of(physics_registry& registry, std::int32_t body, const physics_settings& settings, float dt);
     void prepare_body(physics_registry& registry, std::uint32_t slot, const physics_settings& settings, float dt);
@@ -75,13 +75,16 @@ private:
     vec3 velocity_of(int body) const;
     void wake_state(std::size_t i);
 
-    std::vector<body_state> states_;          // this step's bodies: awake and kinematic ones, then those met
-    std::vector<solver_body> solver_bodies_;  // same indices
-    std::vector<std::int32_t> state_index_;   // per body slot: index in states_, -1 when not met this step
+    // Per body slot; filled in for this step's bodies only: awake and kinematic ones, then those met.
+    std::vector<body_state> states_;
+    std::vector<solver_body> solver_bodies_;
+    std::vector<std::int32_t> state_index_;   // the slot once filled in this step, else -1
+    std::vector<std::uint32_t> stepping_;     // the slots filled in, in order
     std::vector<std::uint32_t> lookers_;      // collider slots that look for pairs this step
     std::vector<std::uint32_t> looker_stamp_; // per collider slot: stamp_ when it looks this step
     std::uint32_t stamp_ = 0;
     std::vector<manifold> manifolds_;
+    std::vector<manifold> last_manifolds_;     // the step before's, for the kept pairs
     std::vector<int> constraint_of_;           // per manifold: solver constraint, -1 when not solved
     std::vector<step_pair> contact_pairs_;     // candidates of this step, one per manifold
     std::vector<std::uint32_t> contact_slots_; // per manifold: the collider slots (a, b) as pairs

@@ -10,9 +10,11 @@
 #include "engine/app/network_reachability.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui_text.h"
 #include "fp_play_fixture.h"
 #include "missions/LevelColliderScript.h"
+#include "missions/LevelManager.h"
 #include "missions/TimeUpScript.h"
 #include "shell/store_keys.h"
 
@@ -101,6 +103,34 @@ TEST_F(first_person_level, the_jeep_mode_sends_no_level_events) {
     EXPECT_EQ(sent_with("_Lvl_"), 0);
     EXPECT_TRUE(shown("Level_Complete_Pannel"));
     EXPECT_FALSE(shown("Level_Failed_Pannel")) << "a level ends once";
+}
+
+TEST_F(first_person_level, the_coin_reward_counts_the_time_from_the_level_start) {
+    play(jeep_mode, 0);
+    seconds(200);
+    ui().SuccessPannel();
+    host.frame();
+    EXPECT_EQ(PlayerPrefsHandler::Coins(), 250) << "a slow level: the panel's clock ran since the level started";
+}
+
+TEST_F(first_person_level, the_camera_switches_reach_the_control_sets_and_the_player_camera) {
+    play(jeep_mode, 0);
+    const UiManager::ControlsData& jeep = ui().Controls.front();
+    ASSERT_TRUE(jeep.CameraObject->active_self()) << "the jeep level set its camera and controls up";
+    ui().NoCameras();
+    EXPECT_FALSE(jeep.CameraObject->active_self());
+    EXPECT_FALSE(jeep.CanvasObject->active_self());
+
+    engine::log_capture log;
+    ui().SetCameraOff(false);
+    EXPECT_TRUE(log.contains("no main camera")) << "until the player glue registers it";
+    engine::camera* cam =
+        host.world().find("Player_Rifle")->find_child("PlayerCamera")->get_component<engine::camera>();
+    game().MainCamera = cam;
+    level_object(jeep_mode, 0)->get_component<LevelManager>()->SetNocameras(false);
+    EXPECT_FALSE(cam->enabled());
+    ui().SetCameraOff(true);
+    EXPECT_TRUE(cam->enabled());
 }
 
 TEST_F(first_person_level, a_level_that_ended_ignores_later_ends) {

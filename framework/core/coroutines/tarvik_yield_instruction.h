@@ -1,6 +1,6 @@
 #pragma once
 // A custom wait: a routine waits on it with `co_await engine::wait_for{wait};` and the engine asks its advance
-// step (keep_waiting) once per frame, from the frame after the wait began.
+// step (keep_waiting) at once, then once per frame from the next frame on.
 //
 // Advance step: a stopped wait is reset (paused and stopped cleared; executing stays set) and ends. The first
 // advance sets executing and raises the started hook and callbacks. While paused, or while Update answers true,

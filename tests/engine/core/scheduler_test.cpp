@@ -121,6 +121,23 @@ TEST_F(delayed_calls, a_repeating_call_is_rescheduled_from_its_due_time_not_from
     EXPECT_EQ(std::count(c.seen.begin(), c.seen.end(), "ping"), 40);
 }
 
+TEST_F(delayed_calls, cancelled_calls_leave_the_queue_once_they_outnumber_the_live_ones) {
+    c.invoke("pong", 100.0f, 7);
+    for (int frame = 0; frame < 200; ++frame) {
+        for (int i = 0; i < 100; ++i) {
+            c.invoke("ping", 50.0f);
+            c.cancel_invoke("ping");
+        }
+        frames(1);
+    }
+    EXPECT_EQ(w.scheduler().pending_calls(), 1u);
+    EXPECT_LE(w.scheduler().queued_calls(), 64u) << "20,000 cancelled calls must not pile up until they are due";
+    EXPECT_TRUE(c.is_invoking("pong"));
+    EXPECT_FALSE(c.is_invoking("ping"));
+    frames(1000);
+    EXPECT_EQ(c.seen, (std::vector<std::string>{"pong7"}));
+}
+
 TEST_F(delayed_calls, unknown_method_or_wrong_argument_logs_and_goes_on) {
     engine::log_capture cap;
     c.invoke("nothing", 0);
@@ -294,6 +311,33 @@ TEST_F(routines, a_next_frame_wait_made_inside_a_frame_step_resumes_in_the_next_
     }
 }
 
+class place_keeper : public engine::component_of<place_keeper> {
+public:
+    routine every_frame(std::string name) {
+        for (;;) {
+            trail->push_back(name);
+            co_await engine::next_frame{};
+        }
+    }
+    routine every_quarter(std::string name) {
+        for (;;) {
+            trail->push_back(name);
+            co_await engine::wait_seconds{0.25};
+        }
+    }
+};
+
+TEST_F(routines, runs_resume_in_the_place_they_took_whatever_they_wait_on) {
+    auto& p = w.create_object("p").add_component<place_keeper>();
+    p.start_routine(p.every_frame("a"));
+    p.start_routine(p.every_quarter("b"));
+    p.start_routine(p.every_frame("c"));
+    t.clear();
+    frames(3);
+    EXPECT_EQ(t, (std::vector<std::string>{"a", "c", "a", "c", "a", "b", "c"}))
+        << "b, waiting longest, still resumes between a and c";
+}
+
 struct flag_wait : engine::custom_wait {
     bool keep_waiting() override {
         ++asked;
@@ -308,14 +352,19 @@ routine waits_for(flag_wait& f) {
     trail->push_back("open");
 }
 
-TEST_F(routines, custom_waits_are_asked_once_per_frame) {
+TEST_F(routines, custom_waits_are_asked_when_waited_on_then_once_per_frame) {
     flag_wait f;
     c.start_routine(waits_for(f));
+    EXPECT_EQ(f.asked, 1);
     frames(3);
-    EXPECT_EQ(f.asked, 3);
+    EXPECT_EQ(f.asked, 4);
     f.open = true;
     frames(1);
     EXPECT_EQ(t, (std::vector<std::string>{"open"}));
+
+    t.clear();
+    c.start_routine(waits_for(f));
+    EXPECT_EQ(t, (std::vector<std::string>{"open"})) << "a wait already over does not hold the routine a frame";
 }
 
 // Ends its own run in one of several ways, from inside a nested routine.

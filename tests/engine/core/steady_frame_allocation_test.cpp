@@ -53,6 +53,35 @@ public:
     long frames = 0;
 };
 
+// Every frame: look-ups by name, tag and type, delayed calls made and cancelled, a long wait started and
+// stopped, and a pooled object switched off or on.
+class seeker : public engine::component_of<seeker> {
+public:
+    void on_frame() override {
+        auto& w = engine::the_world();
+        found += w.find("gate") != nullptr;
+        found += w.find_with_tag("Finish") != nullptr;
+        found += w.find_object_of_type<ticking>() != nullptr;
+        found += object().get_component<seeker>() != nullptr;
+        for (int i = 0; i < 3; ++i) {
+            invoke("remind", 30.0f);
+            cancel_invoke("remind");
+        }
+        stop_routine(parked);
+        parked = start_routine(park());
+        if (pooled != nullptr) pooled->set_active(!pooled->active_self());
+    }
+    void remind() {}
+    engine::routine park() { co_await engine::wait_real_seconds{100.0}; }
+    const engine::call_table* calls() const override {
+        static const engine::call_table table{nullptr, {engine::bind_call("remind", &seeker::remind)}};
+        return &table;
+    }
+    engine::scene_object* pooled = nullptr;
+    engine::routine_handle parked;
+    long found = 0;
+};
+
 struct counter : engine::component_of<counter> {
     void on_trigger_enter(engine::collider&) override { ++enters; }
     void on_trigger_exit(engine::collider&) override { ++exits; }
@@ -72,6 +101,11 @@ TEST(steady_frames, allocate_nothing_once_warm) {
     gate.add_component<engine::box_collider>().set_trigger(true);
     gate.add_component<counter>();
     gate.transform().set_position({0, 1, 0});
+    gate.set_tag("Finish");
+    auto& pooled = w.create_object("pooled");
+    pooled.add_component<ticking>();
+    auto& looking = w.create_object("seeker").add_component<seeker>();
+    looking.pooled = &pooled;
     for (int i = 0; i < 200; ++i) {
         auto& o = w.create_object("object");
         o.add_component<ticking>();
@@ -87,6 +121,7 @@ TEST(steady_frames, allocate_nothing_once_warm) {
     w.run_frames(120, 1.0f / 60.0f);
     counting = false;
     EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(looking.found, 4 * (300 + 120));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 #include "physics_fixture.h"
 
@@ -360,6 +361,23 @@ TEST_F(simulation, owned_physics_goes_with_its_world) {
     pw.settings().gravity = {0, -1, 0};
     EXPECT_EQ(engine::physics_world::current(), &pw);
     EXPECT_EQ(pw.gravity(), (vec3{0, -1, 0}));
+}
+
+TEST(physics_lifetime, a_physics_world_gone_before_its_objects_leaves_their_transforms_safe) {
+    engine::world w;
+    auto pw = std::make_unique<engine::physics_world>(w);
+    auto& kept = w.create_object("kept");
+    kept.add_component<engine::box_collider>(vec3{1, 1, 1});
+    auto& dying = w.create_object("dying");
+    dying.add_component<engine::sphere_collider>(0.5f);
+    dying.add_component<engine::rigid_body>();
+    w.step(0.02f);
+    dying.transform().set_position({0, 5, 0}); // noted for the next placement
+    w.destroy(dying);                          // still in memory until the end of the frame
+    pw.reset();
+    kept.transform().set_position({1, 2, 3}); // nothing follows it any more
+    w.step(0.02f);
+    EXPECT_EQ(engine::physics_world::current(), nullptr);
 }
 
 } // namespace

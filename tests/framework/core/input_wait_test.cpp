@@ -26,6 +26,13 @@ engine::routine Await(TarvikYieldInstruction* wait, std::optional<std::uint64_t>
     *ended = engine::time().frame;
 }
 
+// Waits a frame, then on the wait: the wait is made inside the routine phase of the next frame.
+engine::routine AwaitNextFrame(TarvikYieldInstruction* wait, std::optional<std::uint64_t>* ended) {
+    co_await engine::next_frame{};
+    co_await engine::wait_for{*wait};
+    *ended = engine::time().frame;
+}
+
 class InputWaitTest : public FrameworkFixture {
 protected:
     void Start(TarvikYieldInstruction& wait) { owner.start_routine(Await(&wait, &ended)); }
@@ -47,6 +54,13 @@ TEST_F(InputWaitTest, a_input_pressed_ends_in_the_frame_the_touch_button_goes_do
     Frames(3);
     EXPECT_FALSE(ended);
     touch.press("Fire");
+    EXPECT_TRUE(EndsInNextFrame());
+}
+
+TEST_F(InputWaitTest, key_code_pressed_yielded_in_the_frame_the_key_goes_down_sees_that_press) {
+    TarvikFPSRuntime::WaitForKeyCode wait(engine::key_code::g, InputEvent::Pressed);
+    owner.start_routine(AwaitNextFrame(&wait, &ended));
+    keys.press(engine::key_code::g);
     EXPECT_TRUE(EndsInNextFrame());
 }
 

@@ -67,8 +67,9 @@ TEST_F(YieldInstructionTest, pause_and_terminate_before_the_first_advance_do_not
 
 TEST_F(YieldInstructionTest, a_paused_wait_goes_on_without_asking_update_until_resumed) {
     owner.start_routine(WaitOn(&wait, &lines, 1));
+    EXPECT_EQ(take(), (Lines{"started", "started cb", "update"})) << "first asked when yielded";
     Frames(1);
-    EXPECT_EQ(take(), (Lines{"started", "started cb", "update"}));
+    EXPECT_EQ(take(), (Lines{"update"}));
     wait.Pause();
     wait.Pause();
     EXPECT_EQ(take(), (Lines{"paused", "paused cb"})) << "a second pause does nothing";
@@ -93,14 +94,13 @@ TEST_F(YieldInstructionTest, a_terminated_wait_ends_at_its_next_advance_without_
 
 TEST_F(YieldInstructionTest, a_done_wait_ends_at_once_when_waited_on_again_then_waits_anew_without_starting) {
     wait.hold = false;
-    owner.start_routine(WaitOn(&wait, &lines, 3));
-    Frames(1);
-    EXPECT_EQ(take(), (Lines{"started", "started cb", "update", "done", "done cb", "waited"}));
-    Frames(1);
-    EXPECT_EQ(take(), (Lines{"waited"})) << "the stopped wait is reset and ends without any hook";
+    owner.start_routine(WaitOn(&wait, &lines, 2));
+    EXPECT_EQ(take(), (Lines{"started", "started cb", "update", "done", "done cb", "waited", "waited"}))
+        << "yielded again, the stopped wait is reset and ends at once without any hook";
     wait.hold = true;
+    owner.start_routine(WaitOn(&wait, &lines, 1));
     Frames(2);
-    EXPECT_EQ(take(), (Lines{"update", "update"})) << "no started hook: still executing";
+    EXPECT_EQ(take(), (Lines{"update", "update", "update"})) << "no started hook: still executing";
     wait.hold = false;
     Frames(1);
     EXPECT_EQ(take(), (Lines{"update", "done", "done cb", "waited"}));
@@ -115,7 +115,7 @@ TEST_F(YieldInstructionTest, reset_terminates_and_empties_every_callback_list) {
     Frames(1);
     wait.hold = false;
     Frames(1);
-    EXPECT_EQ(take(), (Lines{"waited", "update", "done", "waited"})) << "hooks stay, callbacks are gone";
+    EXPECT_EQ(take(), (Lines{"waited", "update", "update", "done", "waited"})) << "hooks stay, callbacks are gone";
 }
 
 TEST_F(YieldInstructionTest, a_removed_callback_is_not_raised) {

@@ -1,0 +1,111 @@
+// The runner through the first-person game: from the splash by clicks into a hunting level, a hunting level
+// left alone until its time is up, and the jeep mode of the play scene driven by the built-in player.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/game_run.h"
+#include "app/input_script.h"
+#include "engine/store/file_store.h"
+#include "support/test_folder.h"
+
+namespace {
+
+struct run_output {
+    int status;
+    std::string out, err;
+    bool has(const std::string& line) const { return out.find(line) != std::string::npos; }
+};
+
+class first_person_run : public ::testing::Test {
+protected:
+    run_output run(runner::run_options o, const std::string& script = {}) {
+        o.store = store_path();
+        auto parsed = runner::parse_script(script);
+        EXPECT_EQ(parsed.error, "");
+        std::ostringstream out, err;
+        const int status = runner::run_game(o, parsed.actions, out, err);
+        return {status, out.str(), err.str()};
+    }
+    std::string store_path() const { return (folder_.path() / "store.kv").string(); }
+    support::test_folder folder_{"first_person_run"};
+};
+
+const char* const road = "0.5 click AgreeButton\n"
+                         "9.5 click FirstPersonGameButton\n"
+                         "10.5 click EndTutorialButton\n"
+                         "10.6 click FreeCoinsOfferButton\n"
+                         "10.7 click WatchAdButton\n"
+                         "10.8 click CloseOfferButton\n"
+                         "11.0 click PlayButton\n"
+                         "11.5 click JungleForestButton\n"
+                         "12.0 click JungleLevel_0\n"
+                         "12.5 click GunPlayButton\n";
+
+TEST_F(first_person_run, from_the_splash_by_clicks_into_a_hunting_level_with_its_countdown_running) {
+    runner::run_options o;
+    o.fresh = true;
+    o.seconds = 30;
+    const auto r = run(o, road);
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* line :
+         {"scene MainMenuDunmoor", "scene MainMenu\n", "analytics Play_Button_Clicked", "store PP_CurrentMode=1",
+          "store 1PP_CurrentLevel=0", "store PP_CurrentPlayer=0", "scene GamePlay", "analytics Jungle_Lvl_1_Started",
+          "panel CountdownPanel on", "ads initialize", "ads load rewarded-high", "ads loaded rewarded-high"})
+        EXPECT_TRUE(r.has(line)) << line << "\n" << r.out;
+    EXPECT_TRUE(r.out.ends_with("result: running\n"));
+}
+
+TEST_F(first_person_run, the_level_the_clicks_chose_ends_when_its_time_is_up_without_input) {
+    runner::run_options o;
+    o.fresh = true;
+    o.seconds = 30;
+    ASSERT_EQ(run(o, road).status, 0);
+    runner::run_options again; // the same store: mode 1, level 0, gun 0
+    again.scene = "GamePlay";
+    again.seconds = 200;
+    const auto r = run(again);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.has("  120.000 panel Level_Failed_Pannel on")) << r.out;
+    EXPECT_TRUE(r.out.ends_with("result: time-up\n")) << r.out;
+}
+
+TEST_F(first_person_run, a_level_chosen_with_the_level_option_ends_when_its_time_is_up) {
+    runner::run_options o;
+    o.fresh = true;
+    o.scene = "GamePlay";
+    o.level = 2; // the beast hunt's third level: 165 s
+    o.seconds = 200;
+    const auto r = run(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.has("store 0PP_CurrentLevel=2"));
+    EXPECT_TRUE(r.has("panel TimeUpPanel on"));
+    EXPECT_TRUE(r.out.ends_with("result: time-up\n")) << r.out;
+}
+
+TEST_F(first_person_run, the_jeep_mode_of_the_play_scene_plays_to_success_and_advances_the_jeep_keys) {
+    {
+        // An earlier visit of the menu chose the jeep: the store holds first-person mode 2.
+        engine::file_store store(store_path());
+        store.delete_all();
+        store.set_int("PP_CurrentMode", 2);
+        ASSERT_TRUE(store.flush());
+    }
+    runner::run_options o;
+    o.scene = "GamePlay";
+    o.level = 0;
+    o.autoplay = true;
+    o.dump_store = true;
+    o.seconds = 120;
+    const auto r = run(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* line :
+         {"store 2PP_CurrentLevel=0", "vehicle Jeep_0", "vehicle Jeep_1", "panel Level_Complete_Pannel on",
+          "\nUnlockedLevels=100\n", "\nUnlocked_Levels_Car=2\n", "\nMode01LevelComplted=1\n"})
+        EXPECT_TRUE(r.has(line)) << line << "\n" << r.out;
+    EXPECT_TRUE(r.out.ends_with("result: success\n")) << r.out;
+}
+
+} // namespace

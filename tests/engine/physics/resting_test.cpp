@@ -1,0 +1,116 @@
+// Bodies at rest cost nothing until something touches them: switching far-away colliders on and off leaves them
+// asleep, their contacts are kept (and still reported) while they sleep, and a change next to them is seen.
+#include "physics_fixture.h"
+
+namespace physics_test {
+namespace {
+
+class resting : public physics_fixture {
+public:
+    // Two rows of three crates, the second row on top of the first.
+    std::vector<engine::rigid_body*> pile(vec3 at) {
+        std::vector<engine::rigid_body*> crates;
+        for (int row = 0; row < 2; ++row)
+            for (int i = 0; i < 3; ++i) {
+                const vec3 p = at + vec3{static_cast<float>(i) * 1.2f, 0.5f + static_cast<float>(row), 0};
+                crates.push_back(&body_on(box("crate", p), 5));
+            }
+        return crates;
+    }
+    static bool all_asleep(const std::vector<engine::rigid_body*>& bodies) {
+        for (const auto* b : bodies)
+            if (!b->is_sleeping()) return false;
+        return true;
+    }
+};
+
+TEST_F(resting, a_pooled_projectile_switched_on_and_off_leaves_a_sleeping_pile_asleep) {
+    ground();
+    const auto crates = pile({-10, 0, 0});
+    // The pool keeps its shell switched off between uses.
+    auto& shell = sphere("shell", {8, 3, 0}, 0.05f);
+    auto& shell_body = body_on(shell, 0.02f);
+    shell.object().set_active(false);
+    run(3.0);
+    ASSERT_TRUE(all_asleep(crates));
+    for (int shot = 0; shot < 5; ++shot) {
+        shell.object().transform().set_position({8, 3, static_cast<float>(shot)});
+        shell.object().set_active(true);
+        shell_body.set_velocity({0, 0, 20});
+        run(0.2);
+        EXPECT_FALSE(shell_body.is_sleeping()) << "the shell itself flies";
+        shell.object().set_active(false);
+        w.step(frame);
+        EXPECT_TRUE(all_asleep(crates)) << "shot " << shot;
+    }
+}
+
+TEST_F(resting, a_sleeping_pile_keeps_reporting_its_contacts_and_wakes_only_where_touched) {
+    ground();
+    const auto left = pile({-10, 0, 0});
+    const auto right = pile({10, 0, 0});
+    auto& rec = record(left.front()->object(), "crate");
+    run(3.0);
+    ASSERT_TRUE(all_asleep(left) && all_asleep(right));
+    const int stays = rec.stays;
+    run(0.5);
+    EXPECT_EQ(rec.stays - stays, 25 * 2) << "stays with the ground and the crate above, every step while asleep";
+    // A crate switched on right next to the right pile's top row touches one crate there.
+    auto& dropped = box("dropped", {10.0f + 2 * 1.2f + 1.0f, 1.5f, 0});
+    body_on(dropped, 5);
+    w.step(frame);
+    EXPECT_TRUE(all_asleep(left)) << "nothing touched the left pile";
+    EXPECT_FALSE(right.back()->is_sleeping()) << "the crate it touches wakes";
+}
+
+TEST_F(resting, a_static_collider_moved_under_a_sleeping_body_keeps_or_ends_their_contact) {
+    auto& plank = box("plank", {0, -0.5f, 0}, {4, 1, 4});
+    auto& crate = body_on(box("crate", {0, 0.5f, 0}));
+    auto& rec = record(crate.object(), "crate");
+    run(2.0);
+    ASSERT_TRUE(crate.is_sleeping());
+    EXPECT_EQ(take(), (list{"crate:collision_enter:plank"}));
+    plank.transform().set_position({0.5f, -0.5f, 0}); // still under it
+    const int stays = rec.stays;
+    run(0.2);
+    EXPECT_EQ(rec.stays - stays, 10);
+    EXPECT_EQ(take(), list{}) << "the contact goes on";
+    plank.transform().set_position({0, -0.5f, 10});
+    w.step(frame);
+    EXPECT_EQ(take(), (list{"crate:collision_exit:plank"})) << "the kept contact is not reported any more";
+}
+
+// Casts a ray down through the body every physics step and notes where it hit and where the body was then.
+class prober : public engine::component_of<prober> {
+public:
+    explicit prober(engine::rigid_body* target) : target_(target) {}
+    void on_physics_step() override {
+        const vec3 at = target_->position();
+        engine::ray_hit hit;
+        const bool found = engine::physics_world::current()->ray_cast(at + vec3{0, 5, 0}, {0, -1, 0}, hit, 10.0f);
+        worst = std::max(worst, found ? std::fabs(hit.point.y - (at.y + 0.5f)) : 1e9f);
+        ++probes;
+    }
+    float worst = 0; // metres between the hit and the body's top as the step left it
+    int probes = 0;
+
+private:
+    engine::rigid_body* target_;
+};
+
+TEST_F(resting, a_query_from_a_physics_step_sees_bodies_where_the_last_step_left_them) {
+    ground();
+    auto& ball = body_on(sphere("ball", {0, 6, 0}));
+    ball.set_velocity({0.5f, 0, 0});
+    auto& probe = w.create_object("probe").add_component<prober>(&ball);
+    w.step(frame); // the probe starts
+    probe.probes = 0;
+    const std::uint64_t before = pw.steps();
+    for (int i = 0; i < 40; ++i) w.step(frame * 3); // about three physics steps a frame
+    EXPECT_GT(probe.probes, 100);
+    EXPECT_EQ(static_cast<std::uint64_t>(probe.probes), pw.steps() - before);
+    EXPECT_LT(probe.worst, 1e-4f);
+}
+
+} // namespace
+} // namespace physics_test

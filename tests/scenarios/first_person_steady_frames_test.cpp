@@ -1,0 +1,64 @@
+// Counts heap allocations over steady frames of the first-person play scene: a hunting level counting down with
+// its kill text, and a jeep level driven by the built-in player, must run without asking the heap once warm.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "content/gameplay_scene.h"
+#include "shell/PlayerPrefsHandler.h"
+#include "support/scene_host.h"
+
+namespace {
+std::atomic<long> allocations{0};
+std::atomic<bool> counting{false};
+
+void* counted(std::size_t n) {
+    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+    throw std::bad_alloc();
+}
+} // namespace
+
+void* operator new(std::size_t n) { return counted(n); }
+void* operator new[](std::size_t n) { return counted(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+long allocations_over(support::scene_host& host, int frames) {
+    allocations = 0;
+    counting = true;
+    host.frames(frames);
+    counting = false;
+    return allocations.load();
+}
+
+TEST(first_person_steady_frames, a_hunting_level_counts_down_without_the_heap) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "routine frames use the heap under the address sanitizer";
+#endif
+    support::scene_host host{support::first_start::skipped};
+    host.store().set_int(PlayerPrefsHandler::PP_CurrentMode, content::jungle_mode);
+    ASSERT_TRUE(host.start("GamePlay"));
+    host.frames(120);
+    EXPECT_EQ(allocations_over(host, 120), 0);
+}
+
+TEST(first_person_steady_frames, a_jeep_level_drives_without_the_heap) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "routine frames use the heap under the address sanitizer";
+#endif
+    support::scene_host host{support::first_start::skipped};
+    host.store().set_int(PlayerPrefsHandler::PP_CurrentMode, content::jeep_mode);
+    host.autoplay();
+    ASSERT_TRUE(host.start("GamePlay"));
+    host.frames(120);
+    EXPECT_EQ(allocations_over(host, 60), 0);
+}
+
+} // namespace
