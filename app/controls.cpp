@@ -3,18 +3,25 @@
 #include <algorithm>
 
 #include "engine/input/key_code.h"
+#include "framework/core/input/inc.h"
+#include "framework/weapons/shooting/weapon_shooting_system.h"
 #include "services/car_controller.h"
 
 namespace runner {
 
 const std::vector<std::string_view>& axis_names() {
-    static const std::vector<std::string_view> names{services::car_controller::steering_axis,
-                                                     services::car_controller::throttle_axis};
+    // The first-person aim: the look axes of the on-screen pad.
+    static const std::vector<std::string_view> names{
+        services::car_controller::steering_axis, services::car_controller::throttle_axis,
+        TarvikFPSRuntime::INC::CamHorizontal, TarvikFPSRuntime::INC::CamVertical};
     return names;
 }
 
 const std::vector<std::string_view>& button_names() {
-    static const std::vector<std::string_view> names{services::car_controller::handbrake_button};
+    // Fire and reload of the first-person guns; weapons switch by their slot keys (digit1, digit2).
+    static const std::vector<std::string_view> names{services::car_controller::handbrake_button,
+                                                     TarvikFPSRuntime::WeaponShootingSystem::ShootButton,
+                                                     TarvikFPSRuntime::INC::Reload};
     return names;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/app/log.h"
 #include "engine/core/scene_object.h"
 #include "framework/core/input/inc.h"
+#include "framework/weapons/weapon_report.h"
 #include "services/touch_controls.h"
 
 namespace TarvikFPSRuntime {
@@ -15,7 +16,15 @@ void WeaponReloadSystem::AddAmmo(int value) { clipCount = std::min(clipCount + v
 void WeaponReloadSystem::on_create() {
     reloadCoroutine.Make(*this);
     AddOnStartReloadCallback([this] { isReloading = true; });
+    AddOnStartReloadCallback([this] {
+        if (WeaponReport::Observed()) WeaponReport::Line("reload " + object().name() + " start");
+    });
     AddOnEndReloadCallback([this] { isReloading = false; });
+    AddOnEndReloadCallback([this] {
+        if (WeaponReport::Observed())
+            WeaponReport::Line("reload " + object().name() + " " + std::to_string(ammoCount) + "/" +
+                               std::to_string(clipCount));
+    });
 }
 
 void WeaponReloadSystem::on_frame() {

@@ -12,6 +12,7 @@
 #include "framework/core/input/inc.h"
 #include "framework/weapons/animation/i_weapon_animation_system.h"
 #include "framework/weapons/inventory/weapon_identifier.h"
+#include "framework/weapons/weapon_report.h"
 
 namespace TarvikFPSRuntime {
 
@@ -77,6 +78,9 @@ void FPInventory::on_create() {
         });
     }
     OnSwitchCallback.add([this](engine::transform*) { onSwitchEvent.invoke(); });
+    OnSwitchCallback.add([](engine::transform* weapon) {
+        if (WeaponReport::Observed() && weapon != nullptr) WeaponReport::Line("switch " + weapon->object().name());
+    });
     OnHideCallback.add([this] { onHideEvent.invoke(); });
     OnDropCallback.add([this](engine::transform*) { onDropEvent.invoke(); });
 }

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "framework/characters/health/health_component.h"
+#include "framework/weapons/weapon_report.h"
 #include "missions/GameController.h"
 
 namespace TarvikFPSRuntime {
@@ -47,9 +48,13 @@ void WeaponRayShootingSystem::SendDamage(engine::transform* other) {
     const bool wasAlive = health->IsAlive();
     health->TakeDamage(bulletItem->damage);
     if (!hitTransform) return;
+    if (WeaponReport::Observed())
+        WeaponReport::Line("hit " + other->object().name() + " damage " + std::to_string(bulletItem->damage) +
+                           " health " + std::to_string(health->GetHealth()));
     OnHealthHitCallback.raise(hitTransform.get());
     if (!hitTransform || !wasAlive || health->IsAlive()) return;
     markedHealthObjects.push_back(hitTransform->root().object().id());
+    if (WeaponReport::Observed()) WeaponReport::Line("kill " + hitTransform->object().name());
     OnHealthKillCallback.raise(hitTransform.get());
 }
 

@@ -14,6 +14,7 @@
 #include "framework/core/input/inc.h"
 #include "framework/core/utility/tarvik_extension.h"
 #include "framework/weapons/ammo/weapon_reload_system.h"
+#include "framework/weapons/weapon_report.h"
 #include "services/touch_controls.h"
 
 namespace TarvikFPSRuntime {
@@ -154,10 +155,18 @@ void WeaponShootingSystem::Shot() {
     // The shot takes its round here, once; no designer binding subtracts another.
     if (WeaponReloadSystem* reload = weaponReloadSystem.get()) reload->AmmoSubtraction();
     ResetRecoilChanges();
+    if (WeaponReport::Observed()) WeaponReport::Line("shot " + object().name() + " " + Counts());
     OnFireCallback.raise();
 }
 
+std::string WeaponShootingSystem::Counts() const {
+    const WeaponReloadSystem* reload = weaponReloadSystem.get();
+    if (reload == nullptr) return "-/-";
+    return std::to_string(reload->ammoCount) + "/" + std::to_string(reload->clipCount);
+}
+
 void WeaponShootingSystem::DryShot() {
+    if (WeaponReport::Observed()) WeaponReport::Line("dry " + object().name());
     OnDryFireCallback.raise();
     WeaponReloadSystem* reload = weaponReloadSystem.get();
     if (reload != nullptr && reload->CheckAutoReloading()) reload->StartReload();

@@ -12,6 +12,7 @@
 // leaves a running one going). Receivers the template should give (reload component, animation component, audio
 // source, animator, the controller on the root, the camera shake among the parents, the main camera) are each
 // looked for at creation; a missing one is named in a log line and its step is skipped.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "engine/core/event_list.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
+#include "engine/core/transform.h"
 #include "engine/math/vec3.h"
 #include "framework/characters/owned_coroutine.h"
 #include "framework/core/values/animator_state.h"
@@ -29,7 +31,6 @@ namespace engine {
 class animator;
 class audio_source;
 class particle_system;
-class transform;
 } // namespace engine
 
 namespace TarvikFPSRuntime {
@@ -159,6 +160,8 @@ protected:
     void DryShot();
     void StopCheck();
     static void Warn(const engine::component& weapon, std::string_view missing);
+    // "magazine/reserve" for the report.
+    std::string Counts() const;
 
     engine::handle<engine::animator> animator;
     engine::handle<WeaponReloadSystem> weaponReloadSystem;
