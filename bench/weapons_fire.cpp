@@ -42,6 +42,7 @@ Weapon& Armed(engine::world& w, float x) {
     auto& magazine = gun.add_component<WeaponDefaultReloadSystem>();
     magazine.maxAmmoCount = magazine.ammoCount = 1'000'000'000;
     auto& weapon = gun.add_component<Weapon>();
+    weapon.firePoint = &w.create_object("Muzzle", &gun).transform();
     weapon.fireMode = WeaponShootingSystem::FireMode::Queue;
     weapon.queueFireRate = 0;
     weapon.queueCount = 1'000'000'000;
@@ -92,7 +93,8 @@ void weapons_rays(benchmark::State& state) {
             guns.push_back(&gun);
         }
         services::touch_controls::current().hold("Shoot");
-        for (int i = 0; i < 50; ++i) w.step(frame_seconds);
+        // 4 s: every target dies early on, and the level-fail call each death schedules 3 s later has fired.
+        for (int i = 0; i < 200; ++i) w.step(frame_seconds);
 
         const std::size_t before = bench::allocations.load();
         const Clock::time_point start = Clock::now();
