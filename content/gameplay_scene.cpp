@@ -11,6 +11,7 @@
 #include "content/gun_rack.h"
 #include "content/hunt_target.h"
 #include "content/hunt_target_body.h"
+#include "content/hunting_terrain.h"
 #include "content/on_shown.h"
 #include "content/starts_hidden.h"
 #include "content/transport_scene.h"
@@ -19,6 +20,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/terrain/terrain_data.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "missions/GameController.h"
@@ -97,7 +99,7 @@ std::string numbered(std::string_view base, int i) { return std::string(base) + 
 // A hunting level: its herd on the hunting ground, its zones, a few trees; the level's events show the hunting
 // controls and the HUD.
 engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& holder, std::string_view mode, int index,
-                                       const hunt_level& l) {
+                                       const hunt_level& l, const std::shared_ptr<engine::terrain_data>& ground) {
     const std::string name = std::string(mode) + "Level_" + std::to_string(index);
     engine::scene_object& root = transport_kit::make_object(w, &holder, name, false);
     root.transform().set_position({l.x, 0, l.z});
@@ -114,14 +116,15 @@ engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& h
     for (int n = 0; n < l.herd; ++n) {
         engine::scene_object& a =
             transport_kit::make_object(w, &root, name + "_" + std::string(beast_name) + "_" + std::to_string(n));
-        a.transform().set_local_position({static_cast<float>(n) * 4.0f - 6.0f, 0, 30});
+        a.transform().set_position(on_hunting_ground({l.x + static_cast<float>(n) * 4.0f - 6.0f, 0, l.z + 30}));
         a.add_component<hunt_target>();
         content::give_hunt_body(a);
     }
     for (int t = 0; t < 3; ++t)
         transport_kit::make_object(w, &root, numbered(name + "_Tree", t))
             .transform()
-            .set_local_position({static_cast<float>(t) * 12.0f - 12.0f, 0, 40});
+            .set_position(on_hunting_ground({l.x + static_cast<float>(t) * 12.0f - 12.0f, 0, l.z + 40}));
+    add_hunting_terrain(w, root, ground);
     manager.LevelEvents.bind(manager, "SetControls", true);
     manager.LevelEvents.bind(manager, "SetCutSceneactive", false);
     // The zones open one by one as the hunt goes on; the first is open from the start.
@@ -299,12 +302,15 @@ void build_gameplay_scene(engine::world& w) {
     content::arm_player_templates(w, game.Playerprefabs);
 
     engine::scene_object& hunts = transport_kit::make_object(w, nullptr, "HuntingGrounds");
+    const std::shared_ptr<engine::terrain_data> ground_data = hunting_terrain_data();
     GameController::LevelsData beast_row{std::string(looks[0].name), {}};
     for (std::size_t i = 0; i < beast.size(); ++i)
-        beast_row.GameLevels.emplace_back(build_hunt_level(w, hunts, "Beast", static_cast<int>(i), beast[i]));
+        beast_row.GameLevels.emplace_back(
+            build_hunt_level(w, hunts, "Beast", static_cast<int>(i), beast[i], ground_data));
     GameController::LevelsData jungle_row{std::string(looks[1].name), {}};
     for (std::size_t i = 0; i < jungle.size(); ++i)
-        jungle_row.GameLevels.emplace_back(build_hunt_level(w, hunts, "Jungle", static_cast<int>(i), jungle[i]));
+        jungle_row.GameLevels.emplace_back(
+            build_hunt_level(w, hunts, "Jungle", static_cast<int>(i), jungle[i], ground_data));
 
     build_hud(w, ui);
     engine::scene_object& canvas = fp_ui::object(w, nullptr, "Canvas");
