@@ -1,5 +1,6 @@
 #include "content/gun_rack.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "framework/core/mapping/decal_mapping.h"
+#include "framework/core/mapping/recoil_mapping.h"
 #include "framework/weapons/ammo/weapon_default_reload_system.h"
 #include "framework/weapons/ammo/weapon_sequential_reload_system.h"
 #include "framework/weapons/animation/bullet_shell.h"
@@ -45,17 +47,57 @@ struct gun_row {
     float base_reload; // seconds; one-by-one: per shell
     float full_reload; // seconds; one-by-one: opening and closing
     std::string_view shell;
+    float kick;     // degrees of camera climb per shot
+    float accuracy; // degrees of spread standing still
 };
 
 constexpr std::array<gun_row, 4> table{{
-    {"Rifle", FireMode::Free, 0.12f, 25, 1, 0, 300, 30, 120, reload_kind::magazine, 2.2f, 3.0f, "Rifle Shell"},
-    {"Shotgun", FireMode::Single, 0.8f, 12, 8, 3, 60, 6, 36, reload_kind::one_by_one, 0.6f, 0.5f, "Shotgun Shell"},
-    {"Sniper", FireMode::Single, 1.2f, 100, 1, 0, 800, 5, 25, reload_kind::realistic, 3.0f, 3.5f, "Sniper Shell"},
-    {"Pistol", FireMode::Single, 0.25f, 15, 1, 0, 100, 12, 48, reload_kind::magazine, 1.5f, 2.0f, "Pistol Shell"},
+    {"Rifle", FireMode::Free, 0.12f, 25, 1, 0, 300, 30, 120, reload_kind::magazine, 2.2f, 3.0f, "Rifle Shell", 1.2f,
+     0.4f},
+    {"Shotgun", FireMode::Single, 0.8f, 12, 8, 3, 60, 6, 36, reload_kind::one_by_one, 0.6f, 0.5f, "Shotgun Shell", 3.0f,
+     0.6f},
+    {"Sniper", FireMode::Single, 1.2f, 100, 1, 0, 800, 5, 25, reload_kind::realistic, 3.0f, 3.5f, "Sniper Shell", 4.0f,
+     0.1f},
+    {"Pistol", FireMode::Single, 0.25f, 15, 1, 0, 100, 12, 48, reload_kind::magazine, 1.5f, 2.0f, "Pistol Shell", 1.5f,
+     0.5f},
 }};
 
 // Where the guns sit in front of the camera, metres.
 constexpr engine::vec3 hold_position{0.15f, -0.15f, 0.3f};
+
+// How much each movement state widens a gun's spread, as a multiple of its standing accuracy: steadier crouched
+// or aiming down the sight, wilder on the move and in the air.
+struct state_spread {
+    ControllerState state;
+    float factor;
+};
+constexpr std::array<state_spread, 10> spreads{{
+    {ControllerState::Idle, 1},
+    {ControllerState::Walking, 2},
+    {ControllerState::Running, 3},
+    {ControllerState::Sprinting, 5},
+    {ControllerState::InAir, 6},
+    {ControllerState::Crouched, 0.5f},
+    {ControllerState::Idle | ControllerState::Zooming, 0.25f},
+    {ControllerState::Walking | ControllerState::Zooming, 0.75f},
+    {ControllerState::Running | ControllerState::Zooming, 1.5f},
+    {ControllerState::Crouched | ControllerState::Zooming, 0.1f},
+}};
+
+std::shared_ptr<RecoilMapping> recoil_of(const gun_row& r) {
+    auto mapping = std::make_shared<RecoilMapping>();
+    for (const state_spread& s : spreads) {
+        RecoilPattern p;
+        const float spread = r.accuracy * s.factor;
+        p.verticalBulletSpread = RangedFloat(-spread, spread, -10, 10);
+        p.horizontalBulletSpread = RangedFloat(-spread, spread, -10, 10);
+        const float climb = r.kick * std::min(s.factor, 2.0f);
+        p.verticalRecoilImpulse = RangedFloat(climb * 0.5f, climb, -10, 10);
+        p.horizontalRecoilImpulse = RangedFloat(-climb * 0.3f, climb * 0.3f, -10, 10);
+        mapping->Add(s.state, p);
+    }
+    return mapping;
+}
 
 const gun_row* row_of(std::string_view gun) {
     for (const gun_row& r : table)
@@ -146,6 +188,7 @@ engine::scene_object& build_gun(engine::world& w, engine::scene_object& containe
     shooting.singleFireRate = r.rate;
     shooting.freeFireRate = r.rate;
     shooting.fireRange = r.range;
+    shooting.recoilMapping = recoil_of(r);
     shooting.fireSounds.normalFireSounds = {std::make_shared<engine::audio_clip>(std::string(r.name) + " Shot", 0.4f)};
     shooting.fireSounds.dryFireSounds = {std::make_shared<engine::audio_clip>("Dry Click", 0.1f)};
     auto bullets = std::make_shared<BulletItem>();

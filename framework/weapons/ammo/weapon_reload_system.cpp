@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/app/log.h"
 #include "engine/core/scene_object.h"
+#include "framework/characters/controller/fp_controller.h"
 #include "framework/core/input/inc.h"
 #include "framework/weapons/weapon_report.h"
 #include "services/touch_controls.h"
@@ -16,6 +17,16 @@ void WeaponReloadSystem::AddAmmo(int value) { clipCount = std::min(clipCount + v
 void WeaponReloadSystem::on_create() {
     reloadCoroutine.Make(*this);
     AddOnStartReloadCallback([this] { isReloading = true; });
+    const engine::handle<FPController> controller = transform().root().object().get_component<FPController>();
+    if (controller) {
+        AddOnStartReloadCallback([controller] {
+            if (FPController* c = controller.get(); c != nullptr && c->GetCameraControl().IsZooming())
+                c->GetCameraControl().ZoomOut();
+        });
+    } else {
+        engine::log::warning("reload: '" + object().name() +
+                             "' has no controller on its root; reloads zoom nothing out");
+    }
     AddOnStartReloadCallback([this] {
         if (WeaponReport::Observed()) WeaponReport::Line("reload " + object().name() + " start");
     });

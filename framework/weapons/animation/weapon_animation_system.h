@@ -21,6 +21,8 @@ class animator;
 
 namespace TarvikFPSRuntime {
 
+class FPController;
+
 class WeaponAnimationSystem : public engine::component_of<WeaponAnimationSystem>, public IWeaponAnimationSystem {
 public:
     float GetTakeInTime() const override { return takeInTime; }
@@ -57,6 +59,8 @@ public:
     void SetWeaponSwaySystem(WeaponSwaySystem value) { swaySystem = value; }
     engine::animator* GetAnimator() const;
     void SetAnimator(engine::animator* value);
+    FPController* GetController() const;
+    void SetController(FPController* value);
     bool UseWeaponSwaySystem() const { return swayEnabled; }
     void UseWeaponSwaySystem(bool value) { swayEnabled = value; }
     engine::vec3 GetDefaultPosition() const { return defaultPosition; }
@@ -76,7 +80,11 @@ public:
     bool swayEnabled = true;
 
 protected:
+    // The zoom state when the camera zooms, while the weapon object is on.
+    void PlayZoomState();
+
     engine::handle<engine::animator> animator;
+    engine::handle<FPController> controller; // on the weapon's root; its camera control is the camera
     engine::vec3 originalPosition;
     engine::quat originalRotation;
     engine::vec3 defaultPosition;

@@ -7,6 +7,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/input/input_state.h"
+#include "framework/characters/controller/fp_controller.h"
 #include "framework/characters/health/character_health.h"
 #include "framework/core/input/a_input.h"
 #include "framework/core/input/inc.h"
@@ -76,6 +77,13 @@ void FPInventory::on_create() {
             HideWeaponForce();
             muteSelecting = true;
         });
+    }
+    if (const engine::handle<FPController> controller = object().get_component<FPController>()) {
+        auto zoomOut = [controller] {
+            if (FPController* c = controller.get()) c->GetCameraControl().ZoomOut();
+        };
+        OnHideCallback.add(zoomOut);
+        OnDropCallback.add([zoomOut](engine::transform*) { zoomOut(); });
     }
     OnSwitchCallback.add([this](engine::transform*) { onSwitchEvent.invoke(); });
     OnSwitchCallback.add([](engine::transform* weapon) {

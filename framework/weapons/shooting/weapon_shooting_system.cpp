@@ -4,16 +4,21 @@
 
 #include "engine/anim/animator.h"
 #include "engine/app/log.h"
+#include "engine/app/random.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "framework/characters/camera/camera_shake.h"
+#include "framework/characters/controller/fp_controller.h"
 #include "framework/core/input/a_input.h"
 #include "framework/core/input/inc.h"
+#include "framework/core/mapping/recoil_mapping.h"
 #include "framework/core/utility/tarvik_extension.h"
 #include "framework/weapons/ammo/weapon_reload_system.h"
+#include "framework/weapons/animation/weapon_animation_system.h"
 #include "framework/weapons/weapon_report.h"
 #include "services/touch_controls.h"
 
@@ -45,7 +50,13 @@ void WeaponShootingSystem::on_create() {
     animator = o.get_component<engine::animator>();
     weaponReloadSystem = o.get_component<WeaponReloadSystem>();
     audioSource = o.get_component<engine::audio_source>();
+    weaponAnimationSystem = o.get_component<WeaponAnimationSystem>();
+    controller = transform().root().object().get_component<FPController>();
+    shakeCamera = o.get_component_in_parent<CameraShake>(true);
     if (!animator) Warn(*this, "animator");
+    if (!weaponAnimationSystem) Warn(*this, "weapon animation (no kickback)");
+    if (!controller) Warn(*this, "controller on its root (no recoil)");
+    if (!shakeCamera) Warn(*this, "camera shake among its parents (no shake)");
     if (!weaponReloadSystem) Warn(*this, "reload component (it never runs dry)");
     if (!audioSource) Warn(*this, "audio source");
     fireModeCoroutine.Make(*this);
@@ -235,9 +246,35 @@ engine::routine WeaponShootingSystem::FreeFireModeProcessing() {
 
 // ---- recoil ----------------------------------------------------------------------------------------------------
 
-void WeaponShootingSystem::ApplyRecoilPattern() {}
+bool WeaponShootingSystem::CameraZooming() const {
+    const FPController* c = controller.get();
+    return c != nullptr && c->GetCameraControl().IsZooming();
+}
 
-void WeaponShootingSystem::ResetRecoilChanges() {}
+void WeaponShootingSystem::ApplyRecoilPattern() {
+    FPController* c = controller.get();
+    if (!recoilMapping || c == nullptr) return;
+    const ControllerState state = c->GetState();
+    if (!recoilMapping->ContainsKey(state)) return;
+    const RecoilPattern& pattern = recoilMapping->GetValue(state);
+    ApplyFirePointAccuracy(pattern.verticalBulletSpread, pattern.horizontalBulletSpread);
+    if (CameraShake* shake = shakeCamera.get(); shake != nullptr && pattern.shake) shake->AddShake(pattern.shake);
+    if (WeaponAnimationSystem* animation = weaponAnimationSystem.get())
+        animation->AddKickback(pattern.weaponKickbackProperty);
+}
+
+void WeaponShootingSystem::ApplyFirePointAccuracy(const RangedFloat& vertical, const RangedFloat& horizontal) {
+    engine::transform* point = firePoint.get();
+    if (point == nullptr) return;
+    engine::vec3 angles = point->local_euler_angles();
+    angles.x += engine::random::range(vertical.min, vertical.max);
+    angles.y += engine::random::range(horizontal.min, horizontal.max);
+    point->set_local_euler_angles(angles);
+}
+
+void WeaponShootingSystem::ResetRecoilChanges() {
+    if (recoilMapping && controller) ResetFirePointToOriginalAngle();
+}
 
 void WeaponShootingSystem::ResetFirePointToOriginalAngle() {
     if (engine::transform* point = firePoint.get()) point->set_local_euler_angles(originalFirePointRotation);

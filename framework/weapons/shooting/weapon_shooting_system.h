@@ -12,6 +12,7 @@
 // leaves a running one going). Receivers the template should give (reload component, animation component, audio
 // source, animator, the controller on the root, the camera shake among the parents, the main camera) are each
 // looked for at creation; a missing one is named in a log line and its step is skipped.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,10 @@ class particle_system;
 
 namespace TarvikFPSRuntime {
 
+class CameraShake;
+class FPController;
+class RangedFloat;
+class RecoilMapping;
 class WeaponReloadSystem;
 class WeaponAnimationSystem;
 
@@ -66,6 +71,8 @@ public:
     FireMode AutoChangeFireMode();
     void ResetRecoilChanges();
     void ResetFirePointToOriginalAngle();
+    // Adds to the fire point's local Euler angles a random pitch in the vertical range and yaw in the horizontal.
+    void ApplyFirePointAccuracy(const RangedFloat& vertical, const RangedFloat& horizontal);
     void PlayFireSound();
     void PlayDryFireSound();
     void PlayFireEffects();
@@ -86,6 +93,8 @@ public:
     int GetQueueCount() const { return queueCount; }
     void SetQueueCount(int value) { queueCount = value; }
     engine::transform* GetFirePoint() const { return firePoint.get(); }
+    const std::shared_ptr<const RecoilMapping>& GetRecoilMapping() const { return recoilMapping; }
+    void SetRecoilMapping(std::shared_ptr<const RecoilMapping> value) { recoilMapping = std::move(value); }
     void SetFirePoint(engine::transform* value) { firePoint = value; }
     FireSounds GetFireSounds() const { return fireSounds; }
     void SetFireSounds(FireSounds value) { fireSounds = std::move(value); }
@@ -135,6 +144,7 @@ public:
     float queueFireRate = 0.05f;  // seconds between the shots of a burst
     int queueCount = 3;           // shots per burst
     engine::handle<engine::transform> firePoint;
+    std::shared_ptr<const RecoilMapping> recoilMapping; // movement state -> recoil pattern
     FireSounds fireSounds;
     Effects fireEffects;
     AnimatorState fireState = "Fire";
@@ -148,8 +158,8 @@ public:
     engine::event_list<> onStopShootingEvent;
 
 protected:
-    // The camera's zoom, false without a camera.
-    virtual bool CameraZooming() const { return false; }
+    // The camera's zoom, false without a controller.
+    bool CameraZooming() const;
     // Shoot held this frame.
     static bool ShootHeld();
     // Not reloading: true without a reload component.
@@ -167,6 +177,8 @@ protected:
     engine::handle<WeaponReloadSystem> weaponReloadSystem;
     engine::handle<WeaponAnimationSystem> weaponAnimationSystem;
     engine::handle<engine::audio_source> audioSource;
+    engine::handle<FPController> controller; // on the weapon's root; its camera control is the camera look
+    engine::handle<CameraShake> shakeCamera;
     OwnedCoroutine<> fireModeCoroutine;
     engine::vec3 originalFirePointRotation; // local Euler degrees of the fire point as designed
     bool isShooting = false;

@@ -7,22 +7,31 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
+#include "framework/characters/camera/camera_shake.h"
 #include "framework/characters/health/health_hit_area.h"
 #include "framework/characters/health/object_health.h"
 #include "framework/core/framework_fixture.h"
 #include "framework/weapons/ammo/weapon_default_reload_system.h"
 #include "framework/weapons/shooting/weapon_shooting_system.h"
 #include "services/touch_controls.h"
+#include "stub_controller.h"
 
 namespace framework_tests {
 
 class WeaponFixture : public FrameworkFixture {
 protected:
+    // With `controlled`, the player root carries a controller and the gun sits under a camera with the shake.
     template <class Weapon>
-    Weapon& Gun(int magazine = 30, int reserve = 90) {
+    Weapon& Gun(int magazine = 30, int reserve = 90, bool controlled = false) {
         player = &w.create_object("Player");
         player->transform().set_position({0, 1, 0});
-        engine::scene_object& gun = w.create_object("Rifle", player);
+        engine::scene_object* holder = player;
+        if (controlled) {
+            controller = &player->add_component<StubController>();
+            holder = &w.create_object("Camera", player);
+            shake = &holder->add_component<TarvikFPSRuntime::CameraShake>();
+        }
+        engine::scene_object& gun = w.create_object("Rifle", holder);
         gun.set_active(false);
         gun.add_component<engine::animator>();
         source = &gun.add_component<engine::audio_source>();
@@ -53,6 +62,8 @@ protected:
     void Release() { services::touch_controls::current().release("Shoot"); }
 
     engine::scene_object* player = nullptr;
+    StubController* controller = nullptr;
+    TarvikFPSRuntime::CameraShake* shake = nullptr;
     engine::audio_source* source = nullptr;
     TarvikFPSRuntime::WeaponDefaultReloadSystem* reload = nullptr;
     int shots = 0;
