@@ -103,7 +103,15 @@ script_parse parse_script(std::string_view text) {
             if (!object_name(rest, a.target, why)) return fail(why);
         } else if (verb == "axis") {
             a.what = v::axis;
-            a.target = std::string(next_word(rest));
+            // The look axes have spaces in their names ("Mouse X"): such a name comes in double quotes.
+            if (!rest.empty() && rest.front() == '"') {
+                const auto close = rest.find('"', 1);
+                if (close == std::string_view::npos) return fail("axis's quoted name has no closing quote");
+                a.target = std::string(rest.substr(1, close - 1));
+                rest.remove_prefix(close + 1);
+            } else {
+                a.target = std::string(next_word(rest));
+            }
             const std::string_view value = next_word(rest);
             double d = 0;
             // Beyond a float's range the conversion below is undefined.
