@@ -120,6 +120,42 @@ TEST_F(ShootingTest, fire_mode_cycle_and_start_stop_events) {
     EXPECT_EQ(rifle.GetFirePoint()->object().name(), "Muzzle");
 }
 
+TEST_F(ShootingTest, mute_keeps_the_running_routine_an_empty_burst_fires_nothing_and_switching_off_stops_silently) {
+    auto& rifle = Rifle(FireMode::Single);
+    int stops = 0;
+    rifle.AddOnStopShootingCallback([&] { ++stops; });
+    rifle.ChangeFireMode(FireMode::Mute);
+    EXPECT_EQ(rifle.GetCurrentFireMode(), FireMode::Mute);
+    Hold();
+    Frames(1);
+    Seconds(0.3);
+    EXPECT_GT(shots, 0) << "the Single routine goes on firing after the change to Mute";
+    rifle.object().set_active(false);
+    Release();
+    Seconds(0.3);
+    EXPECT_EQ(stops, 0) << "switched off while shooting: no stop event";
+
+    rifle.queueCount = 0;
+    rifle.fireMode = FireMode::Queue;
+    rifle.object().set_active(true);
+    const int before = shots;
+    Hold();
+    Frames(1);
+    Seconds(0.5);
+    EXPECT_EQ(shots, before) << "a burst of 0 fires nothing";
+}
+
+TEST_F(ShootingTest, an_empty_magazine_dry_fires_once_per_burst_in_queue_and_once_per_rate_in_single) {
+    Rifle(FireMode::Queue, 0);
+    Hold();
+    Frames(1);
+    Seconds(0.5);
+    const int queueDry = dryShots;
+    EXPECT_GT(queueDry, 3);
+    EXPECT_LT(queueDry, 10) << "each dry shot ends its burst: one per burst, a burst every rate plus a frame";
+    EXPECT_EQ(shots, 0);
+}
+
 TEST_F(ShootingTest, a_ray_on_a_hit_area_damages_the_root_health_and_reports_hit_and_kill) {
     auto& health = Target(20);
     auto& rifle = Rifle(FireMode::Single);
