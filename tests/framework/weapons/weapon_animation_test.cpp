@@ -6,6 +6,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "framework/core/pooling/pool_manager.h"
 #include "framework/weapons/animation/bullet_shell.h"
+#include "framework/weapons/animation/weapon_animation_event_handler.h"
 #include "framework/weapons/animation/weapon_animation_system.h"
 #include "framework/weapons/animation/weapon_bullet_shell_effect.h"
 #include "framework/weapons/shooting/weapon_ray_shooting_system.h"
@@ -103,6 +104,26 @@ TEST_F(WeaponAnimationTest, each_shot_ejects_a_pooled_shell_that_sounds_on_a_har
     flying->on_collision_enter(landing);
     EXPECT_EQ(speaker->one_shot_count(), 1);
     EXPECT_EQ(thrown, 1);
+}
+
+TEST_F(WeaponAnimationTest, animation_events_play_mapped_shakes_by_name_and_sounds) {
+    auto& camera = w.create_object("Camera").add_component<TarvikFPSRuntime::CameraShake>();
+    engine::scene_object& gun = w.create_object("Rifle");
+    auto& speaker = gun.add_component<engine::audio_source>();
+    auto mapping = std::make_shared<TarvikFPSRuntime::ShakeMapping>();
+    mapping->Add("Bolt", std::make_shared<TarvikFPSRuntime::CameraShake::Shake>(
+                             TarvikFPSRuntime::CameraShake::Shake::Target::Position,
+                             TarvikFPSRuntime::CameraShake::ShakeProperty(0.1f, 5, 0.3f, nullptr),
+                             TarvikFPSRuntime::CameraShake::ShakeProperty()));
+    auto& events = gun.add_component<TarvikFPSRuntime::WeaponAnimationEventHandler>();
+    events.shakePropertiesMapping = mapping;
+    ASSERT_TRUE(events.call("AddShakeProperty", std::string("Slide")));
+    EXPECT_EQ(camera.ShakeCount(), 0u) << "a name the mapping lacks does nothing";
+    ASSERT_TRUE(events.call("AddShakeProperty", std::string("Bolt")));
+    EXPECT_EQ(camera.ShakeCount(), 1u);
+    events.PlaySound(nullptr);
+    events.PlaySound(std::make_shared<engine::audio_clip>("Bolt Pull", 0.4f));
+    EXPECT_EQ(speaker.one_shot_count(), 1);
 }
 
 } // namespace
