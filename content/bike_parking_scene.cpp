@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/parking_courses.h"
 #include "content/parking_scene_kit.h"
 #include "content/transport_scene_kit.h"
 #include "missions/FailBikeParking.h"
@@ -16,32 +17,12 @@
 namespace {
 
 // ---- The designers' numbers -------------------------------------------------------------------------------------
-// The ten courses of the motorbike-parking map. Level L plays course L % 10 in block L / 10 (five blocks); every
-// block narrows each lane by `narrowing_per_block`. Level L's start marker stands in the cell at column L % 10 and
-// row L / 10 of a grid with `cell_spacing` metres between cells. heading: degrees the marker faces (0 is +z);
-// length: metres from the marker to the parking spot's centre, straight ahead; lane: metres from the lane's centre
-// line to its cones; barrier: a swinging barrier beside the spot.
-constexpr std::array<parking_kit::course_row, parking_kit::course_count> courses = {{
-    {0, 18, 1.8f, false},   // 0
-    {-90, 22, 1.8f, false}, // 1
-    {90, 20, 1.7f, true},   // 2
-    {180, 26, 1.7f, false}, // 3
-    {-45, 24, 1.6f, true},  // 4
-    {45, 28, 1.6f, false},  // 5
-    {-135, 30, 1.6f, true}, // 6
-    {135, 32, 1.5f, false}, // 7
-    {-30, 36, 1.5f, true},  // 8
-    {150, 38, 1.5f, true},  // 9
-}};
-constexpr float narrowing_per_block = 0.05f; // metres; block 4 (levels 40..49) is 0.2 m narrower than block 0
-constexpr float cell_spacing = 100;          // metres
-constexpr parking_kit::lane_rules lane = {
-    {1.8f, parking_kit::spot_height, 3.0f}, // the spot: width, height, depth
-    3,                                      // first cones this far ahead of the marker
-    3,                                      // metres between cones
-    1.5f,                                   // the barrier stands this far beside the lane
-    {0.3f, 1.2f, 2.0f},                     // the barrier's box
-};
+// The motorbike-parking map plays the fifty courses of content/parking_courses.h, sized to the motorbike.
+constexpr float cell_spacing = 100; // metres between the levels' patches
+// spot 1.8 m x 3 m, a 0.8 m motorbike, 1 m either side in the bay, 2 m of lane before the spot, cones every
+// 1.6 m, the courses at 0.8 of their size
+constexpr parking_kit::course_rules sizes = {{1.8f, parking_kit::spot_height, 3.0f}, 0.8f, 1.0f, 2, 1.6f, 0.8f};
+constexpr float steer_degrees_per_metre = 12; // at full lock: a turn of about 4.8 m radius
 // The motorbike: its body box and the gap under it, metres; its top speed, km/h.
 constexpr engine::vec3 bike_body{0.8f, 1.4f, 2.0f};
 constexpr float bike_clearance = 0.1f;
@@ -60,15 +41,16 @@ void build_bike_parking_scene(engine::world& w) {
     auto& ui = w.create_object("UiManager").add_component<UiManagerBikeParking>();
     auto& game = w.create_object("GameController").add_component<GameControllerBikeParking>();
 
-    const parking_kit::built_map map = parking_kit::build_map(w, {courses, narrowing_per_block, cell_spacing, lane});
+    const parking_kit::built_map map = parking_kit::build_map(w, {parking_kit::parking_courses, cell_spacing, sizes});
     for (engine::scene_object* spot : map.levels.spots) spot->add_component<ParkingPointColliderBikeParking>();
 
     // The motorbike: children 0..6 the body (0 shown by the selection, holding the marker as its child 2), 7 a
     // marker the car scene uses.
-    engine::scene_object& bike = parking_kit::make_player_vehicle(w, "ParkingBike", map.layouts.front(), bike_body,
+    engine::scene_object& bike = parking_kit::make_player_vehicle(w, "ParkingBike", map.starts.front(), bike_body,
                                                                   bike_clearance, hit_sound_seconds);
     for (const char* part : body_parts) transport_kit::make_object(w, bike.child(0), part);
     bike.get_component<services::car_controller>()->max_speed_kmh = bike_top_speed;
+    bike.get_component<services::car_controller>()->steer_degrees_per_metre = steer_degrees_per_metre;
     bike.add_component<services::rider_animation>();
     bike.add_component<rider_fall_handler>();
     auto& fail = bike.add_component<FailBikeParking>();

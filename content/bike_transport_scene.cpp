@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "content/city_layout.h"
+#include "content/transport_physics.h"
 #include "content/transport_scene_kit.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
@@ -26,15 +28,12 @@ using kind = GameControllerBike::vehicle_kind;
 constexpr kind bike = kind::bike;
 constexpr kind car = kind::car;
 
-// One vehicle number: its kind, where it starts (heading in degrees, 0 faces +z), where its park point lies, and
-// the level whose root it stands parked in from the start (the second park of a level without a hand-over), or
-// -1. Light: whether its light is on from the start (the hand-over lights the motorbikes it hands over to);
-// police: whether it carries flashing lights.
+// One vehicle number: its kind, the level whose root it stands parked in from the start (the second park of a
+// level without a hand-over), or -1. Light: whether its light is on from the start (the hand-over lights the
+// motorbikes it hands over to); police: whether it carries flashing lights. Where it starts and parks comes from
+// the city's routes (content/city_layout.h).
 struct vehicle_row {
     kind type;
-    engine::vec3 start;
-    float heading;
-    engine::vec3 park;
     int pre_parked_level;
     bool light;
     bool police;
@@ -45,46 +44,49 @@ struct vehicle_row {
 // with car 11 already parked; 7: car 12; 8: car 13 then car 14; 9: motorbike 15 then 16; 10..19: 17, 18, 20, 22,
 // 24, 25, 27, 28, 30, 31 (set up, never handed out by the UI manager).
 constexpr std::array<vehicle_row, 32> vehicles = {{
-    {bike, {-155, 0, 0}, 0, {-155, 0, 40}, -1, true, true},   // 0
-    {bike, {-145, 0, 0}, 0, {-145, 0, 30}, -1, false, false}, // 1
-    {car, {-135, 0, 0}, 0, {-135, 0, 45}, -1, true, false},   // 2
-    {car, {-125, 0, 0}, 0, {-122, 0, 40}, -1, true, false},   // 3
-    {car, {-115, 0, 0}, 0, {-115, 0, 40}, 2, true, false},    // 4: parked from the start in level 2
-    {car, {-105, 0, 0}, 0, {-105, 0, 50}, -1, true, false},   // 5
-    {bike, {-95, 0, 0}, 0, {-95, 0, 40}, -1, true, true},     // 6
-    {bike, {-85, 0, 0}, 0, {-88, 0, 35}, -1, false, false},   // 7
-    {bike, {-75, 0, 0}, 0, {-75, 0, 40}, -1, true, false},    // 8
-    {bike, {-65, 0, 0}, 0, {-65, 0, 35}, -1, false, false},   // 9
-    {car, {-55, 0, 0}, 0, {-55, 0, 40}, -1, true, false},     // 10
-    {car, {-45, 0, 0}, 0, {-45, 0, 40}, 6, true, false},      // 11: parked from the start in level 6
-    {car, {-35, 0, 0}, 0, {-35, 0, 40}, -1, true, false},     // 12
-    {car, {-25, 0, 0}, 0, {-25, 0, 30}, -1, true, false},     // 13
-    {car, {-15, 0, 0}, 0, {-12, 0, 40}, -1, true, false},     // 14
-    {bike, {-5, 0, 0}, 0, {-5, 0, 40}, -1, true, false},      // 15
-    {bike, {5, 0, 0}, 0, {5, 0, 35}, -1, false, false},       // 16
-    {car, {15, 0, 0}, 0, {15, 0, 40}, -1, true, false},       // 17
-    {bike, {25, 0, 0}, 0, {25, 0, 40}, -1, true, false},      // 18
-    {car, {35, 0, 0}, 0, {35, 0, 40}, -1, true, false},       // 19
-    {bike, {45, 0, 0}, 0, {45, 0, 40}, -1, true, false},      // 20
-    {car, {55, 0, 0}, 0, {55, 0, 40}, -1, true, false},       // 21
-    {bike, {65, 0, 0}, 0, {65, 0, 40}, -1, true, false},      // 22
-    {car, {75, 0, 0}, 0, {75, 0, 40}, -1, true, false},       // 23
-    {car, {85, 0, 0}, 0, {85, 0, 40}, -1, true, false},       // 24
-    {bike, {95, 0, 0}, 0, {95, 0, 40}, -1, true, false},      // 25
-    {car, {105, 0, 0}, 0, {105, 0, 40}, -1, true, false},     // 26
-    {car, {115, 0, 0}, 0, {115, 0, 40}, -1, true, false},     // 27
-    {car, {125, 0, 0}, 0, {125, 0, 40}, -1, true, false},     // 28
-    {car, {135, 0, 0}, 0, {135, 0, 40}, -1, true, false},     // 29
-    {car, {145, 0, 0}, 0, {145, 0, 40}, -1, true, false},     // 30
-    {car, {155, 0, 0}, 0, {155, 0, 40}, -1, true, false},     // 31
+    {bike, -1, true, true},   // 0
+    {bike, -1, false, false}, // 1
+    {car, -1, true, false},   // 2
+    {car, -1, true, false},   // 3
+    {car, 2, true, false},    // 4: parked from the start in level 2
+    {car, -1, true, false},   // 5
+    {bike, -1, true, true},   // 6
+    {bike, -1, false, false}, // 7
+    {bike, -1, true, false},  // 8
+    {bike, -1, false, false}, // 9
+    {car, -1, true, false},   // 10
+    {car, 6, true, false},    // 11: parked from the start in level 6
+    {car, -1, true, false},   // 12
+    {car, -1, true, false},   // 13
+    {car, -1, true, false},   // 14
+    {bike, -1, true, false},  // 15
+    {bike, -1, false, false}, // 16
+    {car, -1, true, false},   // 17
+    {bike, -1, true, false},  // 18
+    {car, -1, true, false},   // 19
+    {bike, -1, true, false},  // 20
+    {car, -1, true, false},   // 21
+    {bike, -1, true, false},  // 22
+    {car, -1, true, false},   // 23
+    {car, -1, true, false},   // 24
+    {bike, -1, true, false},  // 25
+    {car, -1, true, false},   // 26
+    {car, -1, true, false},   // 27
+    {car, -1, true, false},   // 28
+    {car, -1, true, false},   // 29
+    {car, -1, true, false},   // 30
+    {car, -1, true, false},   // 31
 }};
+// Body boxes: width, height, length, metres; the gap under them.
+constexpr engine::vec3 bike_body{0.8f, 1.4f, 2.0f};
+constexpr engine::vec3 car_body{2.0f, 1.4f, 4.4f};
+constexpr float body_clearance = 0.2f;
 
 constexpr int level_count = 20;
 // Countdown limit per level slot (level % 10), seconds.
 constexpr std::array<int, 10> time_limits = {90, 60, 90, 60, 90, 90, 60, 60, 90, 90};
-constexpr bool instant_load = true;     // offline the scene runs at 1e-27: a minimum in scaled time would never pass
-constexpr float loading_time = 2;       // seconds of game time
-constexpr float ground_half_size = 300; // metres
+constexpr bool instant_load = true; // offline the scene runs at 1e-27: a minimum in scaled time would never pass
+constexpr float loading_time = 2;   // seconds of game time
 // Children of a motorbike's body (child 0): the pause hides child 3 on levels 0..4, child 2 on the others.
 constexpr std::array<const char*, 4> bike_body_parts = {"Frame", "Rider", "Headlight", "PoliceLight"};
 
@@ -98,7 +100,7 @@ struct built_world {
 built_world build_world(engine::world& w) {
     using transport_kit::make_object;
     built_world b;
-    transport_kit::make_ground(w, ground_half_size);
+    city_layout::build(w);
 
     engine::scene_object& level_holder = make_object(w, nullptr, "Levels");
     for (int l = 0; l < level_count; ++l) {
@@ -113,14 +115,16 @@ built_world build_world(engine::world& w) {
     engine::scene_object& point_holder = make_object(w, nullptr, "ParkPoints");
     for (std::size_t v = 0; v < vehicles.size(); ++v) {
         const vehicle_row& row = vehicles[v];
+        const city_layout::route& place = city_layout::routes[v];
         const bool pre_parked = row.pre_parked_level >= 0;
         engine::scene_object* parent =
             pre_parked ? b.levels[static_cast<std::size_t>(row.pre_parked_level)].get() : &vehicle_holder;
         engine::scene_object* sensor = nullptr;
         engine::scene_object& vehicle =
             transport_kit::make_vehicle(w, parent, numbered(row.type == bike ? "Motorbike" : "Car", v),
-                                        pre_parked ? row.park : row.start, row.heading, sensor, pre_parked);
+                                        pre_parked ? place.park : place.start, place.heading, sensor, pre_parked);
         if (pre_parked) vehicle.child(0)->set_active(true);
+        transport_physics::add_body_box(vehicle, row.type == bike ? bike_body : car_body, body_clearance);
         vehicle.add_component<services::vehicle_light>().set_enabled(row.light);
         if (row.police) vehicle.add_component<services::flashing_light>();
         if (row.type == bike) {
@@ -129,7 +133,7 @@ built_world build_world(engine::world& w) {
             for (const char* part : bike_body_parts) make_object(w, vehicle.child(0), part);
         }
         engine::scene_object& point = transport_kit::make_park_point(w, pre_parked ? parent : &point_holder,
-                                                                     numbered("ParkPoint", v), row.park, pre_parked);
+                                                                     numbered("ParkPoint", v), place.park, pre_parked);
         b.vehicles.emplace_back(vehicle);
         b.park_points.emplace_back(point);
         b.sensors.push_back(sensor);

@@ -11,8 +11,7 @@
 
 namespace {
 
-// Vehicles and park points: the car modes' shared city, content/city_vehicles.h.
-using transport_scene::city_vehicles;
+// Vehicles and park points: the car modes' shared layout in the city, content/city_vehicles.h.
 
 constexpr int level_count = 20;
 // The limousine scene has no transport countdown; Mode_03_Timer_Object holds the level countdown's place.
@@ -51,7 +50,8 @@ void build_limo_transport_scene(engine::world& w) {
     auto& ui = w.create_object("UiManager").add_component<UiManager_limo>();
     auto& game = w.create_object("GameController").add_component<GameController_limo>();
 
-    transport_scene::built b = transport_scene::build_world(w, n, city_vehicles, level_count);
+    const auto vehicles = transport_scene::city_vehicles();
+    transport_scene::built b = transport_scene::build_world(w, n, vehicles, level_count, transport_scene::car_body);
     transport_scene::build_ui(w, n, b, ui, instant_load, loading_time);
     for (engine::scene_object* sensor : b.sensors) sensor->add_component<ParkingPointCollider_limo>();
 

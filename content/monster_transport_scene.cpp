@@ -12,8 +12,7 @@
 
 namespace {
 
-// Vehicles and park points: the car modes' shared city, content/city_vehicles.h.
-using transport_scene::city_vehicles;
+// Vehicles and park points: the car modes' shared layout in the city, content/city_vehicles.h.
 
 constexpr int level_count = 20;
 // Countdown limit per level slot (level % 10), seconds.
@@ -53,7 +52,8 @@ void build_monster_transport_scene(engine::world& w) {
     auto& ui = w.create_object("UiManager").add_component<UiManager_monster>();
     auto& game = w.create_object("GameController").add_component<GameController_monster>();
 
-    transport_scene::built b = transport_scene::build_world(w, n, city_vehicles, level_count);
+    const auto vehicles = transport_scene::city_vehicles();
+    transport_scene::built b = transport_scene::build_world(w, n, vehicles, level_count, transport_scene::car_body);
     transport_scene::build_ui(w, n, b, ui, instant_load, loading_time);
     for (engine::scene_object* sensor : b.sensors) sensor->add_component<ParkingPointCollider_monster>();
 

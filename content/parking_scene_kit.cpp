@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/sliding_barrier.h"
 #include "content/transport_physics.h"
 #include "content/transport_scene_kit.h"
 #include "engine/anim/animator.h"
@@ -9,6 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/math/scalar.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
@@ -26,11 +28,15 @@ using transport_kit::make_object;
 using transport_kit::make_text;
 
 constexpr float loading_time = 3; // seconds: the panel covers the 3 s before a restart, home or next
-constexpr int level_count = 50;
-constexpr int columns = static_cast<int>(course_count);
+constexpr int columns = 10;
 constexpr float ground_half_size = 600; // metres: past the grid's edge cells
 constexpr int star_count = 3;
 constexpr const char* barrier_state = "Swing";
+constexpr float block_height = 1.0f;               // metres: walls and the fence
+constexpr float block_thickness = 0.6f;            // metres
+constexpr engine::vec3 barrier_bar{0, 1.2f, 0.3f}; // a barrier's height and thickness; its length is the piece's
+constexpr float slide_seconds = 2;                 // a sliding barrier's move, one way
+constexpr float slide_rest = 4;                    // and its rest at each end
 
 std::shared_ptr<engine::material> make_material(std::string name, engine::colour c) {
     auto m = std::make_shared<engine::material>(std::move(name));
@@ -53,104 +59,170 @@ void place(engine::scene_object& o, engine::vec3 position, float heading) {
     o.transform().set_euler_angles({0, heading, 0});
 }
 
-void make_cone(engine::world& w, engine::scene_object& root, std::string name, engine::vec3 ground, float heading,
-               const material_list& looks) {
-    engine::scene_object& cone = make_object(w, &root, std::move(name));
-    cone.set_tag("Hurdles");
-    place(cone, ground + engine::vec3{0, cone_size.y * 0.5f, 0}, heading);
-    transport_physics::add_box(cone, cone_size);
-    cone.add_component<engine::mesh_renderer>().set_shared_materials(looks);
-}
-
-void build_level(engine::world& w, engine::scene_object& root, const level_layout& l, const lane_rules& rules,
-                 const obstacle_looks& looks, engine::scene_object*& spot_out) {
-    const engine::vec3 ahead = forward_of(l.heading);
-    const engine::vec3 side = right_of(l.heading);
-    const engine::vec3 spot_ground = l.start + ahead * l.length;
-
-    engine::scene_object& spot = make_object(w, &root, "ParkingSpot");
-    spot.set_tag("ParkPoint"); // the built-in player drives to it
-    place(spot, spot_ground + engine::vec3{0, rules.spot_size.y * 0.5f, 0}, l.heading);
-    spot.add_component<engine::box_collider>(rules.spot_size).set_trigger(true);
-    spot_out = &spot;
-
-    int n = 0;
-    const float lane_end = l.length + rules.spot_size.z * 0.5f;
-    for (float s = rules.first_cone; s <= lane_end; s += rules.cone_spacing) {
-        for (float sign : {-1.0f, 1.0f})
-            make_cone(w, root, "Cone_" + std::to_string(n++), l.start + ahead * s + side * (sign * l.lane), l.heading,
-                      looks.cone);
+// A course's frame in the world: its start marker's place and heading, and the scale of its metres.
+struct frame {
+    engine::vec3 origin;
+    float heading;
+    float scale;
+    engine::vec3 at(float x, float z) const {
+        return origin + right_of(heading) * (x * scale) + forward_of(heading) * (z * scale);
     }
-    // The bay's back row, behind the spot.
-    const engine::vec3 back = spot_ground + ahead * (rules.spot_size.z * 0.5f + rules.cone_spacing * 0.5f);
-    for (float across : {-0.5f, 0.0f, 0.5f})
-        make_cone(w, root, "Cone_" + std::to_string(n++), back + side * (across * l.lane), l.heading, looks.cone);
+};
 
-    if (!l.barrier) return;
-    engine::scene_object& barrier = make_object(w, &root, "Barrier");
-    barrier.set_tag("barrier");
-    place(barrier,
-          spot_ground + side * (l.lane + rules.barrier_offset) + engine::vec3{0, rules.barrier_size.y * 0.5f, 0},
-          l.heading);
-    barrier.add_component<engine::box_collider>(rules.barrier_size).set_trigger(true);
-    barrier.add_component<engine::mesh_renderer>().set_shared_materials(looks.barrier);
-    barrier.add_component<engine::animator>().set_current_state(0, barrier_state);
-}
+// One level's objects, numbered as they are made.
+class level_builder {
+public:
+    level_builder(engine::world& w, engine::scene_object& root, const frame& f, const course_rules& sizes,
+                  const obstacle_looks& looks)
+        : w_(w), root_(root), f_(f), sizes_(sizes), looks_(looks) {}
+
+    void cone(engine::vec3 ground, float heading) {
+        engine::scene_object& c = make_object(w_, &root_, "Cone_" + std::to_string(cones_++));
+        c.set_tag("Hurdles");
+        place(c, ground + engine::vec3{0, cone_size.y * 0.5f, 0}, heading);
+        transport_physics::add_box(c, cone_size);
+        c.add_component<engine::mesh_renderer>().set_shared_materials(looks_.cone);
+    }
+
+    // A block wall along the ground from a to b (world points).
+    void wall(engine::vec3 a, engine::vec3 b, std::string name) {
+        engine::vec3 d = b - a;
+        d.y = 0;
+        const float length = d.length();
+        if (length < 0.1f) return;
+        engine::scene_object& o = make_object(w_, &root_, std::move(name));
+        o.set_tag("Hurdles");
+        const float heading = std::atan2(d.x, d.z) * engine::mathf::rad2deg - 90; // local x along the wall
+        place(o, (a + b) * 0.5f + engine::vec3{0, block_height * 0.5f, 0}, heading);
+        transport_physics::add_box(o, {length, block_height, block_thickness});
+        o.add_component<engine::mesh_renderer>().set_shared_materials(looks_.wall);
+    }
+
+    void numbered_wall(engine::vec3 a, engine::vec3 b) { wall(a, b, "Wall_" + std::to_string(walls_++)); }
+
+    void fence(const parking_kit::fence& b) {
+        const engine::vec3 bl = f_.at(-b.half_width, -b.behind), br = f_.at(b.half_width, -b.behind);
+        const engine::vec3 fl = f_.at(-b.half_width, b.ahead), fr = f_.at(b.half_width, b.ahead);
+        wall(bl, br, "Fence_Back");
+        wall(br, fr, "Fence_Right");
+        wall(fr, fl, "Fence_Front");
+        wall(fl, bl, "Fence_Left");
+    }
+
+    // The finish trigger and its bay: cone pairs across the bay from the lane before the spot to its far end, and
+    // a back row behind it.
+    engine::scene_object& spot(const course& c) {
+        const float heading = f_.heading + c.spot_heading;
+        const engine::vec3 centre = f_.at(c.spot_x, c.spot_z);
+        const engine::vec3 ahead = forward_of(heading), side = right_of(heading);
+        engine::scene_object& spot = make_object(w_, &root_, "ParkingSpot");
+        spot.set_tag("ParkPoint"); // the built-in player drives to it
+        place(spot, centre + engine::vec3{0, sizes_.spot_size.y * 0.5f, 0}, heading);
+        spot.add_component<engine::box_collider>(sizes_.spot_size).set_trigger(true);
+        const float half_depth = sizes_.spot_size.z * 0.5f;
+        const float across = sizes_.vehicle_width * 0.5f + sizes_.bay_room + cone_size.x * 0.5f;
+        for (float s = -half_depth - sizes_.bay_entry; s <= half_depth + 1e-3f; s += sizes_.cone_spacing)
+            for (float sign : {-1.0f, 1.0f}) cone(centre + ahead * s + side * (sign * across), heading);
+        const engine::vec3 back = centre + ahead * (half_depth + sizes_.cone_spacing * 0.5f);
+        for (float k : {-0.5f, 0.0f, 0.5f}) cone(back + side * (k * across), heading);
+        return spot;
+    }
+
+    void add(const piece& p, const parking_kit::fence& b) {
+        const float heading = f_.heading + p.heading;
+        const engine::vec3 along = right_of(heading);
+        const engine::vec3 centre = f_.at(p.x, p.z);
+        const float half = p.length * f_.scale * 0.5f;
+        switch (p.kind) {
+        case piece_kind::none:
+            return;
+        case piece_kind::wall:
+            numbered_wall(centre - along * half, centre + along * half);
+            return;
+        case piece_kind::gap: {
+            const float open = (sizes_.vehicle_width + p.length) * 0.5f / f_.scale; // in course metres
+            numbered_wall(f_.at(-b.half_width, p.z), f_.at(p.x - open, p.z));
+            numbered_wall(f_.at(p.x + open, p.z), f_.at(b.half_width, p.z));
+            return;
+        }
+        case piece_kind::barrier:
+        case piece_kind::slide: {
+            engine::scene_object& o = make_object(
+                w_, &root_, barriers_ == 0 ? std::string("Barrier") : "Barrier_" + std::to_string(barriers_));
+            ++barriers_;
+            o.set_tag("barrier");
+            place(o, centre + engine::vec3{0, barrier_bar.y * 0.5f, 0}, heading);
+            o.add_component<engine::box_collider>(engine::vec3{p.length * f_.scale, barrier_bar.y, barrier_bar.z})
+                .set_trigger(true);
+            o.add_component<engine::mesh_renderer>().set_shared_materials(looks_.barrier);
+            o.add_component<engine::animator>().set_current_state(0, barrier_state);
+            if (p.kind != piece_kind::slide) return;
+            o.add_component<engine::rigid_body>().set_kinematic(true);
+            auto& mover = o.add_component<sliding_barrier>();
+            mover.travel = along * (p.travel * f_.scale);
+            mover.move_seconds = slide_seconds;
+            mover.rest_seconds = slide_rest;
+            return;
+        }
+        }
+    }
+
+private:
+    engine::world& w_;
+    engine::scene_object& root_;
+    frame f_;
+    const course_rules& sizes_;
+    const obstacle_looks& looks_;
+    int cones_ = 0, walls_ = 0, barriers_ = 0;
+};
 
 } // namespace
 
 obstacle_looks make_looks() {
     obstacle_looks looks;
     looks.cone = {make_material("Cone_Orange", {1, 0.45f, 0, 1}), make_material("Cone_Stripe", {1, 1, 1, 1})};
+    looks.wall = {make_material("Concrete", {0.6f, 0.6f, 0.6f, 1})};
     looks.barrier = {make_material("Barrier_Red", {0.8f, 0.1f, 0.1f, 1}), make_material("Barrier_White", {1, 1, 1, 1})};
     looks.warning = {make_material("Warning_Red", {1, 0, 0, 1}), make_material("Warning_Glow", {1, 0.2f, 0.2f, 1})};
     return looks;
-}
-
-built_levels build_levels(engine::world& w, std::span<const level_layout> levels, const lane_rules& rules,
-                          const obstacle_looks& looks) {
-    built_levels b;
-    engine::scene_object& level_holder = make_object(w, nullptr, "Levels");
-    engine::scene_object& start_holder = make_object(w, nullptr, "StartPositions");
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        const level_layout& l = levels[i];
-        engine::scene_object& root = make_object(w, &level_holder, "Level_" + std::to_string(i), false);
-        engine::scene_object* spot = nullptr;
-        build_level(w, root, l, rules, looks, spot);
-        engine::scene_object& marker = make_object(w, &start_holder, "StartPosition_" + std::to_string(i));
-        place(marker, l.start, l.heading);
-        b.levels.emplace_back(root);
-        b.start_positions.emplace_back(marker);
-        b.spots.push_back(spot);
-    }
-    return b;
 }
 
 built_map build_map(engine::world& w, const map_rules& rules) {
     built_map m;
     transport_kit::make_ground(w, ground_half_size);
     m.looks = make_looks();
-    for (int l = 0; l < level_count; ++l) {
-        const course_row& c = rules.courses[static_cast<std::size_t>(l % columns)];
-        const int block = l / columns;
-        const engine::vec3 cell{(static_cast<float>(l % columns) - 4.5f) * rules.cell_spacing, 0,
-                                (static_cast<float>(block) - 2.0f) * rules.cell_spacing};
-        m.layouts.push_back(
-            {cell, c.heading, c.length, c.lane - rules.narrowing_per_block * static_cast<float>(block), c.barrier});
+    engine::scene_object& level_holder = make_object(w, nullptr, "Levels");
+    engine::scene_object& start_holder = make_object(w, nullptr, "StartPositions");
+    for (std::size_t l = 0; l < level_count; ++l) {
+        const course& c = rules.courses[l];
+        const int i = static_cast<int>(l);
+        const frame f{{(static_cast<float>(i % columns) - 4.5f) * rules.cell_spacing, 0,
+                       (static_cast<float>(i / columns) - 2.0f) * rules.cell_spacing},
+                      static_cast<float>(90 * (i % 4)),
+                      rules.sizes.scale};
+        engine::scene_object& root = make_object(w, &level_holder, "Level_" + std::to_string(l), false);
+        level_builder b(w, root, f, rules.sizes, m.looks);
+        b.fence(c.bounds);
+        m.levels.spots.push_back(&b.spot(c));
+        for (const piece& p : c.pieces) b.add(p, c.bounds);
+        engine::scene_object& marker = make_object(w, &start_holder, "StartPosition_" + std::to_string(l));
+        place(marker, f.origin, f.heading);
+        m.levels.levels.emplace_back(root);
+        m.levels.start_positions.emplace_back(marker);
+        m.starts.push_back({f.origin, f.heading});
     }
-    m.levels = build_levels(w, m.layouts, rules.lane, m.looks);
     return m;
 }
 
 void add_body_box(engine::scene_object& vehicle, engine::vec3 size, float clearance) {
-    vehicle.add_component<engine::box_collider>(size, engine::vec3{0, clearance + size.y * 0.5f, 0});
+    transport_physics::add_body_box(vehicle, size, clearance);
 }
 
-engine::scene_object& make_player_vehicle(engine::world& w, std::string name, const level_layout& first,
+engine::scene_object& make_player_vehicle(engine::world& w, std::string name, const start_pose& first,
                                           engine::vec3 body, float clearance, float hit_sound_seconds) {
     engine::scene_object* unused_sensor = nullptr;
     engine::scene_object& vehicle =
-        transport_kit::make_vehicle(w, nullptr, std::move(name), first.start, first.heading, unused_sensor);
+        transport_kit::make_vehicle(w, nullptr, std::move(name), first.position, first.heading, unused_sensor);
     vehicle.set_tag("Player");
     add_body_box(vehicle, body, clearance);
     vehicle.add_component<engine::audio_source>().set_clip(

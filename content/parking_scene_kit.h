@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/parking_course.h"
 #include "engine/core/handle.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -27,51 +28,36 @@ using material_list = std::vector<std::shared_ptr<engine::material>>;
 
 inline constexpr engine::vec3 cone_size{0.5f, 1.0f, 0.5f};
 inline constexpr float spot_height = 1.5f; // the finish trigger reaches this high above the ground
+inline constexpr std::size_t level_count = 50;
 
-// Where one level lies in the world. The start marker faces `heading` (degrees about the up axis, 0 faces +z) and
-// the parking spot lies `length` metres straight ahead, so the vehicle drives a straight lane. Cones stand on both
-// sides of the lane, `lane` metres from its centre line, every `cone_spacing` metres from `first_cone` ahead of
-// the start to the far end of the spot, and three more close the bay behind the spot. With `barrier` a swinging
-// barrier stands beside the spot, outside the lane.
-struct level_layout {
-    engine::vec3 start;
-    float heading;
-    float length;
-    float lane;
-    bool barrier;
+// How a scene sizes the shared courses (content/parking_courses.h) to its vehicle.
+struct course_rules {
+    engine::vec3 spot_size; // the finish trigger: width, height, depth (metres)
+    float vehicle_width;    // metres: a gap opens this wide plus its room
+    float bay_room;         // metres between the vehicle's side and a bay cone, the vehicle centred in the bay
+    float bay_entry;        // metres of cone lane before the spot
+    float cone_spacing;     // metres between cones along the bay
+    float scale;            // the courses' metres (positions, lengths, fences) times this
 };
 
-struct lane_rules {
-    engine::vec3 spot_size;    // the finish trigger: width, height, depth (metres)
-    float first_cone;          // metres ahead of the start
-    float cone_spacing;        // metres between cones along the lane
-    float barrier_offset;      // metres beside the lane's edge
-    engine::vec3 barrier_size; // the barrier's trigger box
-};
-
-inline constexpr std::size_t course_count = 10; // courses of a map, and columns of its grid
-
-// One course of a parking map, a row of the scene's designer table: the heading its start marker faces, the
-// lane's length and half width, and whether a barrier stands beside the spot (see level_layout).
-struct course_row {
-    float heading;
-    float length;
-    float lane;
-    bool barrier;
-};
-
-// A parking map of fifty levels: level L plays course L % 10 in block L / 10 (five blocks), every block narrowing
-// each lane by `narrowing_per_block` metres; its start marker stands in the cell at column L % 10 and row L / 10 of
-// a grid with `cell_spacing` metres between cells, centred on the origin.
+// A parking map of fifty levels: level L plays course L on its own patch, in the cell at column L % 10 and row
+// L / 10 of a grid with `cell_spacing` metres between cells, centred on the origin; the patch is turned by a
+// quarter turn per level (L % 4), so the start markers face every way.
 struct map_rules {
-    std::span<const course_row, course_count> courses;
-    float narrowing_per_block;
+    std::span<const course, level_count> courses;
     float cell_spacing;
-    lane_rules lane;
+    course_rules sizes;
+};
+
+// Where a level's vehicle starts: the start marker's place and heading (degrees about the up axis).
+struct start_pose {
+    engine::vec3 position;
+    float heading;
 };
 
 struct obstacle_looks {
     material_list cone;    // a cone's own materials
+    material_list wall;    // a concrete block's own materials
     material_list barrier; // a barrier's own materials
     material_list warning; // the warning set shown on a touched obstacle
 };
@@ -85,16 +71,14 @@ struct built_levels {
     std::vector<engine::scene_object*> spots; // the finish trigger of each level ("ParkingSpot", tagged "ParkPoint")
 };
 
-// The level roots under "Levels" and the start markers under "StartPositions".
-built_levels build_levels(engine::world& w, std::span<const level_layout> levels, const lane_rules& rules,
-                          const obstacle_looks& looks);
-
 struct built_map {
-    std::vector<level_layout> layouts;
+    std::vector<start_pose> starts;
     obstacle_looks looks;
     built_levels levels;
 };
-// The ground under the whole grid and the fifty levels of the map.
+// The ground under the whole grid and the fifty levels of the map: the level roots under "Levels" (each with its
+// fence, bay of cones "Cone_<n>" in pairs across the bay, spot, walls "Wall_<n>" and barriers "Barrier",
+// "Barrier_<n>") and the start markers under "StartPositions".
 built_map build_map(engine::world& w, const map_rules& rules);
 
 // A box collider with its bottom `clearance` metres above the object's origin (so a vehicle's body does not
@@ -103,7 +87,7 @@ void add_body_box(engine::scene_object& vehicle, engine::vec3 size, float cleara
 
 // The player's vehicle on the first level's start (see transport_kit::make_vehicle for its children; switched on
 // by the controller), tagged "Player", with its body box and an audio source holding the hit sound.
-engine::scene_object& make_player_vehicle(engine::world& w, std::string name, const level_layout& first,
+engine::scene_object& make_player_vehicle(engine::world& w, std::string name, const start_pose& first,
                                           engine::vec3 body, float clearance, float hit_sound_seconds);
 
 // The vehicle package's camera "CarCamera", the driving controls "CarController" and the orbit camera "camrotate"

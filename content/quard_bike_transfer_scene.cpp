@@ -20,43 +20,13 @@ namespace {
 
 using transport_scene::vehicle_row;
 
-// Quad bikes by number (start, heading in degrees, park point). Each level's quad bikes, from the controller's
-// and the sensor's tables: 0: 0 then 1; 1: 2; 2: 3 then 4; 3: 5; 4: 6 then 7; 5: 7 then 9 (the hand-over
-// finishes 8, which never drives); 6: 10 then 11; 7: 11; 8: 12 then 13; 9: 14 then 15; 10..19: 16, 17, 19, 21,
-// 23, 24, 26, 27, 29, 30 (set up, never handed out by the UI manager).
-constexpr std::array<vehicle_row, 31> vehicles = {{
-    {{-150, 0, 0}, 0, {-150, 0, 40}}, // 0
-    {{-140, 0, 0}, 0, {-137, 0, 35}}, // 1
-    {{-130, 0, 0}, 0, {-130, 0, 45}}, // 2
-    {{-120, 0, 0}, 0, {-120, 0, 40}}, // 3
-    {{-110, 0, 0}, 0, {-113, 0, 35}}, // 4
-    {{-100, 0, 0}, 0, {-100, 0, 50}}, // 5
-    {{-90, 0, 0}, 0, {-90, 0, 40}},   // 6
-    {{-80, 0, 0}, 0, {-80, 0, 35}},   // 7
-    {{-70, 0, 0}, 0, {-70, 0, 40}},   // 8
-    {{-60, 0, 0}, 0, {-62, 0, 35}},   // 9
-    {{-50, 0, 0}, 0, {-50, 0, 40}},   // 10
-    {{-40, 0, 0}, 0, {-43, 0, 35}},   // 11
-    {{-30, 0, 0}, 0, {-30, 0, 40}},   // 12
-    {{-20, 0, 0}, 0, {-20, 0, 30}},   // 13
-    {{-10, 0, 0}, 0, {-10, 0, 40}},   // 14
-    {{0, 0, 0}, 0, {3, 0, 35}},       // 15
-    {{10, 0, 0}, 0, {10, 0, 40}},     // 16
-    {{20, 0, 0}, 0, {20, 0, 40}},     // 17
-    {{30, 0, 0}, 0, {30, 0, 40}},     // 18
-    {{40, 0, 0}, 0, {40, 0, 40}},     // 19
-    {{50, 0, 0}, 0, {50, 0, 40}},     // 20
-    {{60, 0, 0}, 0, {60, 0, 40}},     // 21
-    {{70, 0, 0}, 0, {70, 0, 40}},     // 22
-    {{80, 0, 0}, 0, {80, 0, 40}},     // 23
-    {{90, 0, 0}, 0, {90, 0, 40}},     // 24
-    {{100, 0, 0}, 0, {100, 0, 40}},   // 25
-    {{110, 0, 0}, 0, {110, 0, 40}},   // 26
-    {{120, 0, 0}, 0, {120, 0, 40}},   // 27
-    {{130, 0, 0}, 0, {130, 0, 40}},   // 28
-    {{140, 0, 0}, 0, {140, 0, 40}},   // 29
-    {{150, 0, 0}, 0, {150, 0, 40}},   // 30
-}};
+// Quad bikes by number take their places from the city's routes (content/city_layout.h). Each level's quad
+// bikes, from the controller's and the sensor's tables: 0: 0 then 1; 1: 2; 2: 3 then 4; 3: 5; 4: 6 then 7; 5: 7 then
+// 9 (the hand-over finishes 8, which never drives); 6: 10 then 11; 7: 11; 8: 12 then 13; 9: 14 then 15; 10..19: 16,
+// 17, 19, 21, 23, 24, 26, 27, 29, 30 (set up, never handed out by the UI manager).
+constexpr std::size_t quad_count = 31;
+// A quad bike's body box: width, height, length, metres.
+constexpr engine::vec3 quad_body{1.2f, 1.2f, 2.2f};
 
 constexpr int level_count = 20;
 // Countdown limit per level slot (level % 10), seconds.
@@ -88,7 +58,9 @@ void build_quard_bike_transfer_scene(engine::world& w) {
     auto& ui = w.create_object("UiManager").add_component<UiManager_QuardBike>();
     auto& game = w.create_object("GameController").add_component<GameController_QuardBike>();
 
-    transport_scene::built b = transport_scene::build_world(w, names(), vehicles, level_count);
+    std::array<vehicle_row, quad_count> vehicles{};
+    for (std::size_t v = 0; v < vehicles.size(); ++v) vehicles[v] = transport_scene::city_row(v);
+    transport_scene::built b = transport_scene::build_world(w, names(), vehicles, level_count, quad_body);
     for (engine::scene_object* sensor : b.sensors) sensor->add_component<ParkingPointCollider_QuardBike>();
 
     engine::scene_object& planks = make_object(w, nullptr, "Planks");

@@ -11,6 +11,10 @@ constexpr float vehicle_mass = 800; // kg
 
 void add_box(engine::scene_object& o, engine::vec3 size) { o.add_component<engine::box_collider>(size); }
 
+void add_body_box(engine::scene_object& vehicle, engine::vec3 size, float clearance) {
+    vehicle.add_component<engine::box_collider>(size, engine::vec3{0, clearance + size.y * 0.5f, 0});
+}
+
 void add_vehicle_body(engine::scene_object& vehicle) {
     auto& body = vehicle.add_component<engine::rigid_body>();
     body.set_mass(vehicle_mass);

@@ -1,5 +1,7 @@
 #include "content/transport_scene.h"
 
+#include "content/city_layout.h"
+#include "content/transport_physics.h"
 #include "content/transport_scene_kit.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
@@ -12,16 +14,22 @@ namespace transport_scene {
 
 namespace {
 
-constexpr float ground_half_size = 300; // metres
+constexpr float body_clearance = 0.2f; // metres between the ground and a vehicle's body box
 constexpr engine::vec3 level_prop_offset{0, 0, 20};
 
 std::string numbered(const std::string& base, std::size_t i) { return base + "_" + std::to_string(i); }
 
 } // namespace
 
-built build_world(engine::world& w, const mode_names& names, std::span<const vehicle_row> vehicles, int level_count) {
+vehicle_row city_row(std::size_t number, int pre_parked_level) {
+    const city_layout::route& r = city_layout::routes[number];
+    return {r.start, r.heading, r.park, pre_parked_level};
+}
+
+built build_world(engine::world& w, const mode_names& names, std::span<const vehicle_row> vehicles, int level_count,
+                  engine::vec3 body) {
     built b;
-    transport_kit::make_ground(w, ground_half_size);
+    city_layout::build(w);
 
     engine::scene_object& level_holder = transport_kit::make_object(w, nullptr, "Levels");
     for (int l = 0; l < level_count; ++l) {
@@ -55,6 +63,7 @@ built build_world(engine::world& w, const mode_names& names, std::span<const veh
             transport_kit::make_vehicle(w, pre_parked ? level_root : &vehicle_holder, numbered(names.prefix, v),
                                         pre_parked ? row.park : row.start, row.heading, sensor, pre_parked);
         if (pre_parked) vehicle.child(0)->set_active(true);
+        transport_physics::add_body_box(vehicle, body, body_clearance);
         engine::scene_object& point = transport_kit::make_park_point(w, pre_parked ? level_root : &point_holder,
                                                                      numbered("ParkPoint", v), row.park, pre_parked);
         b.vehicles.emplace_back(vehicle);

@@ -64,8 +64,13 @@ struct built {
     engine::ui_text* timer_up = nullptr; // its parent "TimeUpPanel" is switched on at time-up
 };
 
-// The world part: everything but the UI.
-built build_world(engine::world& w, const mode_names& names, std::span<const vehicle_row> vehicles, int level_count);
+// The world part: everything but the UI, in the city (content/city_layout.h). Every vehicle gets a body box of
+// `body` (width, height, length, metres).
+built build_world(engine::world& w, const mode_names& names, std::span<const vehicle_row> vehicles, int level_count,
+                  engine::vec3 body);
+
+// A vehicle number's row from the city's routes; with pre_parked_level >= 0 it stands parked in that level.
+vehicle_row city_row(std::size_t number, int pre_parked_level = -1);
 
 // The UI canvas; its buttons call `manager`'s methods by name.
 void build_ui(engine::world& w, const mode_names& names, built& b, engine::component& manager, bool instant_load,

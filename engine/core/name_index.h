@@ -27,7 +27,7 @@ public:
         if (it == lists_.end()) return nullptr;
         const auto& list = it->second;
         for (std::size_t i = 0; i < list.size(); ++i)
-            if (list[i].live && ok(*list[i].item)) return list[i].item;
+            if (list[i].live() && ok(*list[i].item)) return list[i].item;
         return nullptr;
     }
     void clear() { lists_.clear(); }

@@ -21,10 +21,14 @@ public:
     static constexpr std::uint32_t no_slot = UINT32_MAX;
     static constexpr std::uint32_t waiting_slot = UINT32_MAX - 1; // in the side list during a walk
 
+    // 16 bytes, so that a walk reads as little as it can.
     struct entry {
-        T* item;             // null: the item is gone (its memory may be gone too)
-        std::uint64_t order; // add order: the list's order
-        bool live;
+        T* item;           // null: the item is gone (its memory may be gone too)
+        std::uint64_t key; // add order, times two; the low bit set while listed
+        bool live() const { return (key & 1) != 0; }
+        std::uint64_t order() const { return key >> 1; }
+        void set_live(bool on) { key = on ? (key | 1) : (key & ~std::uint64_t{1}); }
+        static entry make(T* item, std::uint64_t order) { return {item, (order << 1) | 1}; }
     };
 
     std::size_t size() const { return entries_.size(); }
@@ -37,22 +41,22 @@ public:
         if (slot == waiting_slot) return;
         if (slot != no_slot) {
             entry& e = entries_[slot];
-            if (!e.live) {
-                e.live = true;
+            if (!e.live()) {
+                e.set_live(true);
                 ++live_;
                 --holes_;
             }
             return;
         }
-        if (entries_.empty() || entries_.back().order < order) {
+        if (entries_.empty() || entries_.back().order() < order) {
             slot = static_cast<std::uint32_t>(entries_.size());
-            entries_.push_back({&item, order, true});
+            entries_.push_back(entry::make(&item, order));
             ++live_;
             return;
         }
         if (locked_) {
             slot = waiting_slot;
-            waiting_.push_back({&item, order, true});
+            waiting_.push_back(entry::make(&item, order));
             return;
         }
         insert_at_place(item, order);
@@ -68,8 +72,8 @@ public:
         }
         if (slot == no_slot) return;
         entry& e = entries_[slot];
-        if (e.live) {
-            e.live = false;
+        if (e.live()) {
+            e.set_live(false);
             --live_;
             ++holes_;
         }
@@ -90,7 +94,7 @@ public:
         locked_ = false;
         for (const entry& e : waiting_) {
             slot_of_(*e.item) = no_slot;
-            insert_at_place(*e.item, e.order);
+            insert_at_place(*e.item, e.order());
         }
         waiting_.clear();
         squeeze_if_sparse();
@@ -101,7 +105,7 @@ public:
         std::size_t out = 0;
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             entry e = entries_[i];
-            if (!e.live) {
+            if (!e.live()) {
                 if (e.item != nullptr) slot_of_(*e.item) = no_slot;
                 continue;
             }
@@ -124,9 +128,9 @@ public:
 private:
     void insert_at_place(T& item, std::uint64_t order) {
         auto at = std::lower_bound(entries_.begin(), entries_.end(), order,
-                                   [](const entry& e, std::uint64_t o) { return e.order < o; });
+                                   [](const entry& e, std::uint64_t o) { return e.order() < o; });
         const auto index = static_cast<std::size_t>(at - entries_.begin());
-        entries_.insert(at, {&item, order, true});
+        entries_.insert(at, entry::make(&item, order));
         for (std::size_t i = index; i < entries_.size(); ++i)
             if (entries_[i].item != nullptr) slot_of_(*entries_[i].item) = static_cast<std::uint32_t>(i);
         ++live_;

@@ -58,14 +58,9 @@ scheduler::~scheduler() { clear(); }
 
 // ---- delayed calls ---------------------------------------------------------------------------------------------
 
-bool scheduler::call_later(const call_entry& a, const call_entry& b) {
-    if (a.due != b.due) return a.due > b.due;
-    return a.seq > b.seq;
-}
-
 void scheduler::push_call(double due, std::uint32_t slot) {
     call_heap_.push_back({due, calls_[slot].seq, slot});
-    std::push_heap(call_heap_.begin(), call_heap_.end(), call_later);
+    std::push_heap(call_heap_.begin(), call_heap_.end(), call_later{});
 }
 
 void scheduler::schedule_call(component& target, std::string_view method, double due, double repeat, call_arg arg) {
@@ -93,7 +88,10 @@ void scheduler::free_call(std::uint32_t slot) {
     else
         c.target_ptr->first_call_ = c.next;
     if (c.next != none) calls_[c.next].prev = c.prev;
-    c = call{};
+    // Only what tells a free slot and what holds memory is reset; the rest is written when the slot is taken.
+    c.seq = 0;
+    c.target_ptr = nullptr;
+    if (c.arg.index() != 0) c.arg = call_arg{};
     free_calls_.push_back(slot);
     --live_calls_;
 }
@@ -102,7 +100,7 @@ void scheduler::purge_calls() {
     // Cancelled calls stay in the heap as stale entries until due; once they outnumber the live ones they go.
     if (stale_calls_ < 32 || stale_calls_ <= live_calls_) return;
     std::erase_if(call_heap_, [this](const call_entry& e) { return stale(e); });
-    std::make_heap(call_heap_.begin(), call_heap_.end(), call_later);
+    std::make_heap(call_heap_.begin(), call_heap_.end(), call_later{});
     std::erase_if(held_, [this](const call_entry& e) { return stale(e); });
     stale_calls_ = 0;
 }
@@ -140,7 +138,7 @@ void scheduler::run_due_calls(double now) {
                        " delayed calls due in one frame; the rest wait for the next frame");
             break;
         }
-        std::pop_heap(call_heap_.begin(), call_heap_.end(), call_later);
+        std::pop_heap(call_heap_.begin(), call_heap_.end(), call_later{});
         const call_entry e = call_heap_.back();
         call_heap_.pop_back();
         if (stale(e)) {
@@ -178,7 +176,7 @@ void scheduler::run_due_calls(double now) {
             continue;
         }
         call_heap_.push_back(e);
-        std::push_heap(call_heap_.begin(), call_heap_.end(), call_later);
+        std::push_heap(call_heap_.begin(), call_heap_.end(), call_later{});
     }
     held_.clear();
 }
@@ -262,7 +260,7 @@ void scheduler::register_other_wait(const waiter& w, wait_kind kind, double seco
     runs_[w.slot].timed = true;
     ++live_timed_;
     heap.push_back({w, (scaled ? scaled_now_ : real_now_) + seconds});
-    std::push_heap(heap.begin(), heap.end(), due_later);
+    std::push_heap(heap.begin(), heap.end(), due_later{});
 }
 
 void scheduler::set_current(std::uint32_t slot, std::coroutine_handle<> h) {
@@ -318,8 +316,6 @@ void scheduler::finish(std::uint32_t slot) {
 
 // ---- waits -----------------------------------------------------------------------------------------------------
 
-bool scheduler::due_later(const timed_waiter& a, const timed_waiter& b) { return a.due > b.due; }
-
 bool scheduler::earlier_place(const waiter& a, const waiter& b) {
     if (a.rank != b.rank) return a.rank < b.rank;
     return a.seq < b.seq;
@@ -329,7 +325,7 @@ void scheduler::purge_timed() {
     if (stale_timed_ < 32 || stale_timed_ <= live_timed_ || resuming_rank_ != 0) return;
     for (auto* heap : {&seconds_, &real_}) {
         std::erase_if(*heap, [this](const timed_waiter& t) { return stale(t.w); });
-        std::make_heap(heap->begin(), heap->end(), due_later);
+        std::make_heap(heap->begin(), heap->end(), due_later{});
     }
     stale_timed_ = 0;
 }
@@ -338,7 +334,7 @@ void scheduler::take_due(std::vector<timed_waiter>& heap, double now) {
     // Due waits made in this frame (wait_seconds(0) from a frame step) wait for the next one: set aside, then back.
     held_waits_.clear();
     while (!heap.empty() && heap.front().due <= now) {
-        std::pop_heap(heap.begin(), heap.end(), due_later);
+        std::pop_heap(heap.begin(), heap.end(), due_later{});
         const timed_waiter t = heap.back();
         heap.pop_back();
         if (stale(t.w)) {
@@ -355,7 +351,7 @@ void scheduler::take_due(std::vector<timed_waiter>& heap, double now) {
     }
     for (const timed_waiter& t : held_waits_) {
         heap.push_back(t);
-        std::push_heap(heap.begin(), heap.end(), due_later);
+        std::push_heap(heap.begin(), heap.end(), due_later{});
     }
     held_waits_.clear();
 }

@@ -111,8 +111,16 @@ private:
         double due;
     };
 
-    static bool call_later(const call_entry& a, const call_entry& b);
-    static bool due_later(const timed_waiter& a, const timed_waiter& b);
+    // Heap orders as function objects, so that the heap operations inline them.
+    struct call_later {
+        bool operator()(const call_entry& a, const call_entry& b) const {
+            if (a.due != b.due) return a.due > b.due;
+            return a.seq > b.seq;
+        }
+    };
+    struct due_later {
+        bool operator()(const timed_waiter& a, const timed_waiter& b) const { return a.due > b.due; }
+    };
     static bool earlier_place(const waiter& a, const waiter& b);
     bool stale(const waiter& w) const { return hot_[w.slot].wait != w.seq; }
     bool stale(const call_entry& e) const { return calls_[e.slot].seq != e.seq; }

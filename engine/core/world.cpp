@@ -135,7 +135,7 @@ component* world::first_of_type(std::size_t query, component_types::cast_test te
     types_.for_each_match(query, test, [&](const component_types::list& members) {
         for (std::size_t i = 0; i < members.size(); ++i) {
             component* c = members[i].item;
-            if (!members[i].live) continue;
+            if (!members[i].live()) continue;
             if (best != nullptr && c->order_ > best->order_) return; // the rest of this type come later still
             if (usable(*c, include_inactive)) {
                 best = c;
@@ -152,7 +152,7 @@ void world::all_of_type(std::size_t query, component_types::cast_test test, bool
     types_.for_each_match(query, test, [&](const component_types::list& members) {
         ++types;
         for (std::size_t i = 0; i < members.size(); ++i)
-            if (members[i].live && usable(*members[i].item, include_inactive)) out.push_back(members[i].item);
+            if (members[i].live() && usable(*members[i].item, include_inactive)) out.push_back(members[i].item);
     });
     if (types > 1)
         std::sort(out.begin(), out.end(), [](const component* a, const component* b) { return a->order_ < b->order_; });
@@ -535,7 +535,7 @@ void world::run_step(std::size_t step, void (component::*call_step)()) {
     constexpr std::size_t ahead = 8; // components sit apart in memory: ask for them before their turn
     for (std::size_t i = 0; i < n; ++i) {
         if (i + ahead < n) __builtin_prefetch(list[i + ahead].item);
-        if (!list[i].live) continue;
+        if (!list[i].live()) continue;
         component* c = list[i].item;
         (c->*call_step)();
         // The default step ran: the component has no such step and leaves the list.

@@ -19,6 +19,8 @@
 //  13. after_frame_end hooks (the store flushes if something changed)
 // Within a step components run in the order they were added to the world. A component added during a step first
 // runs in the next frame. Destroyed things read as destroyed at once and get no further steps.
+// Cost follows the work: a step visits only the live components that have it, the end of a frame visits only what
+// was destroyed, and look-ups by name, tag and type go through indexes instead of walking every object.
 #include <cstdint>
 #include <deque>
 #include <functional>

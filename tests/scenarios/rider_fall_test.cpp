@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr int bike_parking_mode = 4; // "Mode_Select" as the vehicle menu stores it for motorbike parking
+constexpr int bike_parking_mode = 4;   // "Mode_Select" as the vehicle menu stores it for motorbike parking
+constexpr int bike_transport_mode = 2; // and for the motorbike transport mode
 
 // Motorbike-parking level 2 entered from the menu, the bike standing `run_up` metres from a cone, facing it.
 struct bike_at_cone {
@@ -49,6 +50,22 @@ TEST(rider_fall, a_gentle_touch_costs_a_star_and_the_rider_stays_on) {
     h.seconds(1);
     EXPECT_FALSE(bike->get_component<services::rider_animation>()->rider_down());
     EXPECT_FALSE(h.shown("FailPannel"));
+}
+
+// In the motorbike transport mode the throttle held open with the bars turned runs the bike into the building on
+// the corner: the rider falls and the level fails.
+TEST(rider_fall, riding_into_a_building_fails_the_motorbike_transport_level) {
+    support::scene_host h;
+    h.store().set_int("Mode_Select", bike_transport_mode);
+    h.store().set_int(store_keys::BikeTransfer, 0);
+    h.start(scene_names::BikeTransportCity);
+    engine::scene_object* bike = h.find("Motorbike_0");
+    ASSERT_NE(bike, nullptr);
+    h.touch().set_axis("Vertical", 1);
+    h.touch().set_axis("Horizontal", 1);
+    ASSERT_TRUE(h.run_until([&] { return bike->get_component<services::rider_animation>()->rider_down(); }, 10));
+    h.frame();
+    EXPECT_TRUE(h.shown("Mode_02__Level_Fail_Pannel"));
 }
 
 } // namespace

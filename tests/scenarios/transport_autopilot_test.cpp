@@ -69,8 +69,8 @@ TEST_F(autopilot_yard, heads_for_the_nearest_open_point_and_stops_on_it) {
     engine::scene_object& near = point({12, 0, 40});
     h.frames(2);
     EXPECT_EQ(pilot->target(), &near);
-    EXPECT_GT(axis("Horizontal"), 0.0f) << "the point lies to the right";
     EXPECT_GT(axis("Vertical"), 0.0f);
+    EXPECT_TRUE(h.run_until([&] { return axis("Horizontal") > 0.0f; }, 8)) << "the point lies to the right";
     ASSERT_TRUE(h.run_until([&] { return flat_distance(near) < 1.0f && speed_kmh() < 1.0f; }, 30));
     EXPECT_NE(pilot->target(), &far);
 }

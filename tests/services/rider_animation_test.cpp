@@ -80,9 +80,11 @@ TEST(rider_animation, riding_into_a_wall_fast_throws_the_rider_off_once) {
 }
 
 TEST(rider_animation, a_slow_touch_or_a_trigger_is_no_fall) {
-    ride slow(2);
-    slow.b.w.run_frames(200, 0.02f);
-    EXPECT_EQ(slow.b.falls, 0);
+    {
+        ride slow(2);
+        slow.b.w.run_frames(200, 0.02f);
+        EXPECT_EQ(slow.b.falls, 0);
+    }
     ride through(8, true);
     through.b.w.run_frames(100, 0.02f);
     EXPECT_EQ(through.b.falls, 0);

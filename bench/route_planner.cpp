@@ -1,0 +1,95 @@
+// The built-in player's route planning on real courses: the grid of the course and the search over it, for a
+// parking level with two narrow gaps and for a transport level round a city corner. Anchor: one frame of the same
+// scene, so that the cost of a plan reads as a number of frames.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "content/course_grid.h"
+#include "content/course_planner.h"
+#include "content/game_host.h"
+#include "engine/physics/box_collider.h"
+#include "services/car_controller.h"
+#include "services/vehicle_scene_manager.h"
+
+namespace {
+
+struct course {
+    const char* scene;
+    const char* level_key;
+    int level;
+    const char* point; // the park point's object, under the level root or at the top
+};
+
+constexpr course parking{"GamePlayParkingMode", "CarParking", 28, "ParkingSpot"};
+constexpr course city{"Formula transport City Scene", "_formula", 1, "ParkPoint_2"};
+
+struct loaded {
+    content::game_host host;
+    services::car_controller* car = nullptr;
+    engine::scene_object* point = nullptr;
+    explicit loaded(const course& c) {
+        host.store().set_int(c.level_key, c.level);
+        host.open(c.scene);
+        host.frame();
+        car = services::vehicle_scene_manager::current().active_player_vehicle();
+        engine::scene_object* root = host.world().find("Level_" + std::to_string(c.level));
+        point = root != nullptr ? root->find_child(c.point) : host.world().find(c.point);
+    }
+};
+
+autoplay::pose pose_of(const engine::transform& t) { return {t.position().x, t.position().z, t.euler_angles().y}; }
+
+// As the built-in player plans: cells of a twentieth of the turning radius, the course padded by 25 m or two
+// and a half turning radii. With only_grid the search is left out.
+void plan(benchmark::State& state, const course& c, bool only_grid) {
+    loaded s(c);
+    const autoplay::pose start = pose_of(s.car->transform());
+    autoplay::goal_area goal{pose_of(s.point->transform()), 0.9f, 0.9f};
+    const auto* body = s.car->object().get_component<engine::box_collider>();
+    const autoplay::vehicle_shape shape{body->size().z, body->size().x, s.car->steer_degrees_per_metre};
+    const float radius = 57.29578f / shape.steer_degrees_per_metre;
+    const float cell = std::clamp(radius / 20, 0.25f, 1.0f);
+    const float pad = std::max(25.0f, 2.5f * radius);
+    const autoplay::grid_area area{std::min(start.x, goal.centre.x) - pad, std::min(start.z, goal.centre.z) - pad, cell,
+                                   static_cast<int>((std::abs(start.x - goal.centre.x) + 2 * pad) / cell),
+                                   static_cast<int>((std::abs(start.z - goal.centre.z) + 2 * pad) / cell)};
+    bool found = false;
+    for (auto _ : state) {
+        const autoplay::course_grid grid(area, autoplay::clearance_for(shape, cell), s.car->object(), nullptr);
+        if (only_grid) {
+            found = true;
+            benchmark::DoNotOptimize(grid);
+            continue;
+        }
+        const auto route = autoplay::plan_route(grid, shape, start, goal);
+        found = route.has_value();
+        benchmark::DoNotOptimize(route);
+    }
+    if (!found) state.SkipWithError("no route");
+}
+
+void frame(benchmark::State& state, const course& c) {
+    loaded s(c);
+    for (auto _ : state) s.host.frame();
+}
+
+void BM_ParkingGrid(benchmark::State& state) { plan(state, parking, true); }
+void BM_PlanParkingRoute(benchmark::State& state) { plan(state, parking, false); }
+void BM_CityGrid(benchmark::State& state) { plan(state, city, true); }
+void BM_PlanCityRoute(benchmark::State& state) { plan(state, city, false); }
+void BM_ParkingFrame(benchmark::State& state) { frame(state, parking); }
+void BM_CityFrame(benchmark::State& state) { frame(state, city); }
+
+} // namespace
+
+BENCHMARK(BM_ParkingFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParkingGrid)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlanParkingRoute)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CityFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CityGrid)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlanCityRoute)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
