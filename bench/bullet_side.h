@@ -72,6 +72,7 @@ private:
         case engine::shape_kind::sphere:
             return std::make_unique<btSphereShape>(item.radius);
         case engine::shape_kind::capsule:
+        case engine::shape_kind::height_field: // the comparison scenes hold no terrain
             break;
         }
         return std::make_unique<btCapsuleShape>(item.radius, item.height - 2.0f * item.radius);

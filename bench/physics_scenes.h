@@ -103,6 +103,8 @@ inline engine::scene_object& build(engine::world& w, const scene_item& item, flo
     case engine::shape_kind::capsule:
         o.add_component<engine::capsule_collider>(item.radius, item.height);
         break;
+    case engine::shape_kind::height_field: // the comparison scenes hold no terrain
+        break;
     }
     if (mass > 0 || kinematic) {
         auto& b = o.add_component<engine::rigid_body>();

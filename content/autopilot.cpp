@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
 
 #include "content/sliding_barrier.h"
 #include "engine/app/log.h"
@@ -40,17 +39,7 @@ constexpr float standing = 0.3f;            // m/s: slow enough to change direct
 constexpr float off_route = 1.5f;           // metres off the route that call for a new one
 constexpr double replan_every = 1;          // seconds at least between plans
 constexpr float stuck_seconds = 2;
-constexpr float cruise_per_turn_metre = 1;   // m/s of cruising speed per metre of the vehicle's turning radius
-constexpr float barrier_look = 40;           // metres of route watched for sliding barriers
-constexpr int sweep_samples = 10;            // places along a barrier's travel tested
-constexpr float barrier_horizon_step = 0.2f; // seconds between the times tested
-constexpr float barrier_margin = 0.5f;       // metres kept from a barrier
-constexpr float barrier_gap = 1;             // metres short of a barrier's stretch it waits at
-constexpr float barrier_slack = 1;           // seconds added to the time it takes to drive through
-constexpr float pass_acceleration = 3;       // m/s^2 it counts on from standing
-constexpr float hard_braking = 8;            // m/s^2 it can stop with at need
-constexpr float barrier_stop_slack = 0.5f;   // metres it may overrun its waiting place
-constexpr float commit_speed = 2;            // m/s: slower than this it never drives on into a barrier's way
+constexpr float cruise_per_turn_metre = 1; // m/s of cruising speed per metre of the vehicle's turning radius
 
 float flat_distance(float ax, float az, float bx, float bz) { return std::hypot(ax - bx, az - bz); }
 
@@ -170,8 +159,7 @@ void autopilot::plan(services::car_controller& car, const engine::collider& poin
     area.columns = static_cast<int>(std::ceil((std::max(start.x, goal.centre.x) + pad - area.min_x) / cell));
     area.rows = static_cast<int>(std::ceil((std::max(start.z, goal.centre.z) + pad - area.min_z) / cell));
 
-    barriers_.clear();
-    for (sliding_barrier* b : engine::the_world().find_objects_of_type<sliding_barrier>()) barriers_.emplace_back(*b);
+    barriers_.find_barriers();
     const auto moving = [](const engine::collider& c) {
         return c.object().get_component<sliding_barrier>() != nullptr;
     };
@@ -185,65 +173,6 @@ void autopilot::plan(services::car_controller& car, const engine::collider& poin
     }
     no_route_ = true;
     engine::log::info("autopilot: no route to '" + point.object().name() + "', steering straight at it");
-}
-
-float autopilot::barrier_speed_limit(float speed) {
-    if (barriers_.empty()) return std::numeric_limits<float>::infinity();
-    const engine::vec3 here = car_.get() != nullptr ? car_->transform().position() : engine::vec3{};
-    // The route ahead as distances from the vehicle (a member, so that its storage is kept from frame to frame).
-    std::vector<std::pair<float, engine::vec3>>& ahead = ahead_;
-    ahead.clear();
-    float s = flat_distance(route_[progress_].at.x, route_[progress_].at.z, here.x, here.z);
-    for (std::size_t i = progress_; i < route_.size() && s < barrier_look; ++i) {
-        if (i > progress_) s += flat_distance(route_[i - 1].at.x, route_[i - 1].at.z, route_[i].at.x, route_[i].at.z);
-        ahead.emplace_back(s, engine::vec3{route_[i].at.x, here.y + 0.8f, route_[i].at.z});
-    }
-    const float reach = clearance_ + barrier_margin;
-    float limit = std::numeric_limits<float>::infinity();
-    for (const auto& h : barriers_) {
-        const sliding_barrier* b = h.get();
-        const auto* c =
-            b != nullptr && b->active_and_enabled() ? b->object().get_component<engine::collider>() : nullptr;
-        if (c == nullptr) continue;
-        const auto touches = [&](const engine::vec3& p, const engine::vec3& shift) {
-            const engine::vec3 q = c->closest_point(p - shift) + shift;
-            return flat_distance(q.x, q.z, p.x, p.z) < reach;
-        };
-        // The stretch of route the barrier sweeps over anywhere along its travel.
-        float s_in = -1, s_out = -1;
-        for (const auto& [d, p] : ahead)
-            for (int k = 0; k <= sweep_samples; ++k) {
-                const float f = static_cast<float>(k) / sweep_samples;
-                if (touches(p, b->travel * (f - b->fraction_now()))) {
-                    if (s_in < 0) s_in = d;
-                    s_out = d;
-                    break;
-                }
-            }
-        if (s_out < 0) continue;
-        // Whether it stands on that stretch at any time until the vehicle is through (at its speed or, from
-        // standing, at the acceleration it gathers).
-        const float through = s_out + shape_.length;
-        const float v = std::max(std::fabs(speed), 0.1f);
-        const float t_out = std::min(through / v, std::sqrt(2 * through / pass_acceleration)) + barrier_slack;
-        bool conflict = false;
-        for (float t = 0; t <= t_out && !conflict; t += barrier_horizon_step) {
-            const engine::vec3 shift = b->offset_after(t);
-            for (const auto& [d, p] : ahead)
-                if (d >= s_in && d <= s_out && touches(p, shift)) {
-                    conflict = true;
-                    break;
-                }
-        }
-        if (!conflict) continue;
-        // Wait short of the stretch while that is still possible; past that point, drive on through.
-        const float stop_at = s_in - shape_.length * 0.5f - barrier_gap;
-        // A vehicle slow enough to stop at once always waits.
-        if (std::fabs(speed) > commit_speed && stop_at + barrier_stop_slack < speed * speed / (2 * hard_braking))
-            continue;
-        limit = std::min(limit, std::sqrt(2 * planned_braking * std::max(0.0f, stop_at)));
-    }
-    return limit;
 }
 
 void autopilot::follow(services::car_controller& car) {
@@ -322,7 +251,9 @@ void autopilot::follow(services::car_controller& car) {
     planned = std::min(planned, std::min(cruise_speed, turn_radius * cruise_per_turn_metre));
     if (turn_ahead > 0.3f) planned = std::min(planned, std::sqrt(turn_acceleration * turn_radius));
     if (reverse) planned = -std::min(planned, reverse_speed);
-    if (!reverse) planned = std::min(planned, barrier_speed_limit(speed));
+    if (!reverse)
+        planned = std::min(planned, barriers_.speed_limit(
+                                        {route_, progress_, here, speed, clearance_, shape_.length, planned_braking}));
     const float throttle = std::clamp((planned - speed) * speed_gain, -1.0f, 1.0f);
     stuck_for_ = (std::fabs(speed) < 0.2f && std::fabs(throttle) > 0.3f) ? stuck_for_ + engine::time().delta : 0;
     set_axes(throttle, steering);

@@ -8,9 +8,9 @@
 // found it steers straight at the point. With no player vehicle or no park point it lets go of both axes. Put it on
 // an object kept across scene loads; it finds the park points again whenever a handle of its list has gone (a new
 // scene).
-#include <utility>
 #include <vector>
 
+#include "content/barrier_watch.h"
 #include "content/course_planner.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -21,7 +21,6 @@ class collider;
 namespace services {
 class car_controller;
 }
-class sliding_barrier;
 
 class autopilot : public engine::component_of<autopilot> {
 public:
@@ -50,16 +49,12 @@ private:
     void plan(services::car_controller& car, const engine::collider& point);
     void follow(services::car_controller& car);
     void drive_straight_at(services::car_controller& car, const engine::collider& point);
-    // The speed that stops the vehicle short of a sliding barrier's stretch of route when the barrier will stand
-    // on it before the vehicle is through (infinite when none is in the way).
-    float barrier_speed_limit(float speed);
 
     std::vector<engine::handle<engine::collider>> park_points_;
     engine::handle<engine::scene_object> target_;
     engine::handle<services::car_controller> car_;
     std::vector<autoplay::route_point> route_;
-    std::vector<engine::handle<sliding_barrier>> barriers_; // the moving obstacles, watched while driving
-    std::vector<std::pair<float, engine::vec3>> ahead_;     // route points ahead and their distance, per frame
+    autoplay::barrier_watch barriers_; // the moving obstacles, watched while driving
     autoplay::vehicle_shape shape_;
     float clearance_ = 0;      // metres, of the grid the route was planned on
     std::size_t progress_ = 0; // route point the vehicle stands nearest, on its current leg

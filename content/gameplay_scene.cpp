@@ -262,8 +262,9 @@ void build_gameplay_scene(engine::world& w) {
     auto& game = w.create_object("GameController").add_component<GameController>();
 
     // The jeep's city: vehicles with their park sensors, park points, level roots, win rigs, water, camera.
+    const auto jeep_vehicles = transport_scene::city_vehicles();
     transport_scene::built city =
-        transport_scene::build_world(w, jeep_names(), transport_scene::city_vehicles, jeep_levels);
+        transport_scene::build_world(w, jeep_names(), jeep_vehicles, jeep_levels, transport_scene::car_body);
     for (engine::scene_object* sensor : city.sensors) sensor->add_component<ParkingPointCollider>();
     game.Mode_01_Vehicles = city.vehicles;
     game.Mode_01_Vehicle_Parking_Points = city.park_points;

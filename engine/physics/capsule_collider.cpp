@@ -40,7 +40,11 @@ void capsule_collider::set_direction(capsule_axis a) {
 }
 
 world_shape capsule_collider::shape_at(const pose& p) const {
-    const auto along = static_cast<std::size_t>(direction_);
+    return capsule_shape_at(p, centre_, radius_, height_, direction_);
+}
+
+world_shape capsule_shape_at(const pose& p, vec3 centre, float radius, float height, capsule_axis axis) {
+    const auto along = static_cast<std::size_t>(axis);
     const vec3 scale{std::fabs(p.scale.x), std::fabs(p.scale.y), std::fabs(p.scale.z)};
     float across = 0;
     for (std::size_t i = 0; i < 3; ++i)
@@ -49,11 +53,11 @@ world_shape capsule_collider::shape_at(const pose& p) const {
     local_axis[along] = 1.0f;
     world_shape s;
     s.kind = shape_kind::capsule;
-    s.centre = p.apply(centre_);
+    s.centre = p.apply(centre);
     s.rotation = p.rotation;
-    s.radius = radius_ * across;
+    s.radius = radius * across;
     s.axis = (p.rotation * local_axis).normalized();
-    s.half_length = std::max(0.0f, height_ * scale[along] * 0.5f - s.radius);
+    s.half_length = std::max(0.0f, height * scale[along] * 0.5f - s.radius);
     return s;
 }
 

@@ -8,6 +8,9 @@ namespace engine {
 
 enum class capsule_axis : std::uint8_t { x, y, z };
 
+// The capsule of those values for a world pose (shared with the character controller's capsule).
+world_shape capsule_shape_at(const pose& p, vec3 centre, float radius, float height, capsule_axis axis);
+
 class capsule_collider : public component_of<capsule_collider, collider> {
 public:
     capsule_collider() = default;

@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include "engine/core/scene_object.h"
+#include "engine/physics/height_field_shape.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 
@@ -54,6 +55,8 @@ vec3 collider::closest_point(vec3 p) const {
         const vec3 d = p - core;
         return d.sqr_length() <= s.radius * s.radius ? p : core + d.normalized() * s.radius;
     }
+    case shape_kind::height_field:
+        return height_field_closest_point(s, p);
     }
     return p;
 }

@@ -49,6 +49,8 @@ public:
     // The shape for a given world pose of the collider's object.
     virtual world_shape shape_at(const pose& p) const = 0;
     world_shape current_shape() const;
+    // A collider that moves itself (a character controller): triggers pair with it as with a rigid body.
+    virtual bool moves_itself() const { return false; }
     // The collider's point nearest to p (p itself inside).
     vec3 closest_point(vec3 p) const;
 

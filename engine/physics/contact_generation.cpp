@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/physics/height_field_shape.h"
 #include "engine/physics/mat3.h"
 
 namespace engine {
@@ -247,6 +248,8 @@ bool collide_ordered(const world_shape& a, const world_shape& b, float margin, m
             m.flip();
             return hit;
         }
+        case shape_kind::height_field:
+            return height_field_contacts(a, b, margin, m);
         }
         break;
     case shape_kind::sphere:
@@ -257,6 +260,8 @@ bool collide_ordered(const world_shape& a, const world_shape& b, float margin, m
             const vec3 q = closest_on_segment(a.centre, b.segment_start(), b.segment_end());
             return sphere_sphere(a.centre, a.radius, q, b.radius, margin, m);
         }
+        case shape_kind::height_field:
+            return height_field_contacts(a, b, margin, m);
         case shape_kind::box:
             break;
         }
@@ -267,6 +272,9 @@ bool collide_ordered(const world_shape& a, const world_shape& b, float margin, m
             closest_between_segments(a.segment_start(), a.segment_end(), b.segment_start(), b.segment_end(), c1, c2);
             return sphere_sphere(c1, a.radius, c2, b.radius, margin, m);
         }
+        if (b.kind == shape_kind::height_field) return height_field_contacts(a, b, margin, m);
+        break;
+    case shape_kind::height_field: // static ground against static ground: nothing
         break;
     }
     return false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/solver_hook.h"
+
 namespace engine {
 
 namespace {
@@ -79,10 +81,13 @@ void contact_solver::prepare(std::span<solver_body> bodies, float dt) {
     }
 }
 
-void contact_solver::solve(std::span<solver_body> bodies, float dt, const physics_settings& settings) {
-    if (constraints_.empty() || !(dt > 0)) return;
+void contact_solver::solve(std::span<solver_body> bodies, float dt, const physics_settings& settings,
+                           solver_hook* joints) {
+    if ((constraints_.empty() && joints == nullptr) || !(dt > 0)) return;
     prepare(bodies, dt);
     for (int it = 0; it < settings.solver_iterations; ++it) {
+        // Joints first in each pass, so that the contacts have the last word on resting bodies.
+        if (joints != nullptr) joints->iterate(bodies);
         for (const constraint& c : constraints_) {
             solver_body& a = c.a < 0 ? fixed_ : bodies[static_cast<std::size_t>(c.a)];
             solver_body& b = c.b < 0 ? fixed_ : bodies[static_cast<std::size_t>(c.b)];

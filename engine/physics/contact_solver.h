@@ -27,12 +27,16 @@ struct surface_values {
     float bounciness = 0;
 };
 
+class solver_hook;
+
 class contact_solver {
 public:
     void clear();
     // Returns the constraint's index.
     int add(int body_a, int body_b, const manifold& m, const surface_values& s);
-    void solve(std::span<solver_body> bodies, float dt, const physics_settings& settings);
+    // `joints` (may be null) iterates with the contacts, also when there are none.
+    void solve(std::span<solver_body> bodies, float dt, const physics_settings& settings,
+               solver_hook* joints = nullptr);
     // Total impulse (N s) applied to body a of a constraint; the sum of its normal impulses.
     vec3 impulse_on_a(int constraint) const;
     float normal_impulse(int constraint) const;

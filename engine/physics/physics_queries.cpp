@@ -66,4 +66,29 @@ bool check_sphere(vec3 centre, float radius, int layer_mask, trigger_interaction
     return pw != nullptr && pw->check_sphere(centre, radius, layer_mask, triggers);
 }
 
+bool capsule_cast(vec3 point1, vec3 point2, float radius, vec3 direction, ray_hit& hit, float max_distance,
+                  int layer_mask, trigger_interaction triggers) {
+    physics_world* pw = physics_world::current();
+    return pw != nullptr &&
+           pw->capsule_cast(point1, point2, radius, direction, hit, max_distance, layer_mask, triggers);
+}
+
+std::vector<ray_hit> capsule_cast_all(vec3 point1, vec3 point2, float radius, vec3 direction, float max_distance,
+                                      int layer_mask, trigger_interaction triggers) {
+    physics_world* pw = physics_world::current();
+    return pw != nullptr ? pw->capsule_cast_all(point1, point2, radius, direction, max_distance, layer_mask, triggers)
+                         : std::vector<ray_hit>{};
+}
+
+std::vector<collider*> overlap_capsule(vec3 point1, vec3 point2, float radius, int layer_mask,
+                                       trigger_interaction triggers) {
+    physics_world* pw = physics_world::current();
+    return pw != nullptr ? pw->overlap_capsule(point1, point2, radius, layer_mask, triggers) : std::vector<collider*>{};
+}
+
+bool check_capsule(vec3 point1, vec3 point2, float radius, int layer_mask, trigger_interaction triggers) {
+    physics_world* pw = physics_world::current();
+    return pw != nullptr && pw->check_capsule(point1, point2, radius, layer_mask, triggers);
+}
+
 } // namespace engine::physics

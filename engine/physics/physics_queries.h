@@ -34,5 +34,16 @@ std::vector<collider*> overlap_sphere(vec3 centre, float radius, int layer_mask 
                                       trigger_interaction triggers = trigger_interaction::use_global);
 bool check_sphere(vec3 centre, float radius, int layer_mask = default_query_layers,
                   trigger_interaction triggers = trigger_interaction::use_global);
+// Capsules by the centres of their end spheres and their radius.
+bool capsule_cast(vec3 point1, vec3 point2, float radius, vec3 direction, ray_hit& hit, float max_distance = unlimited,
+                  int layer_mask = default_query_layers,
+                  trigger_interaction triggers = trigger_interaction::use_global);
+std::vector<ray_hit> capsule_cast_all(vec3 point1, vec3 point2, float radius, vec3 direction,
+                                      float max_distance = unlimited, int layer_mask = default_query_layers,
+                                      trigger_interaction triggers = trigger_interaction::use_global);
+std::vector<collider*> overlap_capsule(vec3 point1, vec3 point2, float radius, int layer_mask = default_query_layers,
+                                       trigger_interaction triggers = trigger_interaction::use_global);
+bool check_capsule(vec3 point1, vec3 point2, float radius, int layer_mask = default_query_layers,
+                   trigger_interaction triggers = trigger_interaction::use_global);
 
 } // namespace engine::physics

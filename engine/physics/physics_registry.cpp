@@ -74,6 +74,8 @@ void physics_registry::file(collider& c) {
     e.serial = c.creation_serial();
     e.filed = true;
     e.trigger = c.is_trigger();
+    e.mover = c.moves_itself();
+    if (e.mover) movers_.push_back(slot);
     e.layer = c.layer();
     e.follow = follow(c.transform());
     follow_entry& fe = follows_[e.follow];
@@ -102,6 +104,7 @@ void physics_registry::unfile(collider& c) {
             break;
         }
     unfollow(e.follow);
+    if (e.mover) std::erase(movers_, slot);
     if (e.grid == grid_kind::resting) resting_.remove(slot);
     if (e.grid == grid_kind::moving) moving_.remove(slot);
     triggers_.remove(slot);

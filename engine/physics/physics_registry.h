@@ -63,6 +63,7 @@ struct collider_entry {
     std::uint64_t serial = 0;
     bool filed = false;
     bool trigger = false;
+    bool mover = false; // a character controller: pairs with triggers like a body
     int layer = 0;
     std::int32_t body = -1;          // body slot, -1 while static
     std::uint64_t parent_serial = 0; // the object's parent when the body was looked up
@@ -128,6 +129,8 @@ public:
     const std::vector<aabb>& boxes() const { return boxes_; }
     const std::vector<std::uint8_t>& usable() const { return usable_; }
     std::span<const std::uint32_t> active_bodies() const { return active_; }
+    // Character controllers' colliders: they move themselves, so they look for their trigger pairs every step.
+    std::span<const std::uint32_t> movers() const { return movers_; }
     // Resting colliders whose pairs must be looked for again this step.
     std::span<const std::uint32_t> unsettled() const { return unsettled_; }
     void settle(std::span<const std::uint32_t> slots);
@@ -194,6 +197,7 @@ private:
     };
     std::vector<region> region_queue_; // bounds of colliders switched on or off, or static ones moved
     std::vector<std::uint32_t> unsettled_;
+    std::vector<std::uint32_t> movers_; // collider slots, in filing order
     std::vector<follow_entry> follows_;
     std::vector<std::uint32_t> free_follows_;
     pose_journal journal_;

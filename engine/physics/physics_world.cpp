@@ -22,7 +22,7 @@ bool finite(vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::is
 physics_world::physics_world(world& w) : physics_world(w, owned_tag{}) { install(false); }
 
 physics_world::physics_world(world& w, owned_tag)
-    : world_(&w), serial_(next_physics_serial++), registry_(serial_), queries_(registry_) {
+    : world_(&w), serial_(next_physics_serial++), registry_(serial_), queries_(registry_), sweeps_(registry_) {
     registry_.set_cell_size(settings_.cell_size);
 }
 
@@ -107,7 +107,7 @@ void physics_world::simulate() {
     if (!(dt > 0)) return;
     ++steps_;
     registry_.set_cell_size(settings_.cell_size);
-    simulation_.step(registry_, pairs_, settings_, layers_, dt);
+    simulation_.step(registry_, pairs_, settings_, layers_, dt, joints_.count() > 0 ? &joints_ : nullptr);
     synced_frame_ = world_->time().frame;
     synced_steps_ = steps_;
     pairs_.finish_step();

@@ -6,6 +6,9 @@
 // It runs in the world's physics_simulate phase, inside every fixed step after the on_physics_step calls.
 // physics_world::current() is null while there is none, and every query then reports nothing.
 //
+// Character joints (joint_solver.h) are solved with the contacts of each step; character controllers
+// (character_controller.h) are colliders their owners' code moves, outside the step.
+//
 // One step: read the colliders' poses; forces, gravity and drag into the awake dynamic bodies' velocities; contacts
 // found at the poses the step starts from (with room for the step's motion, so fast bodies land without sinking in);
 // contacts resolved on the velocities (impulses with friction, then bounce); bodies moved (semi-implicit Euler) and
@@ -30,6 +33,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/physics/capsule_sweeps.h"
 #include "engine/physics/contact_dispatcher.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/layer_matrix.h"
@@ -110,6 +114,30 @@ public:
     bool check_sphere(vec3 centre, float radius, int layer_mask = default_query_layers,
                       trigger_interaction triggers = trigger_interaction::use_global);
 
+    // ---- capsule queries (physics_world_capsules.cpp) -------------------------------------------------------------
+    // The capsule: the centres of its end spheres and its radius. A capsule cast never reports a collider its start
+    // capsule overlaps.
+    bool capsule_cast(vec3 point1, vec3 point2, float radius, vec3 direction, float max_distance = unlimited,
+                      int layer_mask = default_query_layers,
+                      trigger_interaction triggers = trigger_interaction::use_global);
+    bool capsule_cast(vec3 point1, vec3 point2, float radius, vec3 direction, ray_hit& hit,
+                      float max_distance = unlimited, int layer_mask = default_query_layers,
+                      trigger_interaction triggers = trigger_interaction::use_global);
+    int capsule_cast_all(vec3 point1, vec3 point2, float radius, vec3 direction, std::vector<ray_hit>& hits,
+                         float max_distance = unlimited, int layer_mask = default_query_layers,
+                         trigger_interaction triggers = trigger_interaction::use_global);
+    std::vector<ray_hit> capsule_cast_all(vec3 point1, vec3 point2, float radius, vec3 direction,
+                                          float max_distance = unlimited, int layer_mask = default_query_layers,
+                                          trigger_interaction triggers = trigger_interaction::use_global);
+    int overlap_capsule(vec3 point1, vec3 point2, float radius, std::vector<collider*>& found,
+                        int layer_mask = default_query_layers,
+                        trigger_interaction triggers = trigger_interaction::use_global);
+    std::vector<collider*> overlap_capsule(vec3 point1, vec3 point2, float radius,
+                                           int layer_mask = default_query_layers,
+                                           trigger_interaction triggers = trigger_interaction::use_global);
+    bool check_capsule(vec3 point1, vec3 point2, float radius, int layer_mask = default_query_layers,
+                       trigger_interaction triggers = trigger_interaction::use_global);
+
     // ---- counts, for tests and tools ------------------------------------------------------------------------------
     std::size_t collider_count() const { return registry_.collider_count(); }
     std::size_t body_count() const { return registry_.body_count(); }
@@ -118,6 +146,8 @@ public:
 private:
     friend class collider;
     friend class rigid_body;
+    friend class character_controller; // its moves sweep with its own capsule left out
+    friend class character_joint;      // files itself with the joints
     struct owned_tag {};
     physics_world(world& w, owned_tag);
 
@@ -132,6 +162,8 @@ private:
     void body_on(rigid_body& b);
     void body_off(rigid_body& b);
     void body_activity(rigid_body& b);
+    void joint_on(character_joint& j) { joints_.add(j); }
+    void joint_off(character_joint& j) { joints_.remove(j); }
 
     world* world_;
     std::uint64_t serial_;
@@ -140,7 +172,9 @@ private:
     layer_matrix layers_;
     physics_registry registry_;
     scene_queries queries_;
+    capsule_sweeps sweeps_;
     simulation simulation_;
+    joint_solver joints_;
     pair_tracker pairs_;
     contact_dispatcher dispatcher_;
     std::uint64_t steps_ = 0;

@@ -101,6 +101,7 @@ public:
 private:
     friend class physics_registry;
     friend class simulation;
+    friend class joint_solver; // reads the body's slot
 
     void clear_motion();
     void activity_changed(); // tells the physics world it fell asleep or woke

@@ -75,35 +75,18 @@ void scene_queries::cast_all(vec3 origin, float radius, vec3 direction, float ma
         if (collider* c = e.ref.get()) sorted_.push_back({make_hit(e, *c, r.point, r.normal, r.distance), e.serial});
         return max_distance;
     });
-    std::sort(sorted_.begin(), sorted_.end(), [](const sorted_hit& a, const sorted_hit& b) {
-        return a.hit.distance != b.hit.distance ? a.hit.distance < b.hit.distance : a.serial < b.serial;
-    });
-    hits.clear();
-    for (const sorted_hit& s : sorted_) hits.push_back(s.hit);
+    sort_into(sorted_, hits);
 }
 
 void scene_queries::overlap(vec3 centre, float radius, query_filter filter, std::vector<collider*>* found,
                             bool first_only, bool& any) {
-    const auto& entries = registry_->colliders();
-    const auto& boxes = registry_->boxes();
     const aabb box{centre - vec3{radius, radius, radius}, centre + vec3{radius, radius, radius}};
-    found_.clear();
-    any = false;
-    registry_->grid().query_box(box, [&](std::uint32_t slot) {
-        if (first_only && any) return;
-        const collider_entry& e = entries[slot];
-        if (!passes(e, slot, filter) || !boxes[slot].overlaps(box)) return;
-        if (!sphere_overlaps_shape(e.shape, centre, radius)) return;
-        collider* c = e.ref.get();
-        if (c == nullptr) return;
-        any = true;
-        found_.push_back({c, e.serial});
-    });
-    if (found == nullptr) return;
-    std::sort(found_.begin(), found_.end(),
-              [](const found_collider& a, const found_collider& b) { return a.serial < b.serial; });
-    found->clear();
-    for (const found_collider& f : found_) found->push_back(f.c);
+    collect_overlaps(
+        *registry_, box, first_only,
+        [&](const collider_entry& e, std::uint32_t slot) {
+            return passes(e, slot, filter) && sphere_overlaps_shape(e.shape, centre, radius);
+        },
+        found_, found, any);
 }
 
 } // namespace engine

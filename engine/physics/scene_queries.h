@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/physics_registry.h"
+#include "engine/physics/query_results.h"
 #include "engine/physics/ray_hit.h"
 
 namespace engine {
@@ -33,15 +34,7 @@ private:
     ray_hit make_hit(const collider_entry& e, collider& c, vec3 point, vec3 normal, float distance) const;
 
     physics_registry* registry_;
-    struct sorted_hit {
-        ray_hit hit;
-        std::uint64_t serial;
-    };
     std::vector<sorted_hit> sorted_;
-    struct found_collider {
-        collider* c;
-        std::uint64_t serial;
-    };
     std::vector<found_collider> found_;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/scalar.h"
+#include "engine/physics/height_field_shape.h"
 
 namespace engine {
 
@@ -29,6 +30,8 @@ aabb world_shape::bounds() const {
                      std::fabs(axis.z) * half_length + radius};
         return {centre - e, centre + e};
     }
+    case shape_kind::height_field:
+        return height_field_bounds(*this);
     }
     return {centre, centre};
 }
@@ -42,6 +45,8 @@ float world_shape::volume() const {
         return sphere_factor * radius * radius * radius;
     case shape_kind::capsule:
         return sphere_factor * radius * radius * radius + mathf::pi * radius * radius * 2.0f * half_length;
+    case shape_kind::height_field: // static ground: no mass of its own
+        return 0;
     }
     return 0;
 }
@@ -105,6 +110,8 @@ float signed_distance(const world_shape& s, vec3 p) {
         const float inside = std::min(std::max(q.x, std::max(q.y, q.z)), 0.0f);
         return outside.length() + inside;
     }
+    case shape_kind::height_field:
+        return height_field_point_distance(s, p);
     }
     return 0;
 }

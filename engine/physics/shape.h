@@ -1,7 +1,7 @@
 #pragma once
 // Collider shapes placed in the world, and the geometry helpers the queries and the contact generation share.
 // A box is oriented (centre, rotation, half extents); a capsule is the set of points within `radius` of the segment
-// centre +- axis * half_length.
+// centre +- axis * half_length. A height field is described in height_field_shape.h.
 #include <cstdint>
 
 #include "engine/math/bounds.h"
@@ -10,7 +10,9 @@
 
 namespace engine {
 
-enum class shape_kind : std::uint8_t { box, sphere, capsule };
+enum class shape_kind : std::uint8_t { box, sphere, capsule, height_field };
+
+class height_map;
 
 // A world pose as the transform reports it: position, rotation, lossy scale.
 struct pose {
@@ -42,6 +44,9 @@ struct world_shape {
     float radius = 0;      // sphere, capsule
     vec3 axis{0, 1, 0};    // capsule, unit
     float half_length = 0; // capsule: half the distance between the centres of its end spheres
+    // Height field: its samples (owned by the terrain data, which outlives the collider that placed the shape);
+    // centre is then its corner and half_extents its whole size.
+    const height_map* heights = nullptr;
 
     aabb bounds() const;
     float volume() const;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/physics/height_field_shape.h"
+
 namespace engine {
 
 namespace {
@@ -158,6 +160,8 @@ bool ray_shape(const world_shape& s, vec3 origin, vec3 direction, float max_dist
         return ray_capsule(s.segment_start(), s.segment_end(), s.radius, origin, direction, max_distance, out);
     case shape_kind::box:
         return ray_box(s, origin, direction, max_distance, out);
+    case shape_kind::height_field:
+        return height_field_ray(s, origin, direction, max_distance, out);
     }
     return false;
 }
@@ -176,6 +180,8 @@ bool sphere_cast_shape(const world_shape& s, vec3 origin, float radius, vec3 dir
         break;
     case shape_kind::box:
         return sphere_cast_box(s, origin, radius, direction, max_distance, out);
+    case shape_kind::height_field:
+        return height_field_sphere_cast(s, origin, radius, direction, max_distance, out);
     }
     out.distance = r.distance;
     out.normal = r.normal;
@@ -184,6 +190,7 @@ bool sphere_cast_shape(const world_shape& s, vec3 origin, float radius, vec3 dir
 }
 
 bool sphere_overlaps_shape(const world_shape& s, vec3 centre, float radius) {
+    if (s.kind == shape_kind::height_field) return height_field_overlaps_capsule(s, centre, centre, radius);
     return signed_distance(s, centre) <= radius;
 }
 

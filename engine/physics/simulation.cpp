@@ -59,7 +59,8 @@ surface_values surface_of(const collider& a, const collider& b) {
 } // namespace
 
 void simulation::step(physics_registry& registry, pair_tracker& pairs, const physics_settings& settings,
-                      const layer_matrix& layers, float dt) {
+                      const layer_matrix& layers, float dt, joint_solver* joints) {
+    joints_ = joints;
     registry.refresh();
     const auto& bodies = registry.bodies();
     // By body slot, as the solver (and its hooks) take them; only the bodies met this step are filled in, the others
@@ -73,6 +74,11 @@ void simulation::step(physics_registry& registry, pair_tracker& pairs, const phy
     const auto active = registry.active_bodies();
     for (std::size_t k = 0; k < active.size(); ++k)
         state_of(registry, static_cast<std::int32_t>(active[k]), settings, dt);
+    if (joints_ != nullptr) {
+        joints_->gather(registry);
+        // The joint rows read both bodies' solver state, a sleeping partner's too.
+        joints_->each_body([&](int slot) { state_of(registry, slot, settings, dt); });
+    }
     place_moved(registry); // teleported dynamic bodies
     registry.maintain_grids();
     mark_lookers(registry);
@@ -86,7 +92,9 @@ void simulation::step(physics_registry& registry, pair_tracker& pairs, const phy
     solver_.clear();
     detect_contacts(registry, settings, layers, dt);
     keep_resting_contacts(registry);
-    solver_.solve(solver_bodies_, dt, settings);
+    if (joints_ != nullptr) joints_->prepare(solver_bodies_, dt, settings.sleep_time);
+    solver_.solve(solver_bodies_, dt, settings, joints_);
+    if (joints_ != nullptr) joints_->correct_positions(solver_bodies_, dt);
     finish_bodies(registry, settings, dt);
     registry.apply_activity();
     place_moved(registry); // colliders follow their bodies at once, so that queries after the step see the new poses
@@ -202,7 +210,7 @@ void simulation::mark_lookers(physics_registry& registry) {
     lookers_.clear();
     auto mark = [&](std::uint32_t slot) {
         const collider_entry& e = entries[slot];
-        if (!e.filed || e.body < 0 || registry.usable()[slot] == 0 || looks(slot)) return;
+        if (!e.filed || (e.body < 0 && !e.mover) || registry.usable()[slot] == 0 || looks(slot)) return;
         looker_stamp_[slot] = stamp_;
         lookers_.push_back(slot);
     };
@@ -210,6 +218,7 @@ void simulation::mark_lookers(physics_registry& registry) {
         for (std::uint32_t s = registry.bodies()[slot].first_collider; s != no_slot; s = entries[s].next_in_body)
             mark(s);
     for (std::uint32_t slot : registry.unsettled()) mark(slot);
+    for (std::uint32_t slot : registry.movers()) mark(slot);
 }
 
 void simulation::place_moved(physics_registry& registry) {
@@ -264,6 +273,7 @@ void simulation::detect_contacts(physics_registry& registry, const physics_setti
             if (looks(b) && eb.serial < ea.serial) return;
             if (!layers.collides(ea.layer, eb.layer)) return;
             if (!reach.overlaps(boxes[b])) return;
+            if (joints_ != nullptr && joints_->joined(ea.body, eb.body)) return; // jointed bodies pass through
             contact_pair(registry, settings, a, b, dt);
         });
     }
@@ -373,12 +383,12 @@ void simulation::detect_triggers(physics_registry& registry, pair_tracker& pairs
     const auto& usable = registry.usable();
     for (std::uint32_t a : lookers_) {
         const collider_entry& ea = entries[a];
-        if (!ea.filed || ea.body < 0 || usable[a] == 0 || ea.ref.get() == nullptr) continue;
+        if (!ea.filed || (ea.body < 0 && !ea.mover) || usable[a] == 0 || ea.ref.get() == nullptr) continue;
         auto visit = [&](std::uint32_t b) {
             if (b == a || usable[b] == 0) return;
             const collider_entry& eb = entries[b];
             if (!ea.trigger && !eb.trigger) return;
-            if (eb.body == ea.body) return;
+            if (eb.body == ea.body && ea.body >= 0) return;
             if (looks(b) && eb.serial < ea.serial) return;
             if (!layers.collides(ea.layer, eb.layer) || !boxes[a].overlaps(boxes[b])) return;
             if (eb.ref.get() == nullptr) return;

@@ -12,6 +12,7 @@
 
 #include "engine/physics/contact_generation.h"
 #include "engine/physics/contact_solver.h"
+#include "engine/physics/joint_solver.h"
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/pair_tracker.h"
 #include "engine/physics/physics_registry.h"
@@ -24,8 +25,9 @@ class rigid_body;
 
 class simulation {
 public:
+    // `joints` (may be null): solved with the contacts; bodies they join do not collide.
     void step(physics_registry& registry, pair_tracker& pairs, const physics_settings& settings,
-              const layer_matrix& layers, float dt);
+              const layer_matrix& layers, float dt, joint_solver* joints = nullptr);
 
     const manifold* contact(int i) const {
         return i >= 0 && static_cast<std::size_t>(i) < manifolds_.size() ? &manifolds_[static_cast<std::size_t>(i)]
@@ -92,6 +94,7 @@ private:
     std::vector<kept_pair> kept_, next_kept_;
     float fastest_ = 0; // m/s, the fastest body this step
     contact_solver solver_;
+    joint_solver* joints_ = nullptr; // of the step under way
 };
 
 } // namespace engine

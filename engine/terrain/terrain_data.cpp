@@ -77,17 +77,10 @@ void terrain_data::set_heights(int resolution, std::vector<float> normalised) {
                      std::to_string(normalised.size()) + " samples refused");
         return;
     }
-    for (float& h : normalised) h = std::isnan(h) ? 0.0f : std::clamp(h, 0.0f, 1.0f);
-    resolution_ = resolution;
-    heights_ = std::move(normalised);
+    heights_.set_resolution(resolution, resolution);
+    heights_.set_all(normalised); // not-a-number reads 0, the rest is clamped to 0..1
 }
 
-float terrain_data::height(int x, int z) const {
-    if (resolution_ == 0) return 0;
-    x = std::clamp(x, 0, resolution_ - 1);
-    z = std::clamp(z, 0, resolution_ - 1);
-    return heights_[static_cast<std::size_t>(z) * static_cast<std::size_t>(resolution_) + static_cast<std::size_t>(x)] *
-           size_.y;
-}
+float terrain_data::height(int x, int z) const { return heights_.at(x, z) * size_.y; }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// A terrain's data asset: its size in world units, its splat map (alphamap: width x height texels along x and z,
-// one weight per layer per texel) and its layers. Shared through std::shared_ptr.
+// A terrain's data asset: its size in world units, its heights (see height_map.h), its splat map (alphamap: width x
+// height texels along x and z, one weight per layer per texel) and its layers. Shared through std::shared_ptr: the
+// terrain and its collider read one size and one set of heights, and both sit at their object's position.
 // Changing the splat-map size or the layer list keeps the weights of the texels and layers that remain; new ones
 // weigh 0. Weights are stored as given (not normalised).
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "engine/math/vec3.h"
 #include "engine/terrain/alphamap.h"
+#include "engine/terrain/height_map.h"
 #include "engine/terrain/terrain_layer.h"
 
 namespace engine {
@@ -43,12 +45,14 @@ public:
     // each a fraction 0..1 of size.y above the terrain's position. Without samples (the default) the terrain is
     // flat at its position's height.
     static constexpr int max_heightmap_resolution = 4097;
-    int heightmap_resolution() const { return resolution_; }
+    int heightmap_resolution() const { return heights_.resolution_x(); }
     // A resolution outside 2..max_heightmap_resolution or a sample count other than resolution squared is refused
     // with a log line. Samples are clamped to 0..1.
     void set_heights(int resolution, std::vector<float> normalised);
     // Units above the terrain's position at sample (x, z), clamped to the grid; 0 without samples.
     float height(int x, int z) const;
+    // The samples themselves (the terrain collider reads them; height_map.h tells the layout).
+    const height_map& heights() const { return heights_; }
 
 private:
     bool inside(int x, int z, int layer) const {
@@ -59,12 +63,11 @@ private:
 
     std::string name_;
     vec3 size_{1000, 600, 1000};
+    height_map heights_; // square: resolution x resolution, or none
     int width_ = 0;
     int height_ = 0;
     std::vector<terrain_layer> layers_;
     std::vector<float> weights_; // [z][x][layer]
-    int resolution_ = 0;
-    std::vector<float> heights_; // [z][x], 0..1 of size.y
 };
 
 } // namespace engine

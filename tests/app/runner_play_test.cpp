@@ -83,8 +83,9 @@ TEST_F(game_run, every_script_action_is_traced_when_it_is_applied_and_a_click_on
 TEST_F(game_run, keep_going_plays_past_the_first_result_into_the_next_level) {
     auto o = support::level("Formula transport City Scene", 0);
     o.keep_going = true;
-    o.seconds = 60;
-    const auto r = run(o, "20 click NextButton\n");
+    o.seconds = 150;
+    // Level 0 is won well within a minute; the click lands on its success panel.
+    const auto r = run(o, "60 click NextButton\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(count(r.out, " result success\n"), 2) << r.out;
     EXPECT_EQ(count(r.out, " scene Formula transport City Scene\n"), 2) << r.out;
@@ -94,7 +95,7 @@ TEST_F(game_run, keep_going_plays_past_the_first_result_into_the_next_level) {
 }
 
 TEST_F(game_run, without_keep_going_the_run_ends_at_the_first_result) {
-    const auto r = run(support::level("Formula transport City Scene", 0), "20 click NextButton\n");
+    const auto r = run(support::level("Formula transport City Scene", 0), "60 click NextButton\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(count(r.out, " result success\n"), 1);
     EXPECT_EQ(r.out.find("NextButton"), std::string::npos);

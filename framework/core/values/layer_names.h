@@ -1,8 +1,8 @@
 #pragma once
-// The project's layer names: layer number (0..31) by name, -1 for a name the project does not have. Stands in here
-// until the engine's physics layers carry names of their own. The table starts as the project sets it up:
-// "Default" at 0 and the framework's layers at 21..26 ("Player", "Weapon", "AI", "AI Friendly", "AI Enemy",
-// "Remote Body"); tests may change it.
+// The project's layer names: layer number (0..31) by name, -1 for a name the project does not have. The names live in
+// the engine's layer table (engine/physics/layer_names.h, with the engine's own layers such as "Default" and "UI");
+// the first use here adds the framework's layers at 21..26 ("Player", "Weapon", "AI", "AI Friendly", "AI Enemy",
+// "Remote Body"); tests may change them.
 #include <string>
 #include <string_view>
 

@@ -2,6 +2,7 @@
 // A world with physics, builders for the shapes and a component that writes every contact call into a journal.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,5 +111,11 @@ public:
 };
 
 using list = std::vector<std::string>;
+
+// A row of a table of shapes: its name and how to make it in a fixture.
+struct shape_case {
+    const char* name;
+    std::function<engine::collider&(physics_fixture&)> make;
+};
 
 } // namespace physics_test

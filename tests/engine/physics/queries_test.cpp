@@ -18,10 +18,6 @@ using engine::trigger_interaction;
 class queries : public physics_fixture {};
 
 TEST_F(queries, a_ray_starting_inside_a_collider_skips_it) {
-    struct shape_case {
-        const char* name;
-        std::function<engine::collider&(physics_fixture&)> make;
-    };
     const shape_case cases[] = {
         {"box",
          [](physics_fixture& f) -> engine::collider& {

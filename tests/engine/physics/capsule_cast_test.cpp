@@ -1,0 +1,191 @@
+#include <cmath>
+#include <functional>
+#include <random>
+
+#include "engine/physics/capsule_cast.h"
+#include "engine/physics/physics_queries.h"
+#include "physics_fixture.h"
+
+namespace physics_test {
+namespace {
+
+using engine::ray_hit;
+
+class capsule_casts : public physics_fixture {
+public:
+    // A capsule lying along x, 2 m between its end spheres' centres, radius 0.5, centred on `at`.
+    static constexpr float r = 0.5f;
+    static vec3 a(vec3 at) { return at - vec3{1, 0, 0}; }
+    static vec3 b(vec3 at) { return at + vec3{1, 0, 0}; }
+};
+
+TEST_F(capsule_casts, a_cast_starting_inside_a_collider_skips_it) {
+    const shape_case cases[] = {
+        {"box",
+         [](physics_fixture& f) -> engine::collider& {
+             return f.box("around", {}, {4, 2, 2});
+         }},
+        {"box barely touched by one end",
+         [](physics_fixture& f) -> engine::collider& {
+             return f.box("around", {1.3f, 0, 0}, {0.2f, 0.2f, 0.2f});
+         }},
+        {"sphere", [](physics_fixture& f) -> engine::collider& { return f.sphere("around", {}, 1.5f); }},
+        {"capsule", [](physics_fixture& f) -> engine::collider& { return f.capsule("around", {}, 0.3f, 3.0f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::collider& around = c.make(*this);
+        auto& wall = box("wall", {0, 0, 5}, {6, 2, 1});
+        ray_hit hit;
+        ASSERT_TRUE(pw.capsule_cast(a({}), b({}), r, {0, 0, 1}, hit));
+        EXPECT_EQ(hit.collider, &wall);
+        EXPECT_NEAR(hit.distance, 4.5f - r, 1e-4f);
+        EXPECT_NEAR(hit.point.z, 4.5f, 1e-4f);
+        EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
+        EXPECT_EQ(pw.capsule_cast_all(a({}), b({}), r, {0, 0, 1}).size(), 1u);
+        // From outside, the same collider is hit.
+        ASSERT_TRUE(pw.capsule_cast(a({0, 0, -10}), b({0, 0, -10}), r, {0, 0, 1}, hit));
+        EXPECT_EQ(hit.collider, &around);
+        EXPECT_TRUE(pw.check_capsule(a({}), b({}), r));
+        w.destroy(around.object());
+        w.destroy(wall.object());
+        w.step(frame);
+    }
+}
+
+// The capsule falls from 5 m onto shapes under its middle; the first touch by face, end, edge or crossing.
+TEST_F(capsule_casts, distances_to_each_kind_of_shape) {
+    const float diagonal = std::sqrt(0.5f); // half a unit box's diagonal
+    struct target_case {
+        const char* name;
+        std::function<engine::collider&(physics_fixture&)> make;
+        float distance;
+        vec3 point;
+        bool along = false; // touches along a line: the point's x may be anywhere on it
+    };
+    const target_case cases[] = {
+        {"box face",
+         [](physics_fixture& f) -> engine::collider& {
+             return f.box("t", {0, -0.5f, 0}, {10, 1, 10});
+         },
+         5.0f - r,
+         {0, 0, 0},
+         true},
+        {"sphere",
+         [](physics_fixture& f) -> engine::collider& {
+             return f.sphere("t", {0.5f, 0, 0}, 1.0f);
+         },
+         5.0f - r - 1.0f,
+         {0.5f, 1, 0}},
+        {"box edge along the capsule",
+         [](physics_fixture& f) -> engine::collider& {
+             auto& c = f.box("t", {}, {1, 1, 1});
+             c.transform().set_rotation(quat::euler(45, 0, 0));
+             return c;
+         },
+         5.0f - r - diagonal,
+         {0, diagonal, 0},
+         true},
+        {"box edge across the capsule",
+         [](physics_fixture& f) -> engine::collider& {
+             auto& c = f.box("t", {0.25f, 0, 0}, {1, 1, 1});
+             c.transform().set_rotation(quat::euler(0, 0, 45));
+             return c;
+         },
+         5.0f - r - diagonal,
+         {0.25f, diagonal, 0}},
+        {"capsule across",
+         [](physics_fixture& f) -> engine::collider& {
+             return f.capsule("t", {0.3f, 0, 0}, 0.25f, 4.0f, engine::capsule_axis::z);
+         },
+         5.0f - r - 0.25f,
+         {0.3f, 0.25f, 0}},
+        {"end over a box edge",
+         [](physics_fixture& f) -> engine::collider& {
+             return f.box("t", {1.3f + 0.5f, -0.5f, 0}, {1, 1, 1});
+         },
+         5.0f - 0.4f,
+         {1.3f, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::collider& target = c.make(*this);
+        ray_hit hit;
+        ASSERT_TRUE(engine::physics::capsule_cast(a({0, 5, 0}), b({0, 5, 0}), r, {0, -1, 0}, hit));
+        EXPECT_EQ(hit.collider, &target);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+        if (!c.along) {
+            EXPECT_NEAR(hit.point.x, c.point.x, 2e-3f);
+        }
+        EXPECT_NEAR(hit.point.y, c.point.y, 2e-3f);
+        EXPECT_NEAR(hit.point.z, c.point.z, 2e-3f);
+        EXPECT_GT(hit.normal.y, 0.0f);
+        EXPECT_NEAR(hit.normal.length(), 1.0f, 1e-4f);
+        // Just short of the touch it is clear; just past it, it overlaps.
+        const vec3 short_of{0, 5 - hit.distance + 2e-3f, 0}, past{0, 5 - hit.distance - 2e-3f, 0};
+        EXPECT_FALSE(pw.check_capsule(a(short_of), b(short_of), r));
+        EXPECT_TRUE(pw.check_capsule(a(past), b(past), r));
+        w.destroy(target.object());
+        w.step(frame);
+    }
+}
+
+TEST_F(capsule_casts, all_hits_nearest_first_and_overlaps_in_creation_order) {
+    auto& far = box("far", {0, 0, 9});
+    auto& near = sphere("near", {0.8f, 0, 3});
+    auto& trigger = box("trigger", {-0.9f, 0, 6});
+    trigger.set_trigger(true);
+    const auto hits = engine::physics::capsule_cast_all(a({}), b({}), r, {0, 0, 1}, 20.0f);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].collider, &near);
+    EXPECT_EQ(hits[1].collider, &trigger);
+    EXPECT_EQ(hits[2].collider, &far);
+    ray_hit hit;
+    EXPECT_FALSE(pw.capsule_cast(a({}), b({}), r, {0, 0, 1}, hit, 1.5f)) << "beyond the distance";
+    EXPECT_EQ(
+        pw.capsule_cast_all(a({}), b({}), r, {0, 0, 1}, 20.0f, engine::all_layers, engine::trigger_interaction::ignore)
+            .size(),
+        2u);
+    const auto found = engine::physics::overlap_capsule({0, 0, 2}, {0, 0, 10}, 0.6f);
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0], &far);
+    EXPECT_EQ(found[1], &near);
+    EXPECT_EQ(found[2], &trigger);
+    EXPECT_FALSE(pw.capsule_cast({0, 0, 0}, {1, 0, 0}, -1.0f, {0, 0, 1})) << "bad radius finds nothing";
+    EXPECT_FALSE(pw.capsule_cast({0, 0, 0}, {1, 0, 0}, r, {0, 0, 0})) << "no direction finds nothing";
+}
+
+// The capsule cast's own sphere cast against boxes (one feature region) answers as the general one (every face, edge
+// and corner) does, over many random casts at turned boxes.
+TEST(box_regions, the_region_sphere_cast_agrees_with_the_general_one) {
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> coord(-3, 3), extent(0.1f, 1.5f), angle(0, 360), rad(0.05f, 0.8f);
+    int hits = 0;
+    for (int i = 0; i < 4000; ++i) {
+        engine::world_shape box;
+        box.kind = engine::shape_kind::box;
+        box.centre = {coord(rng) * 0.3f, coord(rng) * 0.3f, coord(rng) * 0.3f};
+        box.rotation = i % 4 == 0 ? quat{} : quat::euler(angle(rng), angle(rng), angle(rng));
+        box.half_extents = {extent(rng), extent(rng), extent(rng)};
+        const vec3 origin{coord(rng), coord(rng), coord(rng)};
+        // Aimed near the box most of the time, anywhere otherwise.
+        const vec3 aim = i % 3 == 0 ? vec3{coord(rng), coord(rng), coord(rng)}
+                                    : box.centre + vec3{coord(rng), coord(rng), coord(rng)} * 0.4f;
+        const vec3 dir = (aim - origin).normalized();
+        if (dir.sqr_length() == 0) continue;
+        const float radius = rad(rng);
+        engine::cast_result general, region;
+        const bool g = engine::sphere_cast_shape(box, origin, radius, dir, 8.0f, general);
+        const bool r = engine::sphere_cast_box_region(box, origin, radius, dir, 8.0f, region);
+        ASSERT_EQ(g, r) << "cast " << i;
+        if (!g) continue;
+        ++hits;
+        EXPECT_NEAR(general.distance, region.distance, 1e-4f) << "cast " << i;
+        EXPECT_LT((general.normal - region.normal).length(), 2e-3f) << "cast " << i;
+        EXPECT_LT((general.point - region.point).length(), 2e-3f) << "cast " << i;
+    }
+    EXPECT_GT(hits, 1000);
+}
+
+} // namespace
+} // namespace physics_test
