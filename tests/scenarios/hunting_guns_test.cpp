@@ -31,10 +31,12 @@ protected:
         EXPECT_EQ(found.size(), 1u);
         return *found.front();
     }
-    // Turns the player so that the active gun's muzzle looks at the middle of the animal's body.
+    // Stands the player 25 m short of the animal, level with it (the hills hide the herd from the camp), and turns
+    // it so that the active gun's muzzle looks at the middle of the animal's body.
     void aim(FPInventory& inv, const engine::scene_object& animal) {
         engine::transform& root = inv.transform();
         const engine::vec3 target = animal.transform().position() + engine::vec3{0, 0.75f, 0};
+        root.set_position(animal.transform().position() + engine::vec3{0, 1.0f, -25});
         for (int i = 0; i < 3; ++i) {
             const engine::transform* muzzle = inv.GetActiveWeaponTransform()->find("Muzzle");
             const engine::vec3 from = muzzle->position();
