@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/app/log.h"
 #include "engine/core/scene_object.h"
@@ -43,8 +44,11 @@ void FPInventory::InitializeWeaponItemsHash() {
     storedWeaponItems.clear();
     for (InventoryGroup& group : groups) {
         if (!group.inventorySlots) group.inventorySlots = std::make_shared<Slots>();
-        Slots& slots = *group.inventorySlots;
-        std::erase_if(slots, [&](const InventorySlot& slot) { return !StoreKey(slot, group.name); });
+        Slots kept;
+        kept.reserve(group.inventorySlots->size());
+        for (const InventorySlot& slot : *group.inventorySlots)
+            if (StoreKey(slot, group.name)) kept.push_back(slot);
+        *group.inventorySlots = std::move(kept);
     }
 }
 
@@ -330,9 +334,10 @@ bool FPInventory::StartSwitch(const Item& weapon, engine::key_code key) {
 
 bool FPInventory::ActivateWeapon(Item weapon) {
     if (!weapon || !ContainsWeapon(weapon)) return false;
-    engine::key_code key = none;
-    for (const auto& [k, item] : storedWeaponItems)
-        if (item == weapon && (key == none || k == SlotKeyOf(weapon))) key = k;
+    // The key its slot shows, else (its slot was removed) a key the key table still has for it.
+    engine::key_code key = SlotKeyOf(weapon);
+    for (auto entry = storedWeaponItems.begin(); key == none && entry != storedWeaponItems.end(); ++entry)
+        if (entry->second == weapon) key = entry->first;
     return StartSwitch(weapon, key);
 }
 
