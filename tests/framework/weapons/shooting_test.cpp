@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/physic_material.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
+#include "framework/core/mapping/decal_mapping.h"
 #include "framework/core/pooling/pool_manager.h"
+#include "framework/weapons/decals/decal.h"
+#include "framework/weapons/decals/decal_object.h"
 #include "framework/weapons/shooting/physics_rocket.h"
 #include "framework/weapons/shooting/weapon_physics_shooting_system.h"
 #include "framework/weapons/shooting/weapon_ray_shooting_system.h"
@@ -240,7 +244,16 @@ protected:
 
 TEST_F(ProjectileTest, a_pooled_bullet_hits_the_hit_area_and_returns_at_rest) {
     auto& health = Target(15);
-    auto& launcher = Launcher(Template<PhysicsBullet>(25));
+    auto hide = engine::physic_material::make("Hide");
+    w.find("Body")->get_component<engine::collider>()->set_material(hide);
+    engine::scene_object& splash = w.create_template("Blood Splash");
+    auto& decal = splash.add_component<TarvikFPSRuntime::DecalObject>();
+    auto mapping = std::make_shared<TarvikFPSRuntime::DecalMapping>();
+    mapping->Add(hide, TarvikFPSRuntime::Serialization::Collections::PoolObjectStorage(
+                           {engine::handle<TarvikFPSRuntime::PoolObject>(decal)}));
+    auto& bulletTemplate = Template<PhysicsBullet>(25);
+    bulletTemplate.shellItem->decalMapping = mapping;
+    auto& launcher = Launcher(bulletTemplate);
     PhysicsBullet* fired = nullptr;
     launcher.AddOnFireBulletCallback([&](PhysicsBullet* b) { fired = b; });
     services::touch_controls::current().press("Shoot");
@@ -249,6 +262,9 @@ TEST_F(ProjectileTest, a_pooled_bullet_hits_the_hit_area_and_returns_at_rest) {
     EXPECT_EQ(health.GetHealth(), 75) << "the hit area passed the damage to its root";
     EXPECT_FALSE(fired->object().active_self()) << "back in the pool";
     EXPECT_EQ(fired->GetShellRigidbody()->velocity().length(), 0) << "returned at rest";
+    const auto decals = w.find_objects_of_type<TarvikFPSRuntime::DecalObject>();
+    ASSERT_EQ(decals.size(), 1u) << "the impact left the hide's decal";
+    EXPECT_EQ(decals.front()->transform().parent(), &w.find("Body")->transform());
 
     PhysicsBullet* first = fired;
     health.SetHealth(100);
