@@ -74,6 +74,10 @@ void WeaponAnimationSystem::UpdateAnimatorParameters() {
 }
 
 FPController* WeaponAnimationSystem::GetController() const { return controller.get(); }
+CameraControl* WeaponAnimationSystem::GetCameraControl() const {
+    FPController* c = controller.get();
+    return c != nullptr ? &c->GetCameraControl() : nullptr;
+}
 void WeaponAnimationSystem::SetController(FPController* value) { controller = value; }
 
 void WeaponAnimationSystem::ApplyPosition() { transform().set_local_position(defaultPosition); }

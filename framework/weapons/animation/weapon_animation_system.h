@@ -21,6 +21,7 @@ class animator;
 
 namespace TarvikFPSRuntime {
 
+class CameraControl;
 class FPController;
 
 class WeaponAnimationSystem : public engine::component_of<WeaponAnimationSystem>, public IWeaponAnimationSystem {
@@ -60,6 +61,8 @@ public:
     engine::animator* GetAnimator() const;
     void SetAnimator(engine::animator* value);
     FPController* GetController() const;
+    // The controller's camera control, or null without a controller.
+    CameraControl* GetCameraControl() const;
     void SetController(FPController* value);
     bool UseWeaponSwaySystem() const { return swayEnabled; }
     void UseWeaponSwaySystem(bool value) { swayEnabled = value; }
