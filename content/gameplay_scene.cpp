@@ -8,7 +8,9 @@
 #include "content/end_reason.h"
 #include "content/fp_ui_kit.h"
 #include "content/gameplay_jeep.h"
+#include "content/gun_rack.h"
 #include "content/hunt_target.h"
+#include "content/hunt_target_body.h"
 #include "content/hunting_terrain.h"
 #include "content/on_shown.h"
 #include "content/starts_hidden.h"
@@ -117,6 +119,7 @@ engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& h
             transport_kit::make_object(w, &root, name + "_" + std::string(beast_name) + "_" + std::to_string(n));
         a.transform().set_position(on_hunting_ground({l.x + static_cast<float>(n) * 4.0f - 6.0f, 0, l.z + 30}));
         a.add_component<hunt_target>();
+        content::give_hunt_body(a);
     }
     for (int t = 0; t < 3; ++t)
         transport_kit::make_object(w, &root, numbered(name + "_Tree", t))
@@ -301,6 +304,7 @@ void build_gameplay_scene(engine::world& w) {
         build_walking_player(w, player);
         game.Playerprefabs.emplace_back(player);
     }
+    content::arm_player_templates(w, game.Playerprefabs);
 
     engine::scene_object& hunts = transport_kit::make_object(w, nullptr, "HuntingGrounds");
     const std::shared_ptr<engine::terrain_data> ground_data = hunting_terrain_data();
