@@ -83,6 +83,7 @@ int run_game(const run_options& o, const std::vector<script_action>& script, std
     store->set_write_observer([&](std::string_view key, std::string_view value) {
         tr.line("store", std::string(key) + "=" + std::string(value));
     });
+    content::store_menu_selection(*start, *store);
     if (o.level) store->set_int(content::level_key_in(*start, *store), *o.level);
 
     bool kept = false;
