@@ -122,6 +122,11 @@ std::string level_key_in(const scene_entry& e, const engine::key_value_store& st
     return std::to_string(stored_mode(store)) + std::string(e.level_key);
 }
 
+void store_menu_selection(const scene_entry& e, engine::key_value_store& store) {
+    for (const menu_mode& m : menu_modes())
+        if (m.scene == e.name) store.set_int(k::Mode_Select, m.card);
+}
+
 engine::scene_list build_list() {
     engine::scene_list list;
     for (const auto& e : catalog) {
