@@ -8,15 +8,20 @@
 #include "content/end_reason.h"
 #include "content/fp_ui_kit.h"
 #include "content/gameplay_jeep.h"
+#include "content/gun_rack.h"
 #include "content/hunt_herds.h"
+#include "content/hunting_terrain.h"
 #include "content/on_shown.h"
+#include "content/player_glue.h"
 #include "content/starts_hidden.h"
 #include "content/transport_scene.h"
 #include "content/transport_scene_kit.h"
+#include "content/walking_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/terrain/terrain_data.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "missions/GameController.h"
@@ -95,7 +100,7 @@ std::string numbered(std::string_view base, int i) { return std::string(base) + 
 // A hunting level: its herd on the hunting ground, its zones, a few trees; the level's events show the hunting
 // controls and the HUD.
 engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& holder, std::string_view mode, int index,
-                                       const hunt_level& l) {
+                                       const hunt_level& l, const std::shared_ptr<engine::terrain_data>& ground) {
     const std::string name = std::string(mode) + "Level_" + std::to_string(index);
     engine::scene_object& root = transport_kit::make_object(w, &holder, name, false);
     root.transform().set_position({l.x, 0, l.z});
@@ -108,16 +113,19 @@ engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& h
         zone.transform().set_local_position({static_cast<float>(z) * 15.0f - 15.0f, 0, 20});
         manager.SubLevels.emplace_back(zone);
     }
-    add_hunt_herd(w, root, name, l, {0, 0, 0});
     for (int t = 0; t < 3; ++t)
         transport_kit::make_object(w, &root, numbered(name + "_Tree", t))
             .transform()
-            .set_local_position({static_cast<float>(t) * 12.0f - 12.0f, 0, 40});
+            .set_position(on_hunting_ground({l.x + static_cast<float>(t) * 12.0f - 12.0f, 0, l.z + 40}));
+    add_hunting_terrain(w, root, ground);
+    add_hunt_herd(w, root, name, l, {0, 0, 0});
     manager.LevelEvents.bind(manager, "SetControls", true);
     manager.LevelEvents.bind(manager, "SetCutSceneactive", false);
     // The zones open one by one as the hunt goes on; the first is open from the start.
     auto& first_zone = root.add_component<panel_switch>();
     first_zone.show.push_back(manager.SubLevels.front());
+    // The hunt is out in the wilds: the jeep's city stands down while a hunting level plays.
+    first_zone.hide.emplace_back(w.find("City"));
     manager.LevelEvents.bind(first_zone, "Switch");
     return root;
 }
@@ -201,7 +209,8 @@ void build_panels(engine::world& w, engine::scene_object& canvas, UiManager& ui)
     auto& screens = complete.add_component<LevelComplete>();
     engine::scene_object& coins = fp_ui::object(w, &complete, "RewardPanel");
     reward.SpeedBonus = fp_ui::text(w, &coins, "SpeedBonus", "0");
-    reward.LevelCompleted = fp_ui::text(w, &coins, "LevelCompleted", "0");
+    // Named apart from the panel words, so the runner does not take the count for a panel.
+    reward.LevelCompleted = fp_ui::text(w, &coins, "LevelPayment", "0");
     reward.TotalCoins = fp_ui::text(w, &coins, "TotalCoins", "0");
     engine::scene_object& buttons = fp_ui::object(w, &coins, "RewardButtons");
     reward.Buttons = buttons;
@@ -209,7 +218,7 @@ void build_panels(engine::world& w, engine::scene_object& canvas, UiManager& ui)
     reward.TwoXButton = twice;
     fp_ui::rewarded(w, twice, coins, "DoubleRewardAd", 0);
     fp_ui::button(w, &buttons, "NextButton").on_click().bind(ui, "NextLevelButton");
-    fp_ui::button(w, &buttons, "CompleteHomeButton").on_click().bind(ui, "HomeButton");
+    fp_ui::button(w, &buttons, "WonHomeButton").on_click().bind(ui, "HomeButton");
     fp_ui::button(w, &buttons, "MoreModesButton").on_click().bind(screens, "Next");
     auto& intro = coins.add_component<on_shown>();
     intro.shown.bind(reward, "StartCounter");
@@ -229,7 +238,7 @@ void build_panels(engine::world& w, engine::scene_object& canvas, UiManager& ui)
 
     engine::scene_object& failed = fp_ui::object(w, &canvas, "Level_Failed_Pannel", false);
     fp_ui::button(w, &failed, "RestartLevelButton").on_click().bind(ui, "RestartButtonLevelFail");
-    fp_ui::button(w, &failed, "FailedHomeButton").on_click().bind(ui, "HomeButton");
+    fp_ui::button(w, &failed, "LostHomeButton").on_click().bind(ui, "HomeButton");
     engine::scene_object& time_up = fp_ui::object(w, &failed, "TimeUpPanel", false);
     fp_ui::text(w, &time_up, "TimeUpText", "Time's up!");
     failed.add_component<end_reason>().time_up_line = time_up;
@@ -285,17 +294,21 @@ void build_gameplay_scene(engine::world& w) {
     }
     for (std::string_view gun : guns) {
         engine::scene_object& player = w.create_template("Player_" + std::string(gun));
-        w.create_object("PlayerCamera", &player).add_component<engine::camera>();
+        build_walking_player(w, player);
         game.Playerprefabs.emplace_back(player);
     }
+    content::arm_player_templates(w, game.Playerprefabs);
 
     engine::scene_object& hunts = transport_kit::make_object(w, nullptr, "HuntingGrounds");
+    const std::shared_ptr<engine::terrain_data> ground_data = hunting_terrain_data();
     GameController::LevelsData beast_row{std::string(looks[0].name), {}};
     for (std::size_t i = 0; i < beast.size(); ++i)
-        beast_row.GameLevels.emplace_back(build_hunt_level(w, hunts, "Beast", static_cast<int>(i), beast[i]));
+        beast_row.GameLevels.emplace_back(
+            build_hunt_level(w, hunts, "Beast", static_cast<int>(i), beast[i], ground_data));
     GameController::LevelsData jungle_row{std::string(looks[1].name), {}};
     for (std::size_t i = 0; i < jungle.size(); ++i)
-        jungle_row.GameLevels.emplace_back(build_hunt_level(w, hunts, "Jungle", static_cast<int>(i), jungle[i]));
+        jungle_row.GameLevels.emplace_back(
+            build_hunt_level(w, hunts, "Jungle", static_cast<int>(i), jungle[i], ground_data));
 
     build_hud(w, ui);
     engine::scene_object& canvas = fp_ui::object(w, nullptr, "Canvas");
@@ -325,6 +338,7 @@ void build_gameplay_scene(engine::world& w) {
     ui.Button_Click_Sound =
         transport_kit::make_click_audio(w, &canvas, "Button_Click_Sound").get_component<engine::audio_source>();
     ui.Parking_Loading_Screen = fp_ui::image(w, &canvas, "Parking_Loading_Screen", false).object();
+    add_player_glue(game, ui);
 }
 
 } // namespace content

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/hunt_animators.h"
+#include "content/hunting_terrain.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -13,11 +14,13 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/terrain/terrain.h"
 #include "engine/ui/ui_image.h"
 #include "missions/EnemyScript.h"
 #include "missions/FlyingAi.h"
 #include "missions/FlyingAiEvents.h"
 #include "missions/HealthBarManager.h"
+#include "missions/enemy_body.h"
 
 namespace content {
 namespace {
@@ -39,7 +42,7 @@ struct animal_kind {
 };
 
 constexpr std::array<animal_kind, 13> kinds{{
-    {"Lion", "Lion", 120, 2.5f, 7.0f, 22, 3, 10, 1.5f, {1.0f, 1.1f, 2.0f}, {1.0f, 1.2f, 0.4f}, true},
+    {"Lion", "Lion", 120, 2.5f, 7.0f, 22, 3, 10, 1.5f, {1.1f, 1.5f, 2.2f}, {1.0f, 1.2f, 0.4f}, true},
     {"Elephant", "Elephant", 320, 1.8f, 5.0f, 16, 4, 22, 2.5f, {2.4f, 3.0f, 4.5f}, {1.6f, 1.6f, 0.5f}, true},
     {"Cow", "Hit", 90, 1.4f, 4.0f, 2, 2.5f, 5, 2.0f, {0.9f, 1.4f, 2.2f}, {1.2f, 1.0f, 0.4f}, false},
     {"Hippo", "Rhino", 260, 1.5f, 5.5f, 14, 3, 18, 2.2f, {1.6f, 1.5f, 3.5f}, {1.4f, 1.3f, 0.5f}, true},
@@ -71,9 +74,9 @@ constexpr float herd_spread = 9;          // metres between the animals' homes
 constexpr float loop_radius = 10;         // metres of an animal's grazing loop
 constexpr float flight_height = 10;       // metres of a bird's circling
 constexpr float flight_radius = 18;
-constexpr float prowl_width = 8;
-constexpr float muzzle_gap = 0.8f; // metres an animal's front stays off what it walks to // metres either side of the
-                                   // camp's centre that a prowler's loop passes
+constexpr float prowl_width = 8;     // metres either side of the camp's centre that a prowler's loop passes
+constexpr float muzzle_gap = 0.8f;   // metres an animal's front stays off what it walks to
+constexpr float terrain_cell = 1.0f; // metres across a nav cell on a terrain
 
 std::string numbered(const std::string& base, int i) { return base + "_" + std::to_string(i); }
 
@@ -83,25 +86,33 @@ engine::scene_object& child(engine::world& w, engine::scene_object& parent, std:
     return o;
 }
 
-// The walkable strip from behind the camp to beyond the hunting ground, and the level's navigation surface.
+// A point of the ground at (x, z), raised by `above`.
+engine::vec3 ground_at(engine::vec3 p, float above = 0) { return on_hunting_ground(p) + engine::vec3{0, above, 0}; }
+
+// The level's navigation surface, built from the level's own terrain (put on the walkable layer), or, for a level
+// without one, from a flat strip of ground from behind the camp to beyond the hunting ground.
 void add_ground(engine::world& w, engine::scene_object& level, const std::string& name, engine::vec3 centre,
                 engine::vec3 camp) {
-    engine::vec3 along = centre - camp;
-    along.y = 0;
-    const float length = along.length() + 2 * ground_patch_margin;
-    const engine::vec3 mid = (centre + camp) * 0.5f;
-    engine::scene_object& patch = child(w, level, name + "_HuntingGround", {mid.x, -0.25f, mid.z});
-    patch.set_layer(hunt_ground_layer);
-    patch.transform().set_rotation(
-        engine::quat::look_rotation(along.sqr_length() > 0 ? along : engine::vec3::forward()));
-    patch.add_component<engine::box_collider>(engine::vec3{ground_patch_width, 0.5f, length});
-
     engine::nav_build_settings nav;
     nav.agent_radius = 0.6f;
     nav.agent_height = 2.0f;
     nav.walkable_layers = 1 << hunt_ground_layer;
-    nav.cell_size = 0.5f; // a coarse grid: open grassland, few obstacles
     nav.cell_height = 0.2f;
+    const engine::vec3 mid = (centre + camp) * 0.5f;
+    if (engine::terrain* ground = level.get_component_in_children<engine::terrain>(true)) {
+        ground->object().set_layer(hunt_ground_layer);
+        nav.cell_size = terrain_cell; // open, rolling grassland: a coarse grid keeps the build short
+    } else {
+        engine::vec3 along = centre - camp;
+        along.y = 0;
+        const float length = along.length() + 2 * ground_patch_margin;
+        engine::scene_object& patch = child(w, level, name + "_HuntingGround", {mid.x, -0.25f, mid.z});
+        patch.set_layer(hunt_ground_layer);
+        patch.transform().set_rotation(
+            engine::quat::look_rotation(along.sqr_length() > 0 ? along : engine::vec3::forward()));
+        patch.add_component<engine::box_collider>(engine::vec3{ground_patch_width, 0.5f, length});
+        nav.cell_size = 0.5f;
+    }
     child(w, level, name + "_Navigation", mid).add_component<engine::nav_mesh_surface>(nav);
 }
 
@@ -121,18 +132,20 @@ void add_loop(engine::world& w, engine::scene_object& level, const std::string& 
     constexpr int points = 4;
     for (int k = 0; k < points; ++k) {
         const float a = phase + static_cast<float>(k) * 6.2831853f / points;
-        engine::scene_object& p = child(w, level, numbered(enemy_name + "_Waypoint", k),
-                                        home + engine::vec3{std::cos(a) * radius, height, std::sin(a) * radius});
+        engine::scene_object& p =
+            child(w, level, numbered(enemy_name + "_Waypoint", k),
+                  ground_at(home + engine::vec3{std::cos(a) * radius, 0, std::sin(a) * radius}, height));
         out.emplace_back(p.transform());
     }
 }
 
 void add_ground_animal(engine::world& w, engine::scene_object& level, const std::string& name, const animal_kind& kind,
                        engine::vec3 home, engine::vec3 camp, float phase) {
-    engine::scene_object& animal = child(w, level, name, home);
+    engine::scene_object& animal = child(w, level, name, ground_at(home));
     animal.set_layer(enemy_layer);
     animal.set_tag("Enemy");
     animal.add_component<engine::box_collider>(kind.body, engine::vec3{0, kind.body.y * 0.5f, 0});
+    animal.add_component<enemy_body>();
     auto& agent = animal.add_component<engine::nav_agent>();
     agent.set_speed(kind.walk);
     agent.set_angular_speed(240);
@@ -158,7 +171,8 @@ void add_ground_animal(engine::world& w, engine::scene_object& level, const std:
         // Out through the camp and back to its ground.
         for (engine::vec3 p : {home, camp + engine::vec3{prowl_width, 0, 0}, camp + engine::vec3{-prowl_width, 0, 0}})
             enemy.waypoints.emplace_back(
-                child(w, level, numbered(name + "_Waypoint", static_cast<int>(enemy.waypoints.size())), p).transform());
+                child(w, level, numbered(name + "_Waypoint", static_cast<int>(enemy.waypoints.size())), ground_at(p))
+                    .transform());
     } else {
         add_loop(w, level, name, home, loop_radius, 0, phase, enemy.waypoints);
     }
@@ -166,11 +180,13 @@ void add_ground_animal(engine::world& w, engine::scene_object& level, const std:
 
 void add_bird(engine::world& w, engine::scene_object& level, const std::string& name, const bird_kind& kind,
               engine::vec3 centre, float phase) {
-    engine::scene_object& bird = child(w, level, name, centre + engine::vec3{flight_radius, flight_height, 0});
+    engine::scene_object& bird =
+        child(w, level, name, ground_at(centre + engine::vec3{flight_radius, 0, 0}, flight_height));
     bird.set_layer(enemy_layer);
     bird.set_tag("Enemy");
     auto& ai = bird.add_component<FlyingAi>();
     bird.add_component<engine::sphere_collider>(0.6f);
+    bird.add_component<enemy_body>();
     auto& body = bird.add_component<engine::rigid_body>();
     body.set_mass(6);
     body.set_freeze_rotation(true);
@@ -181,6 +197,7 @@ void add_bird(engine::world& w, engine::scene_object& level, const std::string& 
     engine::scene_object& wings = w.create_object("Wings", &bird);
     wings.set_layer(enemy_layer);
     ai.allcoliiders.emplace_back(wings.add_component<engine::box_collider>(engine::vec3{2.2f, 0.3f, 0.8f}));
+    wings.add_component<enemy_body>();
     engine::scene_object& feet = w.create_object("Feet", &bird);
     feet.set_layer(enemy_layer);
     feet.transform().set_local_position({0, -0.5f, 0});

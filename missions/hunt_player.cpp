@@ -1,6 +1,7 @@
 #include "missions/hunt_player.h"
 
 #include "engine/core/scene_object.h"
+#include "framework/characters/health/fp_health.h"
 #include "missions/GameController.h"
 
 namespace hunt_player {
@@ -13,10 +14,10 @@ engine::scene_object* object() {
 bool damage(int amount) {
     engine::scene_object* player = object();
     if (player == nullptr) return false;
-    // The player's health is the component that takes damage by name.
-    for (const auto& c : player->components())
-        if (!c->destroyed() && c->has_call("TakeDamage")) return c->call("TakeDamage", amount);
-    return false;
+    TarvikFPSRuntime::FPHealth* health = player->get_component<TarvikFPSRuntime::FPHealth>();
+    if (health == nullptr) return false;
+    health->TakeDamage(amount);
+    return true;
 }
 
 } // namespace hunt_player

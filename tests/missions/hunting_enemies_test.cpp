@@ -11,6 +11,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/ui/ui_image.h"
+#include "framework/characters/health/fp_health.h"
 #include "missions/EnemyScript.h"
 #include "missions/FlyingAi.h"
 #include "missions/FlyingAiEvents.h"
@@ -19,17 +20,6 @@
 #include "support/scene_host.h"
 
 namespace {
-
-// The player's health as the enemies' strikes reach it (by its "TakeDamage").
-class struck : public engine::component_of<struck> {
-public:
-    int taken = 0;
-    void TakeDamage(int amount) { taken += amount; }
-    const engine::call_table* calls() const override {
-        static const engine::call_table table{nullptr, {engine::bind_call("TakeDamage", &struck::TakeDamage)}};
-        return &table;
-    }
-};
 
 constexpr float dt = 0.02f;
 
@@ -46,7 +36,7 @@ protected:
         player->set_tag("Player");
         player->transform().set_position({0, 1, 0});
         player->add_component<engine::box_collider>(engine::vec3{0.6f, 1.8f, 0.6f});
-        health = &player->add_component<struck>();
+        health = &player->add_component<TarvikFPSRuntime::FPHealth>();
         game->PlayerTransform = *player;
     }
 
@@ -95,7 +85,8 @@ protected:
     support::scene_host host{support::first_start::skipped};
     GameController* game = nullptr;
     engine::scene_object* player = nullptr;
-    struck* health = nullptr;
+    TarvikFPSRuntime::FPHealth* health = nullptr;
+    int taken() const { return health->maxHealth - health->GetHealth(); }
 };
 
 TEST_F(hunting_enemies, damage_equal_to_the_health_left_kills_and_reports_one_kill) {
@@ -173,7 +164,7 @@ TEST_F(hunting_enemies, the_cooldown_spaces_the_attack_triggers_and_the_strike_h
     ASSERT_EQ(attacks.size(), 3u);
     EXPECT_NEAR(attacks[1] - attacks[0], e.attackCooldown, 2 * dt);
     EXPECT_NEAR(attacks[2] - attacks[1], e.attackCooldown, 2 * dt);
-    EXPECT_EQ(health->taken, 21);
+    EXPECT_EQ(taken(), 21);
 }
 
 TEST_F(hunting_enemies, with_no_player_spawned_an_animal_idles) {
@@ -243,7 +234,7 @@ TEST_F(hunting_enemies, a_bird_strike_holds_it_still_until_the_end_event) {
     b.OnAttackArea = 6;
     frames(2);
     b.object().get_component_in_children<FlyingAiEvents>()->OnAttack();
-    EXPECT_EQ(health->taken, 1);
+    EXPECT_EQ(taken(), 1);
     EXPECT_TRUE(b.NoMovements);
     frames(1); // the move asked for before the strike
     const engine::vec3 held = b.transform().position();

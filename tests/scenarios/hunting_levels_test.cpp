@@ -1,5 +1,5 @@
 // The hunting levels of "GamePlay" with their own herds: every level's kill target and loops, the herd walking
-// its loops on the level's navigation mesh, and a hunter who waits at the camp being found by the predators.
+// its loops on the level's navigation mesh, and a hunter who waits at the camp being killed by the predators.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,8 +8,8 @@
 #include "content/hunt_herds.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh.h"
-#include "engine/physics/box_collider.h"
 #include "fp_play_fixture.h"
+#include "framework/characters/health/fp_health.h"
 #include "missions/EnemyScript.h"
 #include "missions/FlyingAi.h"
 
@@ -18,28 +18,13 @@ namespace {
 using content::beast_mode;
 using content::jungle_mode;
 
-// The hunter's health as the strikes reach it (by its "TakeDamage").
-class bitten : public engine::component_of<bitten> {
-public:
-    int taken = 0;
-    void TakeDamage(int amount) { taken += amount; }
-    const engine::call_table* calls() const override {
-        static const engine::call_table table{nullptr, {engine::bind_call("TakeDamage", &bitten::TakeDamage)}};
-        return &table;
-    }
-};
-
 class hunting_levels : public fp_play::fixture {
 protected:
-    // A hunter standing at the camp's first start, registered as the level's player.
-    bitten& stand_at_camp() {
-        engine::scene_object& hunter = host.world().create_object("Hunter");
-        hunter.set_tag("Player");
-        hunter.transform().set_position(game().PlayerPositions.front()->transform().position() +
-                                        engine::vec3{0, 0.9f, 0});
-        hunter.add_component<engine::box_collider>(engine::vec3{0.6f, 1.8f, 0.6f});
-        game().PlayerTransform = hunter;
-        return hunter.add_component<bitten>();
+    // The spawned player's health (the player glue registers the player with the level).
+    TarvikFPSRuntime::FPHealth& player_health() {
+        engine::scene_object* player = game().PlayerTransform.get();
+        EXPECT_NE(player, nullptr) << "the player glue registers the spawned player";
+        return *player->get_component<TarvikFPSRuntime::FPHealth>();
     }
 };
 
@@ -78,11 +63,14 @@ TEST_F(hunting_levels, kill_targets_rise_with_the_level) {
     }
 }
 
-TEST_F(hunting_levels, a_hunter_who_waits_at_the_camp_is_found_and_bitten) {
+TEST_F(hunting_levels, a_hunter_who_waits_at_the_camp_is_killed_and_the_level_fails_three_seconds_later) {
     play(beast_mode, 0);
-    bitten& hunter = stand_at_camp();
-    seconds(90);
-    EXPECT_GT(hunter.taken, 0) << "the lion prowls out to the camp";
+    TarvikFPSRuntime::FPHealth& health = player_health();
+    const bool dead = host.run_until([&] { return !health.IsAlive(); }, 120);
+    ASSERT_TRUE(dead) << "the lion prowls out to the camp; health " << health.GetHealth();
+    const double died = host.time();
+    ASSERT_TRUE(host.run_until([&] { return shown("Level_Failed_Pannel"); }, 10));
+    EXPECT_NEAR(host.time() - died, TarvikFPSRuntime::ObjectHealth::LevelFailDelay, 0.05);
 }
 
 } // namespace

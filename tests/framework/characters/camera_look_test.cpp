@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "framework/characters/camera/camera_control.h"
+#include "framework/core/framework_fixture.h"
+#include "look_rig.h"
+#include "services/touch_controls.h"
+
+namespace framework_tests {
+namespace {
+
+using TarvikFPSRuntime::FOVAnimationSettings;
+
+class CameraLookTest : public FrameworkFixture {
+protected:
+    services::touch_controls& touch = services::touch_controls::current();
+};
+
+TEST_F(CameraLookTest, look_input_turns_the_body_and_tilts_the_camera_by_the_sensitivity) {
+    LookRig rig(w);
+    rig.look().sensitivity = {70, 70};
+    touch.set_axis("Mouse X", 1);
+    touch.set_axis("Mouse Y", 0.5f);
+    Seconds(1);
+    EXPECT_NEAR(rig.look().GetDesiredVector().x, 70, 1.5f);
+    EXPECT_NEAR(rig.look().GetDesiredVector().y, 35, 1);
+    touch.set_axis("Mouse X", 0);
+    touch.set_axis("Mouse Y", 0);
+    Seconds(1);
+    EXPECT_NEAR(rig.body->transform().euler_angles().y, 70, 1.5f) << "the body carries the yaw";
+    const engine::vec3 forward = rig.camera->transform().forward();
+    EXPECT_GT(forward.y, 0.5f) << "positive pitch looks up";
+}
+
+TEST_F(CameraLookTest, the_pitch_stops_at_its_limits) {
+    LookRig rig(w);
+    touch.set_axis("Mouse Y", 1);
+    Seconds(3);
+    EXPECT_FLOAT_EQ(rig.look().GetDesiredVector().y, 90);
+    touch.set_axis("Mouse Y", -1);
+    Seconds(5);
+    EXPECT_FLOAT_EQ(rig.look().GetDesiredVector().y, -90);
+}
+
+TEST_F(CameraLookTest, a_camera_starting_tilted_keeps_its_tilt) {
+    LookRig up(w, engine::quat::euler(-10, 0, 0));
+    EXPECT_NEAR(up.look().GetDesiredVector().y, 10, 1e-3f);
+    LookRig down(w, engine::quat::euler(10, 0, 0));
+    EXPECT_NEAR(down.look().GetDesiredVector().y, -10, 1e-3f);
+}
+
+TEST_F(CameraLookTest, two_presses_zoom_in_and_out_over_the_duration_with_only_the_zoom_event) {
+    LookRig rig(w);
+    int events = 0, callbacks = 0;
+    bool zoomingDuringEvent = false;
+    rig.look().ZoomEvent.add_listener([&] {
+        ++events;
+        zoomingDuringEvent = rig.look().IsZooming();
+    });
+    rig.look().AddOnZoomCallback([&](bool, float) { ++callbacks; });
+    touch.press("Zoom");
+    Frames(1);
+    EXPECT_TRUE(zoomingDuringEvent) << "the press flips the state before the event";
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(rig.camera->field_of_view(), 50);
+    touch.press("Zoom");
+    Seconds(0.4);
+    EXPECT_FLOAT_EQ(rig.camera->field_of_view(), 75);
+    EXPECT_EQ(events, 2);
+    EXPECT_EQ(callbacks, 0);
+}
+
+TEST_F(CameraLookTest, a_zoom_out_from_code_while_zoomed_raises_the_callback_first) {
+    LookRig rig(w);
+    rig.look().ZoomIn();
+    bool zoomIn = true;
+    float target = 0;
+    rig.look().AddOnZoomCallback([&](bool in, float fov) {
+        zoomIn = in;
+        target = fov;
+    });
+    rig.look().ZoomOut();
+    EXPECT_FALSE(zoomIn);
+    EXPECT_EQ(target, 75);
+}
+
+TEST_F(CameraLookTest, zoom_at_time_scale_zero_or_with_no_duration_writes_no_nan) {
+    LookRig rig(w);
+    rig.look().zoomSettings.SetDuration(0);
+    EXPECT_EQ(FOVAnimationSettings(50, -1, {}).GetDuration(), 0.01f);
+    w.set_time_scale(0);
+    rig.look().ZoomIn();
+    Frames(5);
+    EXPECT_FALSE(std::isnan(rig.camera->field_of_view()));
+    EXPECT_EQ(rig.camera->field_of_view(), 75) << "no game time: the view stays";
+    w.set_time_scale(1);
+    Frames(2);
+    EXPECT_FLOAT_EQ(rig.camera->field_of_view(), 50);
+}
+
+TEST_F(CameraLookTest, side_input_rolls_the_pivot_against_it_and_back) {
+    LookRig rig(w);
+    rig.controller->horizontal = 1;
+    Seconds(3);
+    auto roll = [&] {
+        const float z = rig.pivot->transform().euler_angles().z;
+        return z > 180 ? z - 360 : z;
+    };
+    EXPECT_NEAR(roll(), -2, 0.05f);
+    rig.controller->horizontal = -1;
+    Seconds(3);
+    EXPECT_NEAR(roll(), 2, 0.05f);
+    rig.controller->horizontal = 0;
+    Seconds(3);
+    EXPECT_NEAR(roll(), 0, 0.05f);
+}
+
+} // namespace
+} // namespace framework_tests
