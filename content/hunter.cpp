@@ -150,8 +150,9 @@ void hunter::on_frame() {
     look(body, eye, at);
     const float distance = engine::distance(body.position(), enemy->transform().position());
     const bool sights = in_sights(eye.position(), at, *enemy);
-    if (distance < too_close) {
-        // Back off: a shot from inside the animal's reach (or its body) goes nowhere.
+    if (distance < too_close || pitch_of(at - eye.position()) > steepest_aim) {
+        // Back off: a shot from inside the animal's reach (or its body) goes nowhere, and a bird overhead is out
+        // of the look's reach until it is further off.
         touch.set_axis("Vertical", -1);
         touch.set_axis("Horizontal", 0);
     } else if (distance > keep_distance || !sights) {

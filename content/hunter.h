@@ -21,6 +21,7 @@ public:
     // Tuning.
     float shoot_range = 40;      // metres at which it opens fire
     float keep_distance = 10;    // metres: closer than this it stands and shoots
+    float steepest_aim = 40;     // degrees above the horizon: a target higher than this it backs away from
     float too_close = 3.5f;      // metres: closer than this it backs away while it shoots
     float aim_tolerance = 2.5f;  // degrees off the target that still count as on it
     float look_gain = 0.04f;     // look axis per degree of aim error
