@@ -1,7 +1,8 @@
 // The largest hunting level (beast hunt, level 10: four tigers and a vulture) with every enemy alive, per frame of
-// the whole play scene: the tigers prowl out to the camp where a hunter stands and strike at him, the vulture
-// circles. Goal: under 1 ms per frame on one core, no heap allocation once warm. Anchor, in the same program: the
-// same level and scene with the herd switched off (the scene's own frame), so the ratio is the herd's share.
+// the whole play scene (terrain, walking player, guns): the tigers prowl out to the camp where the hunter stands
+// and strike at him, the vulture dives at him. Goal: under 1 ms per frame on one core, no heap allocation once warm.
+// Anchor, in the same program: the same level and scene with the herd switched off (the scene's own frame), so the
+// ratio is the herd's share.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,7 +12,7 @@
 #include "content/game_host.h"
 #include "content/gameplay_scene.h"
 #include "engine/core/world.h"
-#include "engine/physics/box_collider.h"
+#include "framework/characters/health/fp_health.h"
 #include "missions/EnemyScript.h"
 #include "missions/FlyingAi.h"
 #include "missions/GameController.h"
@@ -19,17 +20,6 @@
 #include "shell/PlayerPrefsHandler.h"
 
 namespace {
-
-// The hunter's health: strikes land on it but never kill, so the herd stays at work.
-class tough_hide : public engine::component_of<tough_hide> {
-public:
-    void TakeDamage(int amount) { taken += amount; }
-    const engine::call_table* calls() const override {
-        static const engine::call_table table{nullptr, {engine::bind_call("TakeDamage", &tough_hide::TakeDamage)}};
-        return &table;
-    }
-    long taken = 0;
-};
 
 constexpr int largest_level = 9;
 
@@ -40,13 +30,10 @@ struct hunt {
         host.open("GamePlay");
         host.frame();
         GameController& game = *GameController::instance;
-        engine::scene_object& hunter = host.world().create_object("Hunter");
-        hunter.set_tag("Player");
-        hunter.transform().set_position(game.PlayerPositions.front()->transform().position() +
-                                        engine::vec3{0, 0.9f, 0});
-        hunter.add_component<engine::box_collider>(engine::vec3{0.6f, 1.8f, 0.6f});
-        hide = &hunter.add_component<tough_hide>();
-        game.PlayerTransform = hunter;
+        // The spawned hunter stands at the camp; strikes land on him but never kill, so the herd stays at work.
+        hunter_health = game.PlayerTransform->get_component<TarvikFPSRuntime::FPHealth>();
+        hunter_health->maxHealth = 1 << 30;
+        hunter_health->health = hunter_health->maxHealth;
         // The clock must not end the level while it is measured.
         TimeUpScript::instance->SetLevelTime(1e6f);
         if (!herd_on) {
@@ -57,7 +44,7 @@ struct hunt {
         host.seconds(60);
     }
     content::game_host host;
-    tough_hide* hide = nullptr;
+    TarvikFPSRuntime::FPHealth* hunter_health = nullptr;
 };
 
 double seconds_per_frame(hunt& h, int frames) {
@@ -74,7 +61,7 @@ void hunting_level_frame(benchmark::State& state) {
     }
 
     hunt h(true);
-    const long struck_before = h.hide->taken;
+    const long struck_before = h.hunter_health->GetHealth();
     const std::size_t before = bench::allocations.load();
     std::size_t frames = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -92,7 +79,7 @@ void hunting_level_frame(benchmark::State& state) {
     state.counters["enemies"] = static_cast<double>(h.host.world().find_objects_of_type<EnemyScript>().size() +
                                                     h.host.world().find_objects_of_type<FlyingAi>().size());
     state.counters["level_running"] = h.host.world().time().time_scale == 1 ? 1 : 0;
-    state.counters["damage_taken"] = static_cast<double>(h.hide->taken - struck_before);
+    state.counters["damage_taken"] = static_cast<double>(struck_before - h.hunter_health->GetHealth());
 }
 
 BENCHMARK(hunting_level_frame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
