@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/input/key_code.h"
+#include "framework/characters/camera/camera_control.h"
+#include "framework/characters/controller/fp_c_controller.h"
 #include "framework/core/input/inc.h"
 #include "framework/weapons/shooting/weapon_shooting_system.h"
 #include "services/car_controller.h"
@@ -10,16 +12,22 @@
 namespace runner {
 
 const std::vector<std::string_view>& axis_names() {
-    // The first-person aim: the look axes of the on-screen pad.
+    // Walking uses the driving axes; the first-person look adds its own.
     static const std::vector<std::string_view> names{
         services::car_controller::steering_axis, services::car_controller::throttle_axis,
-        TarvikFPSRuntime::INC::CamHorizontal, TarvikFPSRuntime::INC::CamVertical};
+        TarvikFPSRuntime::CameraControl::LookXAxis, TarvikFPSRuntime::CameraControl::LookYAxis};
     return names;
 }
 
 const std::vector<std::string_view>& button_names() {
-    // Fire and reload of the first-person guns; weapons switch by their slot keys (digit1, digit2).
+    // Walking, the look's zoom, and the guns' trigger and reload; weapons switch by their slot keys (digit1, digit2).
+    using walker = TarvikFPSRuntime::FPCController;
     static const std::vector<std::string_view> names{services::car_controller::handbrake_button,
+                                                     walker::JumpButton,
+                                                     walker::CrouchButton,
+                                                     walker::SprintButton,
+                                                     walker::LightWalkButton,
+                                                     TarvikFPSRuntime::CameraControl::ZoomButton,
                                                      TarvikFPSRuntime::WeaponShootingSystem::ShootButton,
                                                      TarvikFPSRuntime::INC::Reload};
     return names;

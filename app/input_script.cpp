@@ -31,6 +31,18 @@ std::string_view next_word(std::string_view& rest) {
     return word;
 }
 
+// A control's name: one word, or a name with a space in double quotes ("Mouse X", "Light Walk"). An unclosed quote
+// gives no name.
+std::string_view control_word(std::string_view& rest) {
+    rest = trim(rest);
+    if (rest.empty() || rest.front() != '"') return next_word(rest);
+    const auto close = rest.find('"', 1);
+    if (close == std::string_view::npos) return {};
+    const std::string_view word = rest.substr(1, close - 1);
+    rest = trim(rest.substr(close + 1));
+    return word;
+}
+
 bool to_number(std::string_view text, double& out) {
     const auto* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, out);
@@ -65,6 +77,40 @@ bool object_name(std::string_view rest, std::string& name, std::string& why) {
         return false;
     }
     return true;
+}
+
+bool on_off(std::string_view word, bool& on) {
+    if (word != "on" && word != "off") return false;
+    on = word == "on";
+    return true;
+}
+
+// The advertising SDK's script: a unit's inventory, the adapters' readiness at initialisation, the error text of the
+// next show, whether the player watches the videos to the end.
+bool ads_action(std::string_view rest, script_action& a, std::string& why) {
+    const std::string_view what = next_word(rest);
+    a.target = std::string(what);
+    if (what == "fill") {
+        a.detail = std::string(next_word(rest));
+        if (!a.detail.empty() && on_off(next_word(rest), a.on) && rest.empty()) return true;
+        why = "ads needs fill UNIT on|off";
+        return false;
+    }
+    if (what == "ready" || what == "watch") {
+        if (on_off(next_word(rest), a.on) && rest.empty()) return true;
+        why = "ads needs " + a.target + " on|off";
+        return false;
+    }
+    if (what == "show-fails") {
+        // The rest of the line, quoted or not.
+        if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
+        a.detail = std::string(rest);
+        if (!a.detail.empty()) return true;
+        why = "ads needs show-fails TEXT";
+        return false;
+    }
+    why = "ads needs fill UNIT on|off, ready on|off, show-fails TEXT or watch on|off";
+    return false;
 }
 
 } // namespace
@@ -103,15 +149,7 @@ script_parse parse_script(std::string_view text) {
             if (!object_name(rest, a.target, why)) return fail(why);
         } else if (verb == "axis") {
             a.what = v::axis;
-            // The look axes have spaces in their names ("Mouse X"): such a name comes in double quotes.
-            if (!rest.empty() && rest.front() == '"') {
-                const auto close = rest.find('"', 1);
-                if (close == std::string_view::npos) return fail("axis's quoted name has no closing quote");
-                a.target = std::string(rest.substr(1, close - 1));
-                rest.remove_prefix(close + 1);
-            } else {
-                a.target = std::string(next_word(rest));
-            }
+            a.target = std::string(control_word(rest));
             const std::string_view value = next_word(rest);
             double d = 0;
             // Beyond a float's range the conversion below is undefined.
@@ -123,7 +161,7 @@ script_parse parse_script(std::string_view text) {
             a.value = static_cast<float>(d);
         } else if (verb == "press" || verb == "hold" || verb == "release") {
             a.what = verb == "press" ? v::press : verb == "hold" ? v::hold : v::release;
-            a.target = std::string(next_word(rest));
+            a.target = std::string(control_word(rest));
             if (a.target.empty() || !rest.empty()) return fail(std::string(verb) + " needs one control name");
             if (!is_button(a.target))
                 return fail("unknown button '" + a.target + "'; the buttons are " + joined(button_names()));
@@ -144,6 +182,10 @@ script_parse parse_script(std::string_view text) {
             if ((state != "on" && state != "off") || !rest.empty()) return fail("autoplay needs on or off");
             a.what = v::autoplay;
             a.on = state == "on";
+        } else if (verb == "ads") {
+            a.what = v::ads;
+            std::string why;
+            if (!ads_action(rest, a, why)) return fail(why);
         } else {
             return fail("unknown action '" + std::string(verb) + "'");
         }

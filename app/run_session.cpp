@@ -14,6 +14,8 @@
 #include "engine/input/key_code.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/ui_button.h"
+#include "services/ad_sdk.h"
 #include "services/touch_controls.h"
 
 namespace runner {
@@ -25,6 +27,14 @@ std::string fmt(float v) {
     return buf;
 }
 
+// Why a click on the name found nothing to press: a locked or switched-off button says so.
+std::string miss_reason(const engine::world& w, const std::string& name) {
+    for (const engine::ui_button* b : w.find_objects_of_type<engine::ui_button>(true))
+        if (b->object().name() == name && b->object().active_in_hierarchy())
+            return b->enabled() ? "the button is locked (not interactable)" : "the button is switched off";
+    return "no active button of that name";
+}
+
 } // namespace
 
 run_session::run_session(const run_options& o, const std::vector<script_action>& script,
@@ -32,6 +42,7 @@ run_session::run_session(const run_options& o, const std::vector<script_action>&
     : options_(o), script_(script), start_(start), trace_(tr),
       host_(std::make_unique<content::game_host>(std::move(store), o.seed)),
       panels_([this](const std::string& name, bool on) { trace_.line("panel", name + (on ? " on" : " off")); }),
+      players_([this](const std::string& details) { trace_.line("player", details); }),
       startup_(content::startup_choice::for_seed(o.seed)), startup_road_(start.level_key.empty()),
       autoplay_(o.autoplay) {
     engine::world& w = host_->world();
@@ -56,6 +67,7 @@ void run_session::scene_loaded(const std::string& name) {
     const engine::world& w = host_->world();
     const content::scene_entry* e = content::find_scene(name);
     panels_.gather(w);
+    players_.gather(w);
     outcomes_.gather(w, e);
     // In a level the road is behind: the level's own player drives from here.
     if (e != nullptr && !e->level_key.empty()) startup_road_ = false;
@@ -70,7 +82,7 @@ void run_session::apply(const script_action& a) {
     case v::click:
         // A click that goes through is traced by the click observer, from whichever source it comes.
         if (!engine::event_system::click_button(a.target))
-            trace_.line("input", "click " + a.target + " missed: no active button of that name");
+            trace_.line("input", "click " + a.target + " missed: " + miss_reason(host_->world(), a.target));
         break;
     case v::axis:
         touch.set_axis(a.target, a.value);
@@ -108,6 +120,27 @@ void run_session::apply(const script_action& a) {
         autoplay_ = a.on;
         trace_.line("input", a.on ? "autoplay on" : "autoplay off");
         break;
+    case v::ads:
+        script_ads(a);
+        break;
+    }
+}
+
+void run_session::script_ads(const script_action& a) {
+    services::ad_sdk& sdk = services::ad_sdk::current();
+    const char* state = a.on ? " on" : " off";
+    if (a.target == "fill") {
+        sdk.set_inventory(a.detail, a.on);
+        trace_.line("input", "ads fill " + a.detail + state);
+    } else if (a.target == "ready") {
+        sdk.set_adapters({{"default", a.on}});
+        trace_.line("input", std::string("ads ready") + state);
+    } else if (a.target == "show-fails") {
+        sdk.fail_next_shows(a.detail);
+        trace_.line("input", "ads show-fails " + a.detail);
+    } else if (a.target == "watch") {
+        sdk.set_watched_to_end(a.on);
+        trace_.line("input", std::string("ads watch") + state);
     }
 }
 
@@ -130,13 +163,17 @@ bool run_session::after_frame() {
     trace_.set_now(w.time().time);
     if (autoplay_ && startup_road_ && !startup_.done()) startup_.step();
     panels_.check(w);
+    players_.check(w);
+    // The frame after the result has run: what the result panel does as it first shows (the coin payment of a
+    // first-person level) is in the store too.
+    if (ending_) return false;
     const outcome now = outcomes_.read(w);
     if (now != shown_) {
         shown_ = now;
         if (now != outcome::running) {
             last_result_ = now;
             trace_.line("result", to_text(now));
-            if (!options_.keep_going) return false;
+            if (!options_.keep_going) ending_ = true;
         }
     }
     if (engine::application::current().quit_requested()) {

@@ -1,6 +1,7 @@
 #pragma once
 // The runner's trace: one line per event, "<game time> <kind> <details>", game time in seconds with three
-// decimals. Kinds: scene, panel, result, store, time, vehicle, sound, input, app, log (a new kind: trace_sources.h).
+// decimals. Kinds: scene, panel, result, store, time, vehicle, sound, input, app, log, player (a new kind:
+// trace_sources.h).
 // Lines that are not events (the header, the store's dump) start with "# " or are key=value lines.
 #include <ostream>
 #include <string_view>

@@ -16,6 +16,7 @@
 #include "content/starts_hidden.h"
 #include "content/transport_scene.h"
 #include "content/transport_scene_kit.h"
+#include "content/walking_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -130,6 +131,8 @@ engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& h
     // The zones open one by one as the hunt goes on; the first is open from the start.
     auto& first_zone = root.add_component<panel_switch>();
     first_zone.show.push_back(manager.SubLevels.front());
+    // The hunt is out in the wilds: the jeep's city stands down while a hunting level plays.
+    first_zone.hide.emplace_back(w.find("City"));
     manager.LevelEvents.bind(first_zone, "Switch");
     return root;
 }
@@ -213,7 +216,8 @@ void build_panels(engine::world& w, engine::scene_object& canvas, UiManager& ui)
     auto& screens = complete.add_component<LevelComplete>();
     engine::scene_object& coins = fp_ui::object(w, &complete, "RewardPanel");
     reward.SpeedBonus = fp_ui::text(w, &coins, "SpeedBonus", "0");
-    reward.LevelCompleted = fp_ui::text(w, &coins, "LevelCompleted", "0");
+    // Named apart from the panel words, so the runner does not take the count for a panel.
+    reward.LevelCompleted = fp_ui::text(w, &coins, "LevelPayment", "0");
     reward.TotalCoins = fp_ui::text(w, &coins, "TotalCoins", "0");
     engine::scene_object& buttons = fp_ui::object(w, &coins, "RewardButtons");
     reward.Buttons = buttons;
@@ -221,7 +225,7 @@ void build_panels(engine::world& w, engine::scene_object& canvas, UiManager& ui)
     reward.TwoXButton = twice;
     fp_ui::rewarded(w, twice, coins, "DoubleRewardAd", 0);
     fp_ui::button(w, &buttons, "NextButton").on_click().bind(ui, "NextLevelButton");
-    fp_ui::button(w, &buttons, "CompleteHomeButton").on_click().bind(ui, "HomeButton");
+    fp_ui::button(w, &buttons, "WonHomeButton").on_click().bind(ui, "HomeButton");
     fp_ui::button(w, &buttons, "MoreModesButton").on_click().bind(screens, "Next");
     auto& intro = coins.add_component<on_shown>();
     intro.shown.bind(reward, "StartCounter");
@@ -241,7 +245,7 @@ void build_panels(engine::world& w, engine::scene_object& canvas, UiManager& ui)
 
     engine::scene_object& failed = fp_ui::object(w, &canvas, "Level_Failed_Pannel", false);
     fp_ui::button(w, &failed, "RestartLevelButton").on_click().bind(ui, "RestartButtonLevelFail");
-    fp_ui::button(w, &failed, "FailedHomeButton").on_click().bind(ui, "HomeButton");
+    fp_ui::button(w, &failed, "LostHomeButton").on_click().bind(ui, "HomeButton");
     engine::scene_object& time_up = fp_ui::object(w, &failed, "TimeUpPanel", false);
     fp_ui::text(w, &time_up, "TimeUpText", "Time's up!");
     failed.add_component<end_reason>().time_up_line = time_up;
@@ -297,7 +301,7 @@ void build_gameplay_scene(engine::world& w) {
     }
     for (std::string_view gun : guns) {
         engine::scene_object& player = w.create_template("Player_" + std::string(gun));
-        w.create_object("PlayerCamera", &player).add_component<engine::camera>();
+        build_walking_player(w, player);
         game.Playerprefabs.emplace_back(player);
     }
     content::arm_player_templates(w, game.Playerprefabs);

@@ -7,6 +7,7 @@
 
 #include "engine/core/world.h"
 #include "engine/math/scalar.h"
+#include "engine/physics/terrain_collider.h"
 #include "engine/terrain/terrain.h"
 #include "engine/terrain/terrain_data.h"
 
@@ -67,6 +68,7 @@ engine::scene_object& add_hunting_terrain(engine::world& w, engine::scene_object
     engine::scene_object& ground = w.create_object(level_root.name() + "_Terrain", &level_root);
     ground.transform().set_position({-hunting_ground::half_size, 0, -hunting_ground::half_size});
     ground.add_component<engine::terrain>(data);
+    ground.add_component<engine::terrain_collider>(std::move(data));
     return ground;
 }
 

@@ -9,9 +9,6 @@
 namespace TarvikFPSRuntime {
 
 namespace {
-constexpr const char* LookX = "Mouse X";
-constexpr const char* LookY = "Mouse Y";
-constexpr const char* ZoomControl = "Zoom";
 
 // An engine pitch (0..360, positive down) as the look's signed pitch (-180..180, positive up).
 float LookPitch(float enginePitch) { return -(enginePitch > 180 ? enginePitch - 360 : enginePitch); }
@@ -60,7 +57,7 @@ void CameraControl::Update() {
 
 void CameraControl::ReadInput() {
     const services::touch_controls& touch = services::touch_controls::current();
-    input = {touch.axis(LookX), touch.axis(LookY)};
+    input = {touch.axis(LookXAxis), touch.axis(LookYAxis)};
 }
 
 void CameraControl::CalculateRotation() {
@@ -104,7 +101,7 @@ void CameraControl::ClampHorizontalRotation(float min, float max) {
 }
 
 void CameraControl::ZoomHandler() {
-    if (!services::touch_controls::current().button_down(ZoomControl)) return;
+    if (!services::touch_controls::current().button_down(ZoomButton)) return;
     const bool wasZooming = isZooming;
     isZooming = !isZooming;
     if (wasZooming)

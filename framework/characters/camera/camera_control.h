@@ -30,6 +30,9 @@ class FPController;
 
 class CameraControl {
 public:
+    static constexpr const char* LookXAxis = "Mouse X"; // on-screen look controls
+    static constexpr const char* LookYAxis = "Mouse Y";
+    static constexpr const char* ZoomButton = "Zoom";
     using ZoomCallback = engine::callback_list<bool, float>::function;
     using ZoomPredicate = std::function<bool()>;
     using Token = engine::callback_list<>::token;

@@ -1,0 +1,99 @@
+#include "app/player_watch.h"
+
+#include <array>
+#include <cstdio>
+#include <utility>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/terrain/terrain.h"
+#include "framework/characters/controller/fp_c_controller.h"
+
+namespace runner {
+namespace {
+
+using TarvikFPSRuntime::ControllerState;
+
+// The flags a line is written for when they change.
+constexpr ControllerState posture = ControllerState::Crouched | ControllerState::InAir;
+
+constexpr std::array<std::pair<ControllerState, const char*>, 9> flag_names{{
+    {ControllerState::Idle, "Idle"},
+    {ControllerState::Walking, "Walking"},
+    {ControllerState::Running, "Running"},
+    {ControllerState::Sprinting, "Sprinting"},
+    {ControllerState::Jumped, "Jumped"},
+    {ControllerState::InAir, "InAir"},
+    {ControllerState::Crouched, "Crouched"},
+    {ControllerState::Climbing, "Climbing"},
+    {ControllerState::Zooming, "Zooming"},
+}};
+
+bool on_terrain(const engine::terrain& t, engine::vec3 p) {
+    const auto& data = t.data();
+    if (!data) return false;
+    const engine::vec3 corner = t.position();
+    const engine::vec3 size = data->size();
+    return p.x >= corner.x && p.x <= corner.x + size.x && p.z >= corner.z && p.z <= corner.z + size.z;
+}
+
+} // namespace
+
+std::string player_watch::state_text(ControllerState s) {
+    std::string out;
+    for (const auto& [flag, name] : flag_names)
+        if (TarvikFPSRuntime::HasAll(s, flag)) {
+            if (!out.empty()) out += "+";
+            out += name;
+        }
+    return out.empty() ? "None" : out;
+}
+
+void player_watch::gather(const engine::world& w) {
+    seen_objects_ = w.object_count();
+    if (player_ && player_->object().active_in_hierarchy()) return;
+    player_ = {};
+    for (TarvikFPSRuntime::FPCController* p : w.find_objects_of_type<TarvikFPSRuntime::FPCController>()) {
+        player_ = *p;
+        break;
+    }
+    ground_.reset();
+    if (TarvikFPSRuntime::FPCController* p = player_.get()) trace(*p);
+}
+
+void player_watch::check(const engine::world& w) {
+    if (w.object_count() != seen_objects_) gather(w);
+    const TarvikFPSRuntime::FPCController* p = player_.get();
+    if (p == nullptr) return;
+    const engine::vec3 at = p->transform().position();
+    const ControllerState now = p->GetState() & posture;
+    if ((at - last_).sqr_length() >= trace_distance * trace_distance || now != last_posture_) trace(*p);
+}
+
+// The terrain is looked for when a line is written (the level's ground may be switched on after the player came).
+std::string player_watch::surface_at(engine::vec3 p) {
+    const engine::terrain* current = ground_ ? ground_->GetTerrain() : nullptr;
+    if (current == nullptr || !current->active_and_enabled() || !on_terrain(*current, p)) {
+        ground_.reset();
+        for (engine::terrain* t : engine::terrain::active_terrains())
+            if (on_terrain(*t, p)) {
+                ground_.emplace(*t);
+                break;
+            }
+    }
+    if (!ground_) return "none";
+    const auto texture = ground_->GetActiveTexture(p);
+    return texture ? texture->name() : "none";
+}
+
+void player_watch::trace(const TarvikFPSRuntime::FPCController& player) {
+    const engine::vec3 at = player.transform().position();
+    last_ = at;
+    last_posture_ = player.GetState() & posture;
+    char xyz[64];
+    std::snprintf(xyz, sizeof xyz, "%.1f %.1f %.1f", static_cast<double>(at.x), static_cast<double>(at.y),
+                  static_cast<double>(at.z));
+    report_(std::string(xyz) + " " + state_text(player.GetState()) + " on " + surface_at(at));
+}
+
+} // namespace runner
