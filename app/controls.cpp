@@ -20,7 +20,8 @@ const std::vector<std::string_view>& axis_names() {
 }
 
 const std::vector<std::string_view>& button_names() {
-    // Walking, the look's zoom, and the guns' trigger and reload; weapons switch by their slot keys (digit1, digit2).
+    // Walking, crouching, sprinting and zoom of the first-person player; fire and reload of its guns; weapons
+    // switch by their slot keys (digit1, digit2).
     using walker = TarvikFPSRuntime::FPCController;
     static const std::vector<std::string_view> names{services::car_controller::handbrake_button,
                                                      walker::JumpButton,

@@ -95,6 +95,7 @@ int run_game(const run_options& o, const std::vector<script_action>& script, std
             return exit_bad_start;
         }
     }
+    content::store_menu_selection(*start, *store);
     if (o.level) store->set_int(content::level_key_in(*start, *store), *o.level);
 
     bool kept = false;

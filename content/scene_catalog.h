@@ -44,6 +44,11 @@ int scene_levels_in(const scene_entry& e, const engine::key_value_store& store);
 // mode for a scene whose levels are kept per mode ("GamePlay": mode 2's level is "2PP_CurrentLevel").
 std::string level_key_in(const scene_entry& e, const engine::key_value_store& store);
 
+// What the vehicle menu stores before it loads the scene: the mode's card number in "Mode_Select" (the motorbike
+// fall fails a level by it). A run that starts on the scene stores it as if the player had come through the menu;
+// a scene without a mode card stores nothing.
+void store_menu_selection(const scene_entry& e, engine::key_value_store& store);
+
 // The build list for the scene manager.
 engine::scene_list build_list();
 
