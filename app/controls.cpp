@@ -5,6 +5,8 @@
 #include "engine/input/key_code.h"
 #include "framework/characters/camera/camera_control.h"
 #include "framework/characters/controller/fp_c_controller.h"
+#include "framework/core/input/inc.h"
+#include "framework/weapons/shooting/weapon_shooting_system.h"
 #include "services/car_controller.h"
 
 namespace runner {
@@ -18,13 +20,17 @@ const std::vector<std::string_view>& axis_names() {
 }
 
 const std::vector<std::string_view>& button_names() {
+    // Walking, crouching, sprinting and zoom of the first-person player; fire and reload of its guns; weapons
+    // switch by their slot keys (digit1, digit2).
     using walker = TarvikFPSRuntime::FPCController;
     static const std::vector<std::string_view> names{services::car_controller::handbrake_button,
                                                      walker::JumpButton,
                                                      walker::CrouchButton,
                                                      walker::SprintButton,
                                                      walker::LightWalkButton,
-                                                     TarvikFPSRuntime::CameraControl::ZoomButton};
+                                                     TarvikFPSRuntime::CameraControl::ZoomButton,
+                                                     TarvikFPSRuntime::WeaponShootingSystem::ShootButton,
+                                                     TarvikFPSRuntime::INC::Reload};
     return names;
 }
 

@@ -29,6 +29,7 @@ const content::scene_entry* start_scene(const run_options& o, std::ostream& err)
         err << "game: scene '" << start->name << "' has no level to choose (game --list shows the scenes that do)\n";
         return nullptr;
     }
+    if (start->level_per_mode) return start; // checked once the store tells the mode
     if (levels > 0 && *o.level >= levels) {
         err << "game: scene '" << start->name << "' has levels 0 to " << levels - 1 << "; there is no level "
             << *o.level << "\n";
@@ -83,6 +84,18 @@ int run_game(const run_options& o, const std::vector<script_action>& script, std
     store->set_write_observer([&](std::string_view key, std::string_view value) {
         tr.line("store", std::string(key) + "=" + std::string(value));
     });
+    if (o.level && start->level_per_mode) {
+        const int levels = content::scene_levels_in(*start, *store);
+        if (*o.level >= levels) {
+            engine::log::remove_sink(sink);
+            err << "game: scene '" << start->name << "' in mode " << content::stored_mode(*store)
+                << " (the stored PP_CurrentMode) has "
+                << (levels > 0 ? "levels 0 to " + std::to_string(levels - 1) : std::string("no levels"))
+                << "; there is no level " << *o.level << "\n";
+            return exit_bad_start;
+        }
+    }
+    content::store_menu_selection(*start, *store);
     if (o.level) store->set_int(content::level_key_in(*start, *store), *o.level);
 
     bool kept = false;

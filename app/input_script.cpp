@@ -79,6 +79,40 @@ bool object_name(std::string_view rest, std::string& name, std::string& why) {
     return true;
 }
 
+bool on_off(std::string_view word, bool& on) {
+    if (word != "on" && word != "off") return false;
+    on = word == "on";
+    return true;
+}
+
+// The advertising SDK's script: a unit's inventory, the adapters' readiness at initialisation, the error text of the
+// next show, whether the player watches the videos to the end.
+bool ads_action(std::string_view rest, script_action& a, std::string& why) {
+    const std::string_view what = next_word(rest);
+    a.target = std::string(what);
+    if (what == "fill") {
+        a.detail = std::string(next_word(rest));
+        if (!a.detail.empty() && on_off(next_word(rest), a.on) && rest.empty()) return true;
+        why = "ads needs fill UNIT on|off";
+        return false;
+    }
+    if (what == "ready" || what == "watch") {
+        if (on_off(next_word(rest), a.on) && rest.empty()) return true;
+        why = "ads needs " + a.target + " on|off";
+        return false;
+    }
+    if (what == "show-fails") {
+        // The rest of the line, quoted or not.
+        if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
+        a.detail = std::string(rest);
+        if (!a.detail.empty()) return true;
+        why = "ads needs show-fails TEXT";
+        return false;
+    }
+    why = "ads needs fill UNIT on|off, ready on|off, show-fails TEXT or watch on|off";
+    return false;
+}
+
 } // namespace
 
 script_parse parse_script(std::string_view text) {
@@ -148,6 +182,10 @@ script_parse parse_script(std::string_view text) {
             if ((state != "on" && state != "off") || !rest.empty()) return fail("autoplay needs on or off");
             a.what = v::autoplay;
             a.on = state == "on";
+        } else if (verb == "ads") {
+            a.what = v::ads;
+            std::string why;
+            if (!ads_action(rest, a, why)) return fail(why);
         } else {
             return fail("unknown action '" + std::string(verb) + "'");
         }

@@ -4,6 +4,7 @@
 // names are not, since a button may exist only in a later scene. A name with spaces is quoted.
 //   1.5  click   <object name>     2.0 axis <control> <value>    2.0 press|hold|release <control>
 //   3.0  key <key code> down|up    4.0 offline | online           5.0 autoplay on|off
+//   0    ads fill <unit> on|off    0 ads ready on|off             6.0 ads show-fails <text>    6.0 ads watch on|off
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -13,12 +14,13 @@
 namespace runner {
 
 struct script_action {
-    enum class verb { click, axis, press, hold, release, key, offline, online, autoplay };
+    enum class verb { click, axis, press, hold, release, key, offline, online, autoplay, ads };
     double time = 0;
     verb what = verb::click;
-    std::string target; // object name, control name or key code
+    std::string target; // object name, control name, key code or what of the advertising SDK (fill, ready, ...)
+    std::string detail; // the ad unit of fill, the error text of show-fails
     float value = 0;    // axis value
-    bool on = false;    // key down, autoplay on
+    bool on = false;    // key down, autoplay on, ads fill/ready/watch on
     int line = 0;
 };
 

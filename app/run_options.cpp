@@ -50,6 +50,8 @@ std::string usage() {
            "  --help            this text\n"
            "input script: <seconds> click NAME | axis CONTROL VALUE | press|hold|release CONTROL |\n"
            "              key KEY down|up | offline | online | autoplay on|off   (quote names with spaces)\n"
+           "  the advertising SDK: ads fill UNIT on|off (a unit's inventory) | ads ready on|off (its adapters at\n"
+           "              start) | ads show-fails TEXT (the next video fails to open) | ads watch on|off (to the end)\n"
            "  axes: " +
            joined(axis_names()) + "   buttons: " + joined(button_names()) +
            "\n"

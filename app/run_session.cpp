@@ -14,6 +14,8 @@
 #include "engine/input/key_code.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/ui_button.h"
+#include "services/ad_sdk.h"
 #include "services/touch_controls.h"
 
 namespace runner {
@@ -23,6 +25,14 @@ std::string fmt(float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
     return buf;
+}
+
+// Why a click on the name found nothing to press: a locked or switched-off button says so.
+std::string miss_reason(const engine::world& w, const std::string& name) {
+    for (const engine::ui_button* b : w.find_objects_of_type<engine::ui_button>(true))
+        if (b->object().name() == name && b->object().active_in_hierarchy())
+            return b->enabled() ? "the button is locked (not interactable)" : "the button is switched off";
+    return "no active button of that name";
 }
 
 } // namespace
@@ -72,7 +82,7 @@ void run_session::apply(const script_action& a) {
     case v::click:
         // A click that goes through is traced by the click observer, from whichever source it comes.
         if (!engine::event_system::click_button(a.target))
-            trace_.line("input", "click " + a.target + " missed: no active button of that name");
+            trace_.line("input", "click " + a.target + " missed: " + miss_reason(host_->world(), a.target));
         break;
     case v::axis:
         touch.set_axis(a.target, a.value);
@@ -110,6 +120,27 @@ void run_session::apply(const script_action& a) {
         autoplay_ = a.on;
         trace_.line("input", a.on ? "autoplay on" : "autoplay off");
         break;
+    case v::ads:
+        script_ads(a);
+        break;
+    }
+}
+
+void run_session::script_ads(const script_action& a) {
+    services::ad_sdk& sdk = services::ad_sdk::current();
+    const char* state = a.on ? " on" : " off";
+    if (a.target == "fill") {
+        sdk.set_inventory(a.detail, a.on);
+        trace_.line("input", "ads fill " + a.detail + state);
+    } else if (a.target == "ready") {
+        sdk.set_adapters({{"default", a.on}});
+        trace_.line("input", std::string("ads ready") + state);
+    } else if (a.target == "show-fails") {
+        sdk.fail_next_shows(a.detail);
+        trace_.line("input", "ads show-fails " + a.detail);
+    } else if (a.target == "watch") {
+        sdk.set_watched_to_end(a.on);
+        trace_.line("input", std::string("ads watch") + state);
     }
 }
 
@@ -133,13 +164,16 @@ bool run_session::after_frame() {
     if (autoplay_ && startup_road_ && !startup_.done()) startup_.step();
     panels_.check(w);
     players_.check(w);
+    // The frame after the result has run: what the result panel does as it first shows (the coin payment of a
+    // first-person level) is in the store too.
+    if (ending_) return false;
     const outcome now = outcomes_.read(w);
     if (now != shown_) {
         shown_ = now;
         if (now != outcome::running) {
             last_result_ = now;
             trace_.line("result", to_text(now));
-            if (!options_.keep_going) return false;
+            if (!options_.keep_going) ending_ = true;
         }
     }
     if (engine::application::current().quit_requested()) {

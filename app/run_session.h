@@ -38,7 +38,7 @@ public:
     // Loads the start scene.
     void start();
     // One frame: the due script actions, the frame, the start-up road, the panels and the result. False when the
-    // run is over (a result without --keep-going, or the app quit).
+    // run is over (the frame after a result without --keep-going, or the app quit).
     bool frame();
     // frame() in its parts, around the host's frame: the runner's own work before and after it.
     void before_frame();
@@ -52,6 +52,7 @@ public:
 
 private:
     void apply(const script_action& a);
+    void script_ads(const script_action& a);
     void scene_loaded(const std::string& name);
 
     const run_options& options_;
@@ -69,6 +70,7 @@ private:
     std::size_t next_action_ = 0;
     outcome shown_ = outcome::running;
     outcome last_result_ = outcome::running;
+    bool ending_ = false; // a result was reached without --keep-going: one more frame, then the run ends
 };
 
 } // namespace runner

@@ -36,7 +36,7 @@ std::size_t edit_distance(const std::string& a, const std::string& b) {
 std::vector<std::string_view> nearest_scenes(std::string_view typed) {
     const std::string t = lower(typed);
     struct candidate {
-        std::size_t rank; // 0: contains the typed text; else 1 + edit distance
+        std::size_t rank; // 0: the typed text in another case; 1: contains it; else 2 + edit distance
         std::string_view name;
     };
     std::vector<candidate> found;
@@ -45,9 +45,9 @@ std::vector<std::string_view> nearest_scenes(std::string_view typed) {
     for (const content::scene_entry& e : content::scene_catalog()) {
         const std::string n = lower(e.name);
         if (!t.empty() && n.find(t) != std::string::npos) {
-            found.push_back({0, e.name});
+            found.push_back({n == t ? 0U : 1U, e.name});
         } else if (const std::size_t d = edit_distance(t, n); d <= limit) {
-            found.push_back({1 + d, e.name});
+            found.push_back({2 + d, e.name});
         }
     }
     std::stable_sort(found.begin(), found.end(),
@@ -74,6 +74,12 @@ void print_scene_list(std::ostream& out) {
         char row[160];
         const int levels = content::scene_levels(e);
         std::string range = levels > 0 ? "0.." + std::to_string(levels - 1) : "-";
+        // A scene that keeps its levels per first-person mode plays those of the stored mode.
+        const std::vector<int> per_mode = content::mode_levels(e);
+        for (std::size_t m = 0; m < per_mode.size(); ++m)
+            range =
+                (m == 0 ? "" : range + ", ") + "mode " + std::to_string(m) + ": 0.." + std::to_string(per_mode[m] - 1);
+        if (!per_mode.empty()) range += " (PP_CurrentMode as stored)";
         std::snprintf(row, sizeof row, "%5d  %-38s  %s\n", e.build_index, std::string(e.name).c_str(), range.c_str());
         out << row;
     }

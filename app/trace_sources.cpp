@@ -7,6 +7,7 @@
 #include "engine/app/application.h"
 #include "engine/app/network_reachability.h"
 #include "engine/core/scene_object.h"
+#include "framework/weapons/weapon_report.h"
 #include "services/ad_sdk.h"
 #include "services/analytics_sdk.h"
 #include "services/car_controller.h"
@@ -53,9 +54,15 @@ void ads(trace& tr) {
     services::ad_sdk::current().set_observer([&tr](std::string_view line) { tr.line("ads", std::string(line)); });
 }
 
+// The player's guns: "weapon shot Rifle 29/120", "weapon hit <animal> damage 25 health 75", "weapon reload ...",
+// "weapon switch Pistol".
+void weapons(trace& tr) {
+    TarvikFPSRuntime::WeaponReport::AddObserver([&tr](std::string_view line) { tr.line("weapon", std::string(line)); });
+}
+
 // One entry per kind of line; a new kind (the first-person game's ads and analytics, say) is one more function.
 using source = void (*)(trace&);
-constexpr std::array<source, 6> sources{vehicles, sounds, app, network, analytics, ads};
+constexpr std::array<source, 7> sources{vehicles, sounds, app, network, analytics, ads, weapons};
 
 } // namespace
 

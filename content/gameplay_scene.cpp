@@ -8,7 +8,9 @@
 #include "content/end_reason.h"
 #include "content/fp_ui_kit.h"
 #include "content/gameplay_jeep.h"
+#include "content/gun_rack.h"
 #include "content/hunt_target.h"
+#include "content/hunt_target_body.h"
 #include "content/hunting_terrain.h"
 #include "content/on_shown.h"
 #include "content/starts_hidden.h"
@@ -117,6 +119,7 @@ engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& h
             transport_kit::make_object(w, &root, name + "_" + std::string(beast_name) + "_" + std::to_string(n));
         a.transform().set_position(on_hunting_ground({l.x + static_cast<float>(n) * 4.0f - 6.0f, 0, l.z + 30}));
         a.add_component<hunt_target>();
+        content::give_hunt_body(a);
     }
     for (int t = 0; t < 3; ++t)
         transport_kit::make_object(w, &root, numbered(name + "_Tree", t))
@@ -213,7 +216,8 @@ void build_panels(engine::world& w, engine::scene_object& canvas, UiManager& ui)
     auto& screens = complete.add_component<LevelComplete>();
     engine::scene_object& coins = fp_ui::object(w, &complete, "RewardPanel");
     reward.SpeedBonus = fp_ui::text(w, &coins, "SpeedBonus", "0");
-    reward.LevelCompleted = fp_ui::text(w, &coins, "LevelCompleted", "0");
+    // Named apart from the panel words, so the runner does not take the count for a panel.
+    reward.LevelCompleted = fp_ui::text(w, &coins, "LevelPayment", "0");
     reward.TotalCoins = fp_ui::text(w, &coins, "TotalCoins", "0");
     engine::scene_object& buttons = fp_ui::object(w, &coins, "RewardButtons");
     reward.Buttons = buttons;
@@ -221,7 +225,7 @@ void build_panels(engine::world& w, engine::scene_object& canvas, UiManager& ui)
     reward.TwoXButton = twice;
     fp_ui::rewarded(w, twice, coins, "DoubleRewardAd", 0);
     fp_ui::button(w, &buttons, "NextButton").on_click().bind(ui, "NextLevelButton");
-    fp_ui::button(w, &buttons, "CompleteHomeButton").on_click().bind(ui, "HomeButton");
+    fp_ui::button(w, &buttons, "WonHomeButton").on_click().bind(ui, "HomeButton");
     fp_ui::button(w, &buttons, "MoreModesButton").on_click().bind(screens, "Next");
     auto& intro = coins.add_component<on_shown>();
     intro.shown.bind(reward, "StartCounter");
@@ -241,7 +245,7 @@ void build_panels(engine::world& w, engine::scene_object& canvas, UiManager& ui)
 
     engine::scene_object& failed = fp_ui::object(w, &canvas, "Level_Failed_Pannel", false);
     fp_ui::button(w, &failed, "RestartLevelButton").on_click().bind(ui, "RestartButtonLevelFail");
-    fp_ui::button(w, &failed, "FailedHomeButton").on_click().bind(ui, "HomeButton");
+    fp_ui::button(w, &failed, "LostHomeButton").on_click().bind(ui, "HomeButton");
     engine::scene_object& time_up = fp_ui::object(w, &failed, "TimeUpPanel", false);
     fp_ui::text(w, &time_up, "TimeUpText", "Time's up!");
     failed.add_component<end_reason>().time_up_line = time_up;
@@ -300,6 +304,7 @@ void build_gameplay_scene(engine::world& w) {
         build_walking_player(w, player);
         game.Playerprefabs.emplace_back(player);
     }
+    content::arm_player_templates(w, game.Playerprefabs);
 
     engine::scene_object& hunts = transport_kit::make_object(w, nullptr, "HuntingGrounds");
     const std::shared_ptr<engine::terrain_data> ground_data = hunting_terrain_data();

@@ -7,7 +7,7 @@
 // reward and the try-a-vehicle-mode panel) and level-failed panels, and the loading panel.
 //
 // Object names (the runner's clicks): "PauseButton", "ResumeButton", "RestartButton", "HomeButton",
-// "NextButton", "RestartLevelButton", "FailedHomeButton", "TimeOfferButton", "FreezeTimeButton",
+// "NextButton", "WonHomeButton", "RestartLevelButton", "LostHomeButton", "TimeOfferButton", "FreezeTimeButton",
 // "ChangeThemeButton", "NoThanksButton", "DoubleRewardButton", "TryModeButton", "MoreModesButton"; herd animals
 // "<Mode>Level_<l>_<Animal>_<n>"; panels "Mode_01_Pause_Menu", "Level_Complete_Pannel", "Level_Failed_Pannel"
 // (its "TimeUpPanel" line shows when the time ran out), "TimeOfferPanel".

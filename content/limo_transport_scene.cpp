@@ -3,10 +3,13 @@
 #include <array>
 
 #include "content/city_vehicles.h"
+#include "content/end_reason.h"
 #include "content/transport_scene.h"
 #include "engine/ui/ui_text.h"
 #include "missions/GameController_limo.h"
+#include "missions/LevelManager.h"
 #include "missions/ParkingPointCollider_limo.h"
+#include "missions/TimeUpScript.h"
 #include "shell/UiManager_limo.h"
 
 namespace {
@@ -14,7 +17,8 @@ namespace {
 // Vehicles and park points: the car modes' shared layout in the city, content/city_vehicles.h.
 
 constexpr int level_count = 20;
-// The limousine scene has no transport countdown; Mode_03_Timer_Object holds the level countdown's place.
+// Level time per level slot (level % 10), seconds: each level root hands its time to the level countdown.
+constexpr std::array<float, 10> level_times = {120, 75, 75, 75, 120, 120, 120, 75, 120, 120};
 constexpr bool instant_load = true; // offline the scene runs at 1e-27: a minimum in scaled time would never pass
 constexpr float loading_time = 2;   // seconds of game time
 
@@ -42,6 +46,23 @@ transport_scene::mode_names names() {
     return n;
 }
 
+// The level countdown on Mode_03_Timer_Object, under the driving controls as the other modes' countdowns: the last
+// park, pause and the end panels hide them, so a won level's countdown stops at the win. Each level root's
+// LevelManager hands over the level time through its level event, a call by name that reaches the countdown before
+// its first activation (the controller switches the level on before the countdown object, and the countdown's
+// `instance` exists only from then on); its own LevelTime stays 0 so that it does not look for that `instance`.
+void add_level_countdown(transport_scene::built& b) {
+    auto& countdown = b.timer->add_component<TimeUpScript>();
+    countdown.MainObject = b.counter_text->object();
+    countdown.Mode_02_Counter_Time = b.counter_text;
+    for (std::size_t l = 0; l < b.levels.size(); ++l) {
+        auto& level = b.levels[l]->add_component<LevelManager>();
+        level.LevelEvents.bind(countdown, "SetLevelTime", level_times[l % level_times.size()]);
+    }
+    // The failed panel shows its "time's up" line when the countdown ran out.
+    b.failed_panel->add_component<end_reason>().time_up_line = b.timer_up->object().parent();
+}
+
 } // namespace
 
 void build_limo_transport_scene(engine::world& w) {
@@ -53,6 +74,7 @@ void build_limo_transport_scene(engine::world& w) {
     const auto vehicles = transport_scene::city_vehicles();
     transport_scene::built b = transport_scene::build_world(w, n, vehicles, level_count, transport_scene::car_body);
     transport_scene::build_ui(w, n, b, ui, instant_load, loading_time);
+    add_level_countdown(b);
     for (engine::scene_object* sensor : b.sensors) sensor->add_component<ParkingPointCollider_limo>();
 
     game.Mode_03_Vehicles = b.vehicles;

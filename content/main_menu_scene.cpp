@@ -37,14 +37,9 @@ constexpr std::array<menu_gun, 3> guns{{
     {"Sniper", 3000, 0.95f, 1.0f, 0.2f},
 }};
 
-// The five vehicle modes of the picker, in button order (button = mode flag number).
-struct vehicle_mode {
-    std::string_view name;
-    std::string_view scene;
-    std::string_view level_key; // empty: the jeep, whose level is a first-person mode's level
-    int levels;
-};
-constexpr std::array<vehicle_mode, 5> vehicle_modes{{
+// The five vehicle modes of the picker, in button order (button = mode flag number); an empty level key: the jeep,
+// whose level is a first-person mode's level.
+constexpr std::array<menu_vehicle_mode, 5> vehicle_modes{{
     {"Jeep", n::GamePlay, {}, jeep_levels},
     {"Bike", n::BikeTransportCity, k::BikeTransfer, 10},
     {"Limo", n::LimoTransportCity, k::LimoTransport, 10},
@@ -73,7 +68,8 @@ engine::scene_object& build_grid(engine::world& w, engine::scene_object& canvas,
         fp_ui::text(w, &b.object(), "Number", std::to_string(i + 1));
         logic.Level_Selection_Buttons.emplace_back(b);
         logic.Lock_Images.emplace_back(fp_ui::image(w, &b.object(), "Lock").object());
-        logic.Completed.emplace_back(fp_ui::image(w, &b.object(), "CompletedMark", false).object());
+        // Named apart from the panel words, so the runner does not take the mark for a panel.
+        logic.Completed.emplace_back(fp_ui::image(w, &b.object(), "DoneTick", false).object());
         logic.LockedText.emplace_back(fp_ui::text(w, &b.object(), "LockedText", "Locked").object());
         logic.UnLockedText.emplace_back(fp_ui::text(w, &b.object(), "UnlockedText", "Play").object());
     }
@@ -172,9 +168,9 @@ void build_vehicle_modes(engine::world& w, engine::scene_object& canvas, MainMen
     fp_ui::switches(fp_ui::button(w, &poor, "ModeInSufficientCoinsOk"), {&poor}, {});
     picker.InSufficientCoins = poor;
     for (std::size_t m = 0; m < vehicle_modes.size(); ++m) {
-        const vehicle_mode& v = vehicle_modes[m];
+        const menu_vehicle_mode& v = vehicle_modes[m];
         const std::string name(v.name);
-        engine::ui_button& b = fp_ui::button(w, &panel, "VehicleMode_" + name);
+        engine::ui_button& b = fp_ui::button(w, &panel, vehicle_mode_button_name(name));
         b.on_click().bind(menu, mode_panel_calls[m]);
         picker.Game_Modes_Buttons.emplace_back(b);
         picker.Selected_Images.emplace_back(fp_ui::image(w, &b.object(), "Selected", false).object());
@@ -186,7 +182,7 @@ void build_vehicle_modes(engine::world& w, engine::scene_object& canvas, MainMen
 
         engine::scene_object& levels = fp_ui::object(w, &canvas, name + "LevelPanel", false);
         for (int i = 0; i < v.levels; ++i) {
-            engine::ui_button& level = fp_ui::button(w, &levels, numbered(name + "Level", i));
+            engine::ui_button& level = fp_ui::button(w, &levels, vehicle_level_button_name(name, i));
             auto& play = level.object().add_component<level_slide>();
             play.level = i;
             play.scene_name = std::string(v.scene);
@@ -210,6 +206,12 @@ void build_vehicle_modes(engine::world& w, engine::scene_object& canvas, MainMen
 } // namespace
 
 std::span<const menu_gun> menu_guns() { return guns; }
+std::span<const menu_vehicle_mode> menu_vehicle_modes() { return vehicle_modes; }
+
+std::string vehicle_mode_button_name(std::string_view mode) { return "VehicleMode_" + std::string(mode); }
+std::string vehicle_level_button_name(std::string_view mode, int level) {
+    return numbered(std::string(mode) + "Level", level);
+}
 
 void build_main_menu_scene(engine::world& w) {
     w.create_object("EventSystem").add_component<engine::event_system>();

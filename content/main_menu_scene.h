@@ -16,6 +16,7 @@
 // "Buy<Group><Env>Button" and "Unlock<Group><Env>AdButton" (<Group> Beast or Jungle, <Env> Desert or Snow),
 // "BuyMode_<Mode>".
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -30,6 +31,18 @@ struct menu_gun {
     float damage, range, fire_rate; // stat bars, 0 to 1
 };
 std::span<const menu_gun> menu_guns();
+
+// The picker's vehicle modes in button order: "VehicleMode_<name>" opens "<name>LevelPanel" with its level buttons
+// "<name>Level_<i>".
+struct menu_vehicle_mode {
+    std::string_view name;
+    std::string_view scene;
+    std::string_view level_key; // empty: the jeep, whose level is first-person mode 2's level
+    int levels;
+};
+std::span<const menu_vehicle_mode> menu_vehicle_modes();
+std::string vehicle_mode_button_name(std::string_view mode);
+std::string vehicle_level_button_name(std::string_view mode, int level);
 
 void build_main_menu_scene(engine::world& w);
 

@@ -91,6 +91,20 @@ int scene_levels(const scene_entry& e) {
     return 0;
 }
 
+std::vector<int> mode_levels(const scene_entry& e) {
+    if (!e.level_per_mode) return {};
+    return {static_cast<int>(beast_levels().size()), static_cast<int>(jungle_levels().size()), jeep_levels};
+}
+
+int stored_mode(const engine::key_value_store& store) { return store.get_int(PlayerPrefsHandler::PP_CurrentMode, 0); }
+
+int scene_levels_in(const scene_entry& e, const engine::key_value_store& store) {
+    if (!e.level_per_mode) return scene_levels(e);
+    const std::vector<int> levels = mode_levels(e);
+    const int mode = stored_mode(store);
+    return mode >= 0 && static_cast<std::size_t>(mode) < levels.size() ? levels[static_cast<std::size_t>(mode)] : 0;
+}
+
 const scene_entry* find_scene(std::string_view name) {
     for (const auto& e : catalog)
         if (e.name == name) return &e;
@@ -105,7 +119,12 @@ const scene_entry* find_scene(int build_index) {
 
 std::string level_key_in(const scene_entry& e, const engine::key_value_store& store) {
     if (!e.level_per_mode) return std::string(e.level_key);
-    return std::to_string(store.get_int(PlayerPrefsHandler::PP_CurrentMode, 0)) + std::string(e.level_key);
+    return std::to_string(stored_mode(store)) + std::string(e.level_key);
+}
+
+void store_menu_selection(const scene_entry& e, engine::key_value_store& store) {
+    for (const menu_mode& m : menu_modes())
+        if (m.scene == e.name) store.set_int(k::Mode_Select, m.card);
 }
 
 engine::scene_list build_list() {

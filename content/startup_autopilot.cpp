@@ -1,6 +1,12 @@
 #include "content/startup_autopilot.h"
 
+#include <algorithm>
+#include <span>
+#include <tuple>
+#include <utility>
+
 #include "content/main_menu_dunmoor.h"
+#include "content/main_menu_scene.h"
 #include "engine/app/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/event_system.h"
@@ -21,18 +27,30 @@ bool pressable(std::string_view name) {
 // Levels a fresh carousel opens in every mode.
 constexpr int open_levels = 5;
 
-} // namespace
-
-startup_choice startup_choice::for_seed(std::uint32_t seed) {
-    const auto modes = menu_modes();
+// The seed's mode and level among `modes` (each with a name and a level count): seed 1 the default mode's level 0,
+// each next seed the next mode, then the next of the first levels.
+template <class Mode>
+std::pair<std::string, int> seeded(std::span<const Mode> modes, std::string_view default_mode, std::uint32_t seed,
+                                   int Mode::*levels_of) {
     const std::size_t count = modes.size();
     // Seed 1 lands on the default mode; the offset is where it stands in the menu.
     std::size_t offset = 0;
-    while (offset < count && modes[offset].name != startup_choice{}.mode) ++offset;
+    while (offset < count && modes[offset].name != default_mode) ++offset;
     const std::size_t step = static_cast<std::uint32_t>(seed - 1U); // seed 0 wraps round, as unsigned numbers do
-    const menu_mode& m = modes[(offset + step) % count];
-    const int levels = m.slides < open_levels ? m.slides : open_levels;
+    const Mode& m = modes[(offset + step) % count];
+    const int levels = m.*levels_of < open_levels ? m.*levels_of : open_levels;
     return {std::string(m.name), static_cast<int>((step / count) % static_cast<std::size_t>(levels))};
+}
+
+} // namespace
+
+startup_choice startup_choice::for_seed(std::uint32_t seed) {
+    const startup_choice defaults;
+    startup_choice c;
+    std::tie(c.mode, c.level) = seeded(menu_modes(), defaults.mode, seed, &menu_mode::slides);
+    std::tie(c.first_person_mode, c.first_person_level) =
+        seeded(menu_vehicle_modes(), defaults.first_person_mode, seed, &menu_vehicle_mode::levels);
+    return c;
 }
 
 startup_autopilot::startup_autopilot(startup_choice choice) : choice_(std::move(choice)) {
@@ -48,6 +66,21 @@ startup_autopilot::startup_autopilot(startup_choice choice) : choice_(std::move(
     }
     card_ = mode_card_name(choice_.mode);
     slide_ = level_slide_name(choice_.mode, choice_.level);
+
+    const auto fp_modes = menu_vehicle_modes();
+    const auto fp = std::ranges::find(fp_modes, std::string_view(choice_.first_person_mode), &menu_vehicle_mode::name);
+    if (fp == fp_modes.end()) {
+        engine::log::error("startup autopilot: no first-person menu mode \"" + choice_.first_person_mode +
+                           "\"; playing the default");
+        choice_.first_person_mode = startup_choice{}.first_person_mode;
+        choice_.first_person_level = 0;
+    } else if (choice_.first_person_level < 0 || choice_.first_person_level >= fp->levels) {
+        engine::log::error("startup autopilot: " + choice_.first_person_mode + " has no level " +
+                           std::to_string(choice_.first_person_level) + "; playing level 0");
+        choice_.first_person_level = 0;
+    }
+    first_person_card_ = vehicle_mode_button_name(choice_.first_person_mode);
+    first_person_level_ = vehicle_level_button_name(choice_.first_person_mode, choice_.first_person_level);
 }
 
 bool startup_autopilot::move_made() {
@@ -72,6 +105,12 @@ void startup_autopilot::step() {
     switch (stage_) {
     case stage::splash:
         if (press("AgreeButton") || press("TickButton") || press("ConsentOkButton")) return;
+        // The first-person menu: its tutorial first, then its picker of vehicle modes.
+        if (press("EndTutorialButton")) return;
+        if (press("VehicleModesButton")) {
+            stage_ = stage::first_person_card;
+            return;
+        }
         if (pressable(card_))
             stage_ = stage::card;
         else
@@ -82,6 +121,12 @@ void startup_autopilot::step() {
         return;
     case stage::slide:
         if (press(slide_)) stage_ = stage::done;
+        return;
+    case stage::first_person_card:
+        if (press(first_person_card_)) stage_ = stage::first_person_level;
+        return;
+    case stage::first_person_level:
+        if (press(first_person_level_)) stage_ = stage::done;
         return;
     case stage::done:
         return;

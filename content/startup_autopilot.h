@@ -2,8 +2,10 @@
 // The built-in player of the start-up road: from the splash into a level. Call step() once per frame (after the
 // frame); it makes at most one move per `pause` seconds of real time, each as soon as its button can be pressed:
 // answers the consent form with acceptance, presses the splash's agree button (or ticks the consent box and
-// confirms it), presses the chosen mode's card, then the chosen level's slide. After the slide it is done and
-// leaves the level to the level's own player.
+// confirms it), presses the chosen mode's card, then the chosen level's slide. Started in the first-person menu, it
+// ends the tutorial and takes that menu's picker of vehicle modes instead: the vehicle modes button, the chosen
+// mode's button, then its level button. After the level's button it is done and leaves the level to the level's
+// own player.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,8 +15,11 @@ namespace content {
 struct startup_choice {
     std::string mode = "Formula"; // a name of menu_modes()
     int level = 0;                // 0 .. the mode's slides - 1
+    // The same in the first-person menu's picker: a name of menu_vehicle_modes() and one of its levels.
+    std::string first_person_mode = "Jeep";
+    int first_person_level = 0;
 
-    // The choice a run's seed makes: seed 1 the default, other seeds walk through the modes first, then through
+    // The choice a run's seed makes: seed 1 the defaults, other seeds walk through the modes first, then through
     // the first levels of each (those a fresh carousel has open), so that different seeds play different modes.
     static startup_choice for_seed(std::uint32_t seed);
 };
@@ -31,13 +36,15 @@ public:
     const startup_choice& choice() const { return choice_; }
 
 private:
-    enum class stage { splash, card, slide, done };
+    enum class stage { splash, card, slide, first_person_card, first_person_level, done };
     bool press(std::string_view name);
     bool move_made();
 
     startup_choice choice_;
     std::string card_;
     std::string slide_;
+    std::string first_person_card_;
+    std::string first_person_level_;
     stage stage_ = stage::splash;
     double last_move_ = -pause;
 };

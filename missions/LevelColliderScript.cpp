@@ -20,6 +20,8 @@ void LevelColliderScript::on_activate() {
 
 void LevelColliderScript::on_trigger_enter(engine::collider& other) {
     if (!OnlyOnce || !other.object().compare_tag(park_test::park_point_tag)) return;
+    // A level already ended, or a scene being left, gains nothing from its triggers.
+    if (UiManager* ui = UiManager::instance.get(); ui != nullptr && ui->level_closed("LevelColliderScript")) return;
     if (engine::rigid_body* body = Rigid.get()) body->set_kinematic(true);
     const int level = PlayerPrefsHandler::CurrentLevel();
     switch (LevelData) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/app/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/math/scalar.h"
@@ -65,6 +66,7 @@ void LevelCompletedScript::on_first_frame() {
         CurrentBounus = boundary_total;
     }
     add_coins(CurrentBounus);
+    paid_ = true;
 }
 
 void LevelCompletedScript::StartCounter() { start_routine(count_up()); }
@@ -98,6 +100,12 @@ engine::routine LevelCompletedScript::count_up() {
 
 void LevelCompletedScript::TwoXButtonClick() {
     if (doubled_) return;
+    // The script lives from the level's start; before its panel has paid there is nothing to double, and the
+    // panel's one doubling is kept for the payment.
+    if (!paid_) {
+        engine::log::warning("LevelCompletedScript: a doubling before the level's payment is ignored");
+        return;
+    }
     doubled_ = true;
     if (FireBasseInit::Instance() != nullptr) FireBasseInit::FireBaseEvent("2xReward_Ad");
     CurerntTwoXReward = TotalBounus;

@@ -4,7 +4,7 @@
 // its first frame, when the panel first shows: 300 below 180 s, 250 above, 200 at exactly 180 s (the speed bonus
 // 100, 50 or none), written to "Coins" at once. The count-up shows the three amounts on real time, so it runs
 // while the game stands at time scale 0. A rewarded video doubles the payment at most once per panel, however
-// often it is asked.
+// often it is asked, and only once the payment has run.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
@@ -52,5 +52,6 @@ public:
 private:
     engine::routine count_up();
     engine::routine count_doubling();
+    bool paid_ = false; // the first frame's payment has run
     bool doubled_ = false;
 };

@@ -36,6 +36,7 @@ void ParkingPointCollider::on_frame() {
     UiManager* ui = UiManager::instance.get();
     GameController* game = GameController::instance.get();
     if (ui == nullptr || game == nullptr) return;
+    if (mission_ui::panel_up(ui->Loading_Screen_Pannel)) return; // the scene is being left
     engine::scene_object& self = object();
     // A hit on anything but a park point changes nothing here.
     engine::collider* hit = park_test::reach_park_point(*this, {WaitForEndCutScene, CanonScene, CutScene}, nullptr);

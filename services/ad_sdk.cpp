@@ -53,7 +53,7 @@ void ad_sdk::fail_next_shows(std::string error, int count) {
     failing_shows_ = count;
 }
 
-void ad_sdk::load_rewarded(std::string unit_id, load_callback done) {
+void ad_sdk::load_rewarded(std::string unit_id, const ad_request& /*request*/, load_callback done) {
     loads_.push_back(unit_id);
     report("load " + unit_id);
     if (!fills(unit_id)) {
@@ -94,6 +94,10 @@ void ad_sdk::show(rewarded_ad& ad, std::function<void()> on_reward) {
         fire(impression);
         fire(paid);
     });
+    if (taps_) {
+        report("clicked " + ad.unit_id());
+        post([clicked = ad.on_clicked] { fire(clicked); });
+    }
     if (watched_) {
         ++rewards_;
         report("reward " + ad.unit_id());

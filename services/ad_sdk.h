@@ -7,9 +7,10 @@
 // Every callback is posted to a main-thread queue that the world's input phase drains once per frame, so none
 // runs inside the call that asked for it; callbacks posted while the queue drains run in the next frame.
 // Scripting: the adapters and their readiness (one ready adapter by default), inventory per unit id (every unit
-// fills by default), the error text of the next shows (empty: they open), and whether the player watches to the
-// end (yes by default; otherwise the video closes without a reward). What happens is reported as one line each to
-// the observer (the runner's "ads" trace lines). Main thread only.
+// fills by default), the error text of the next shows (empty: they open), whether the player taps the video (no by
+// default) and whether the player watches to the end (yes by default; otherwise the video closes without a
+// reward). What happens is reported as one line each to the observer (the runner's "ads" trace lines). Main thread
+// only.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +24,9 @@ namespace services {
 struct ad_error {
     std::string message;
 };
+
+// The targeting of a load; the game asks with the default, empty one.
+struct ad_request {};
 
 using adapter_states = std::vector<std::pair<std::string, bool>>; // adapter name, ready; in the SDK's order
 
@@ -62,7 +66,7 @@ public:
     // The calls the game makes.
     void set_request_configuration(std::vector<std::string> test_device_ids);
     void initialize(init_callback done);
-    void load_rewarded(std::string unit_id, load_callback done);
+    void load_rewarded(std::string unit_id, const ad_request& request, load_callback done);
 
     // Script.
     void set_adapters(adapter_states adapters) { adapters_ = std::move(adapters); }
@@ -70,6 +74,8 @@ public:
     // The error text with which the next `count` shows fail to open.
     void fail_next_shows(std::string error, int count = 1);
     void set_watched_to_end(bool on) { watched_ = on; }
+    // Whether the player taps the video while it plays (the clicked event); no by default.
+    void set_taps_video(bool on) { taps_ = on; }
 
     // Records.
     int initializations() const { return initializations_; }
@@ -97,6 +103,7 @@ private:
     std::string show_error_;
     int failing_shows_ = 0;
     bool watched_ = true;
+    bool taps_ = false;
     int initializations_ = 0;
     int rewards_ = 0;
     std::vector<std::string> loads_;

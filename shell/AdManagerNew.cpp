@@ -154,14 +154,14 @@ void AdManagerNew::Requeset_Rewarded_AD() {
     guarded("Rewarded Ad Catch", [&] {
         engine::handle<AdManagerNew> self(this);
         services::ad_sdk::current().load_rewarded(
-            Rewarded_Ad_IDs[static_cast<std::size_t>(Current_Rewarded_Counter)],
+            Rewarded_Ad_IDs[static_cast<std::size_t>(Current_Rewarded_Counter)], CreateAdRequest(),
             [self](std::shared_ptr<services::rewarded_ad> ad, std::optional<services::ad_error> error) {
                 AdManagerNew* m = self.get();
                 if (m == nullptr) return;
                 if (error || !ad) {
                     engine::log::info("Rewarded Ad Failed To Load an ad with error : " +
                                       (error ? error->message : std::string()));
-                    engine::log::info(m->tier_tag(no_inventory));
+                    engine::log::info(m->InventoryRewarded());
                     m->next_unit();
                     m->Send_Rewarded_Request = true;
                     return;
@@ -172,6 +172,10 @@ void AdManagerNew::Requeset_Rewarded_AD() {
             });
     });
 }
+
+services::ad_request AdManagerNew::CreateAdRequest() { return {}; }
+
+std::string AdManagerNew::InventoryRewarded() const { return tier_tag(no_inventory); }
 
 void AdManagerNew::Register_Event_Rewarded_AD(services::rewarded_ad& ad) {
     engine::handle<AdManagerNew> self(this);

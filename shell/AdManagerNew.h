@@ -65,6 +65,10 @@ public:
 
 private:
     void watch_network();
+    // The default, empty request every load asks with.
+    static services::ad_request CreateAdRequest();
+    // The no-inventory tag of the tier being tried ("N_Inv_H_Rew", ...; empty past the third id).
+    std::string InventoryRewarded() const;
     void Register_Event_Rewarded_AD(services::rewarded_ad& ad);
     void next_unit();
     std::string tier_tag(int kind) const;

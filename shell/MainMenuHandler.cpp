@@ -51,9 +51,8 @@ void MainMenuHandler::click() {
 void MainMenuHandler::buttonaudio() { mission_ui::button_click(); }
 void MainMenuHandler::buttonaudio2() { mission_ui::button_click(); }
 
-void MainMenuHandler::FireBaseEvent(std::string Eventname) {
-    if (FireBasseInit::Instance() != nullptr) FireBasseInit::FireBaseEvent(Eventname);
-}
+// The menu's own forwarding sends whether a driver exists or not (the sending uses none of its state).
+void MainMenuHandler::FireBaseEvent(std::string Eventname) { FireBasseInit::FireBaseEvent(Eventname); }
 
 void MainMenuHandler::TutorialSet() {
     const bool ended = PlayerPrefsHandler::Tutorial() == 1;
@@ -144,7 +143,7 @@ void MainMenuHandler::Set_Coins_Free() { mission_ui::add_currency(free_currency)
 void MainMenuHandler::WatchAdToGet300() {
     PlayerPrefsHandler::Coins(engine::mathf::saturating_add(PlayerPrefsHandler::Coins(), coin_offer));
     show(WatchAdsPanel, false);
-    FireBaseEvent("300_Coins_Ad");
+    if (FireBasseInit::Instance() != nullptr) FireBaseEvent("300_Coins_Ad");
     if (GunSelection* guns = GunSelection::instance.get()) guns->CheckDisplay();
 }
 

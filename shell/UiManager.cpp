@@ -2,6 +2,7 @@
 
 #include "engine/app/log.h"
 #include "engine/audio/audio_source.h"
+#include "engine/math/scalar.h"
 #include "engine/render/camera.h"
 #include "missions/GameController.h"
 #include "missions/StaticVariable.h"
@@ -103,6 +104,11 @@ void UiManager::HomeButton() {
 
 void UiManager::NextLevelButton() {
     FireBaseEvent("Next_Click");
+    // The kill target and the finish triggers advance the stored level when the level is won; a level won
+    // otherwise (the jeep's park sensor) has not, and "next" would replay it. Past the mode's last level the
+    // controller starts again at level 0.
+    if (ended_ == end_state::won && finished_level_ < 0)
+        PlayerPrefsHandler::CurrentLevel(engine::mathf::saturating_add(PlayerPrefsHandler::CurrentLevel(), 1));
     mission_ui::load_through(Loading_Screen_Pannel, scene_names::GamePlay);
     mission_ui::button_click();
 }
@@ -112,8 +118,12 @@ void UiManager::ResetPosition() {
     mission_ui::reset_camera_vehicle(Mode_01_Vehicle_Camera);
 }
 
+bool UiManager::level_closed(std::string_view step) const {
+    return level_ended() || mission_ui::leaving(Loading_Screen_Pannel, step);
+}
+
 void UiManager::OnTimesUp() {
-    if (level_ended()) return;
+    if (level_closed("OnTimesUp")) return;
     ended_ = end_state::timed_up;
     StaticVariable::count = 0;
     mission_ui::show(Level_Failed_Pannel, true, "Level_Failed_Pannel");
@@ -122,7 +132,7 @@ void UiManager::OnTimesUp() {
 }
 
 void UiManager::OnFail() {
-    if (level_ended()) return;
+    if (level_closed("OnFail")) return;
     ended_ = end_state::failed;
     FEventsFail();
     StaticVariable::count = 0;
@@ -131,7 +141,7 @@ void UiManager::OnFail() {
 }
 
 void UiManager::SuccessPannel() {
-    if (level_ended()) return;
+    if (level_closed("SuccessPannel")) return;
     ended_ = end_state::won;
     FEventsWin();
     mission_ui::show(Level_Complete_Pannel, true, "Level_Complete_Pannel");
@@ -155,7 +165,7 @@ void UiManager::OnEnemyKill() {
     game->CurrentKills += 1;
     if (game->CurrentKills < game->TotalKills) return;
     // Only the kill that reaches the target finishes the level, and only while it is being played.
-    if (target_reached_ || level_ended()) return;
+    if (target_reached_ || level_closed("OnEnemyKill")) return;
     target_reached_ = true;
     invoke(success_call, success_delay);
     const int level = PlayerPrefsHandler::CurrentLevel();

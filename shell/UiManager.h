@@ -8,7 +8,9 @@
 // nothing. The kill that reaches the target finishes the level: the level keys advance at once (one time) and
 // one success follows 3 s later; later kills still count but change nothing stored and schedule nothing. The
 // success entry switches off the level that was finished, captured when it finished (kill target or finish
-// trigger), else the stored level at that moment (the jeep sensor); the won event names the same level.
+// trigger), else the stored level at that moment (the jeep sensor); the won event names the same level. "Next"
+// after a level won without advancing the stored level (the jeep) advances it first, so it plays the next level.
+// Once the loading panel is up the scene is being left: no end entry, kill or trigger changes anything.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,35 +28,6 @@ class ui_text;
 
 class UiManager : public engine::component_of<UiManager> {
 public:
-    static engine::handle<UiManager> instance;
-
-    int Current_Level_number = 0;                              // the jeep level, a scene value
-    engine::handle<engine::scene_object> Mode_01_Pause_Button; // not read
-    engine::handle<engine::scene_object> Mode_01_Reset_Button; // not read
-    engine::handle<engine::scene_object> Mode_01_Pause_Menu;
-    engine::handle<engine::scene_object> Level_Complete_Pannel;
-    engine::handle<engine::scene_object> Level_Failed_Pannel;
-    engine::handle<engine::scene_object> Loading_Screen_Pannel;  // carries a SceneLoader
-    engine::handle<engine::scene_object> Parking_Loading_Screen; // the jeep's parking progress image
-    engine::handle<engine::scene_object> Parking_Timer_Object;   // the jeep's countdown object; not read
-    engine::handle<engine::audio_source> Button_Click_Sound;     // stopped on pause
-    engine::handle<engine::ui_text> Mode_01_Game_bonus;          // not written
-    engine::handle<engine::ui_text> Mode_01_Time_Bonus;          // not written
-    engine::handle<engine::ui_text> Mode_01_Total_Bonus;         // not written
-    engine::handle<engine::scene_object> Mode_01_Vehicle_Camera; // carries the vehicle package's camera
-    engine::handle<engine::scene_object> HuntingControls;        // switched with Hudcanvas by the level objects
-    engine::handle<engine::scene_object> Hudcanvas;
-    engine::handle<engine::scene_object> FadeOutPannel;
-    engine::handle<engine::scene_object> ObjectivePannel; // also hides the crosshair
-    engine::handle<engine::scene_object> AdsPanel;        // around rewarded videos; hides the crosshair
-    engine::handle<engine::ui_text> KillText;             // CurrentKills + "/" + TotalKills, every frame
-    engine::handle<engine::ui_image> PlayerHealth;        // filled by the player object
-    // The objects of the outside packages' components and of the hit flash; the player glue, control switching
-    // and health model drive them.
-    engine::handle<engine::scene_object> PlayerhitEffect;
-    engine::handle<engine::scene_object> HudNav;
-    engine::handle<engine::scene_object> HelicopterCamera;
-
     // A control set switched by name.
     struct ControlsData {
         std::string name;
@@ -76,6 +49,35 @@ public:
         Deer = 11,
         Crocodile = 12
     };
+
+    static engine::handle<UiManager> instance;
+
+    int Current_Level_number = 0;                              // the jeep level, a scene value
+    engine::handle<engine::scene_object> Mode_01_Pause_Button; // not read
+    engine::handle<engine::scene_object> Mode_01_Reset_Button; // not read
+    engine::handle<engine::scene_object> Mode_01_Pause_Menu;
+    engine::handle<engine::scene_object> Level_Complete_Pannel;
+    engine::handle<engine::scene_object> Level_Failed_Pannel;
+    engine::handle<engine::scene_object> HuntingControls; // switched with Hudcanvas by the level objects
+    engine::handle<engine::scene_object> Hudcanvas;
+    engine::handle<engine::scene_object> Loading_Screen_Pannel; // carries a SceneLoader
+    engine::handle<engine::scene_object> FadeOutPannel;
+    engine::handle<engine::scene_object> ObjectivePannel;        // also hides the crosshair
+    engine::handle<engine::scene_object> AdsPanel;               // around rewarded videos; hides the crosshair
+    engine::handle<engine::scene_object> Parking_Loading_Screen; // the jeep's parking progress image
+    engine::handle<engine::scene_object> Parking_Timer_Object;   // the jeep's countdown object; not read
+    engine::handle<engine::audio_source> Button_Click_Sound;     // stopped on pause
+    engine::handle<engine::ui_text> Mode_01_Game_bonus;          // not written
+    engine::handle<engine::ui_text> Mode_01_Time_Bonus;          // not written
+    engine::handle<engine::ui_text> Mode_01_Total_Bonus;         // not written
+    engine::handle<engine::ui_text> KillText;                    // CurrentKills + "/" + TotalKills, every frame
+    engine::handle<engine::ui_image> PlayerHealth;               // filled by the player object
+    // The objects of the hit flash and of the outside packages' components; the player glue, control switching
+    // and health model drive them.
+    engine::handle<engine::scene_object> PlayerhitEffect;
+    engine::handle<engine::scene_object> HudNav;
+    engine::handle<engine::scene_object> Mode_01_Vehicle_Camera; // carries the vehicle package's camera
+    engine::handle<engine::scene_object> HelicopterCamera;
     std::vector<ControlsData> Controls;
     engine::sprite_ref DefaultSprite; // crosshair: normal
     engine::sprite_ref TargetSprite;  // crosshair: enemy in front
@@ -116,6 +118,9 @@ public:
     // A finish trigger has finished this level (before it advances the stored level): the success entry names it.
     void level_finished(int level);
     bool level_ended() const { return ended_ != end_state::playing; }
+    // True once a level has ended, or (with a log line naming the step) once the loading panel is up: the scene
+    // is being left and nothing in it may end a level or advance its keys any more.
+    bool level_closed(std::string_view step) const;
 
     const engine::call_table* calls() const override;
 

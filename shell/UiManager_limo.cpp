@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/app/log.h"
 #include "engine/core/world.h"
 #include "engine/store/active_store.h"
 #include "engine/ui/ui_text.h"
@@ -112,6 +113,11 @@ void UiManager_limo::ResetPosition() {
 
 void UiManager_limo::OnTimesUp() {
     if (mission_ui::leaving(Mode_03_Loading_Screen, "OnTimesUp")) return;
+    if (level_ended_) {
+        engine::log::info("UiManager_limo: OnTimesUp ignored, the level has ended");
+        return;
+    }
+    level_ended_ = true;
     StaticVariable::count = 0;
     mission_ui::show(Mode_03_Level_Failed, true, "Mode_03_Level_Failed");
     show_canvas(false);
@@ -120,6 +126,7 @@ void UiManager_limo::OnTimesUp() {
 
 void UiManager_limo::OnFail() {
     if (mission_ui::leaving(Mode_03_Loading_Screen, "OnFail")) return;
+    level_ended_ = true;
     StaticVariable::count = 0;
     show_canvas(false);
     mission_ui::set_time_scale(0);
@@ -128,6 +135,7 @@ void UiManager_limo::OnFail() {
 
 void UiManager_limo::Mode_03_Level_Win() {
     if (mission_ui::leaving(Mode_03_Loading_Screen, "Mode_03_Level_Win")) return;
+    level_ended_ = true;
     mission_ui::show(Mode_03_Level_Completed, true, "Mode_03_Level_Completed");
     if (auto* c = controller()) mission_ui::show_level_root(c->Mode_03_Levels, LevelIndex, false, "Mode_03_Levels");
     if (auto* t = Mode_03_Game_Bonus_Text.get()) t->set_text(std::to_string(mission_ui::win_game_bonus));

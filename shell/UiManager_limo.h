@@ -1,7 +1,8 @@
 #pragma once
 // Mission UI manager of the limousine mode: panels (pause, level completed, level failed, loading), the level
 // index read from "LimoTransport" at creation, the handling preset at the first frame, and the buttons. The park
-// sensor calls Mode_03_Level_Win; the level countdown calls OnTimesUp.
+// sensor calls Mode_03_Level_Win; the level countdown calls OnTimesUp, which does nothing once the level has ended
+// (won, failed or timed up): a countdown switched on again behind an end panel (pause, resume) cannot fail it.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
@@ -45,4 +46,7 @@ public:
     void Mode_03_Level_Win();
 
     const engine::call_table* calls() const override;
+
+private:
+    bool level_ended_ = false; // an end panel (completed or failed) has been shown
 };

@@ -218,6 +218,7 @@ void simulation::mark_lookers(physics_registry& registry) {
         for (std::uint32_t s = registry.bodies()[slot].first_collider; s != no_slot; s = entries[s].next_in_body)
             mark(s);
     for (std::uint32_t slot : registry.unsettled()) mark(slot);
+    // Character controllers look for their triggers every step, so that a trigger moved onto one still at rest is met.
     for (std::uint32_t slot : registry.movers()) mark(slot);
 }
 
@@ -269,8 +270,8 @@ void simulation::detect_contacts(physics_registry& registry, const physics_setti
             if (eb.trigger || eb.body == ea.body) return;
             // A kinematic body only meets dynamic ones.
             if (!a_dynamic && eb.body < 0) return;
-            // Two lookers meet twice: keep the meeting from the one created first.
-            if (looks(b) && eb.serial < ea.serial) return;
+            // Two lookers meet twice: keep the meeting from the one created first (movers look for triggers only).
+            if (looks(b) && !eb.mover && eb.serial < ea.serial) return;
             if (!layers.collides(ea.layer, eb.layer)) return;
             if (!reach.overlaps(boxes[b])) return;
             if (joints_ != nullptr && joints_->joined(ea.body, eb.body)) return; // jointed bodies pass through

@@ -103,9 +103,60 @@ TEST_F(first_person_run, the_jeep_mode_of_the_play_scene_plays_to_success_and_ad
     ASSERT_EQ(r.status, 0) << r.err;
     for (const char* line :
          {"store 2PP_CurrentLevel=0", "vehicle Jeep_0", "vehicle Jeep_1", "panel Level_Complete_Pannel on",
-          "\nUnlockedLevels=100\n", "\nUnlocked_Levels_Car=2\n", "\nMode01LevelComplted=1\n"})
+          "\nUnlockedLevels=100\n", "\nUnlocked_Levels_Car=2\n", "\nMode01LevelComplted=1\n",
+          "\nCoins=300\n"}) // the coins the level-complete panel pays when it first shows
         EXPECT_TRUE(r.has(line)) << line << "\n" << r.out;
     EXPECT_TRUE(r.out.ends_with("result: success\n")) << r.out;
+}
+
+TEST_F(first_person_run, the_level_option_is_checked_against_the_levels_of_the_stored_mode) {
+    runner::run_options o;
+    o.fresh = true;
+    o.scene = "GamePlay";
+    o.level = 10;
+    auto r = run(o);
+    EXPECT_EQ(r.status, runner::exit_bad_start);
+    EXPECT_NE(r.err.find("scene 'GamePlay' in mode 0 (the stored PP_CurrentMode) has levels 0 to 9; there is no "
+                         "level 10"),
+              std::string::npos)
+        << r.err;
+    {
+        engine::file_store store(store_path());
+        store.delete_all();
+        store.set_int("PP_CurrentMode", 2);
+        ASSERT_TRUE(store.flush());
+    }
+    o.fresh = false;
+    o.level = 19; // the jeep mode has twenty
+    o.seconds = 0.2;
+    r = run(o);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.has("store 2PP_CurrentLevel=19")) << r.out;
+    o.level = 20;
+    r = run(o);
+    EXPECT_EQ(r.status, runner::exit_bad_start);
+    EXPECT_NE(r.err.find("in mode 2 (the stored PP_CurrentMode) has levels 0 to 19; there is no level 20"),
+              std::string::npos)
+        << r.err;
+}
+
+TEST_F(first_person_run, a_script_takes_the_first_unit_s_inventory_and_a_skipped_video_pays_nothing) {
+    runner::run_options o;
+    o.fresh = true;
+    o.seconds = 12;
+    o.dump_store = true;
+    const auto r = run(o, "0 ads fill rewarded-high off\n"
+                          "0.2 ads watch off\n"
+                          "0.5 click AgreeButton\n"
+                          "9.5 click FirstPersonGameButton\n"
+                          "10.5 click EndTutorialButton\n"
+                          "10.6 click FreeCoinsOfferButton\n"
+                          "10.7 click WatchAdButton\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* line : {"input ads fill rewarded-high off", "input ads watch off", "ads no fill rewarded-high",
+                             "ads loaded rewarded-middle", "ads show rewarded-middle", "ads skipped rewarded-middle"})
+        EXPECT_TRUE(r.has(line)) << line << "\n" << r.out;
+    EXPECT_FALSE(r.has("\nCoins=")) << r.out;
 }
 
 } // namespace

@@ -69,12 +69,31 @@ TEST(input_script, parses_each_action_with_comments_and_names_with_spaces) {
     EXPECT_TRUE(r.actions[8].on);
 }
 
+TEST(input_script, scripts_the_advertising_sdk) {
+    auto r = parse_script("0 ads fill rewarded-high off\n"
+                          "0 ads ready off\n"
+                          "1 ads show-fails \"Internal error\"\n"
+                          "2 ads watch off\n");
+    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.actions.size(), 4u);
+    for (const auto& a : r.actions) EXPECT_EQ(a.what, verb::ads);
+    EXPECT_EQ(r.actions[0].target, "fill");
+    EXPECT_EQ(r.actions[0].detail, "rewarded-high");
+    EXPECT_FALSE(r.actions[0].on);
+    EXPECT_EQ(r.actions[1].target, "ready");
+    EXPECT_EQ(r.actions[2].target, "show-fails");
+    EXPECT_EQ(r.actions[2].detail, "Internal error");
+    EXPECT_EQ(r.actions[3].target, "watch");
+    EXPECT_FALSE(r.actions[3].on);
+}
+
 TEST(run_options, list_and_help_stand_alone) {
     EXPECT_TRUE(parse_options({"--list"}).options.list);
     // --level without a scene is no error when nothing is played.
     EXPECT_EQ(parse_options({"--list", "--level", "2"}).error, "");
     const std::string help = runner::usage();
-    for (const char* word : {"--keep-going", "--list", "Handbrake", "Vertical", "left_shift", "a..z", "mouse0"})
+    for (const char* word :
+         {"--keep-going", "--list", "Handbrake", "Vertical", "left_shift", "a..z", "mouse0", "ads fill", "show-fails"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 
@@ -97,6 +116,10 @@ TEST(input_script, a_malformed_line_names_its_number) {
         {"1 click \"pause button\" now\n", "line 1: extra words after click \"pause button\": 'now'"},
         {"1 click \"pause button\n", "line 1: click's quoted name has no closing quote"},
         {"1 click \"\"\n", "line 1: click needs an object name"},
+        {"1 ads refill x on\n", "line 1: ads needs fill UNIT on|off, ready on|off, show-fails TEXT or watch on|off"},
+        {"1 ads fill on\n", "line 1: ads needs fill UNIT on|off"},
+        {"1 ads watch maybe\n", "line 1: ads needs"},
+        {"1 ads show-fails\n", "line 1: ads needs"},
     };
     for (const auto& [text, expected] : cases) {
         auto r = parse_script(text);

@@ -16,6 +16,8 @@ TEST(scene_list, every_scene_shows_its_build_index_and_its_levels) {
     runner::print_scene_list(out);
     const std::string text = out.str();
     for (const char* row : {"    0  Splash                                  -\n",
+                            "    4  GamePlay                                mode 0: 0..9, mode 1: 0..9, mode 2: 0..19 "
+                            "(PP_CurrentMode as stored)\n",
                             "    5  Formula transport City Scene            0..19\n",
                             "   10  GamePlayParkingMode                     0..49\n",
                             "   11  GamePlayBikeParkingMode                 0..49\n"})
@@ -30,6 +32,8 @@ TEST(scene_list, a_mistyped_scene_suggests_the_nearest_names) {
         {"GamePlayParkingMod", "GamePlayParkingMode"}, // one letter short
         {"splsh", "Splash"},                           // a letter dropped
         {"Bike Transport City Scne", "Bike Transport City Scene"},
+        {"mainmenu", "MainMenu"}, // the same name in another case before the longer names holding it
+        {"gameplay", "GamePlay"},
     };
     for (const auto& [typed, nearest] : cases) {
         const auto near = runner::nearest_scenes(typed);

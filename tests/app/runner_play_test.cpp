@@ -55,8 +55,26 @@ INSTANTIATE_TEST_SUITE_P(from_the_splash_and_the_menu, startup_road,
                                            road_case{"Splash", 3, "Limo transport City Scene"},
                                            road_case{"MainMenuDunmoor", 1, "Formula transport City Scene"},
                                            road_case{"MainMenuDunmoor", 6, "GamePlayParkingMode"},
-                                           road_case{"MainMenuDunmoor", 4, "Monster Transport City Scene"}),
+                                           road_case{"MainMenuDunmoor", 4, "Monster Transport City Scene"},
+                                           // The first-person menu's road goes through its picker of five
+                                           // vehicle modes; seed 1 plays the jeep in the first-person scene.
+                                           road_case{"MainMenu", 1, "GamePlay"},
+                                           road_case{"MainMenu", 3, "Limo transport City Scene"},
+                                           road_case{"MainMenu", 5, "Formula transport City Scene"}),
                          road_name);
+
+TEST_F(game_run, a_click_on_a_locked_button_is_traced_as_a_miss_that_says_so) {
+    runner::run_options o;
+    o.scene = "MainMenu";
+    o.fresh = true;
+    o.seconds = 2;
+    const auto r = run(o, "0.2 click EndTutorialButton\n"
+                          "0.5 click PlayButton\n"
+                          "1 click BeastDesertButton\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(count(r.out, "input click BeastDesertButton missed: the button is locked (not interactable)\n"), 1)
+        << r.out;
+}
 
 TEST_F(game_run, every_script_action_is_traced_when_it_is_applied_and_a_click_on_nothing_as_a_miss) {
     auto o = support::level("Formula transport City Scene", 0);

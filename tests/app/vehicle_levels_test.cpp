@@ -66,20 +66,55 @@ INSTANTIATE_TEST_SUITE_P(car_parking, vehicle_levels, ::testing::ValuesIn(levels
 INSTANTIATE_TEST_SUITE_P(bike_parking, vehicle_levels,
                          ::testing::ValuesIn(levels("GamePlayBikeParkingMode", "bike_parking", 50)), case_name);
 
-// The input script's axes ride the motorbike hard into the building on the first corner: the rider falls.
-TEST(vehicle_rider_fall, a_scripted_hard_ride_into_a_building_throws_the_rider) {
-    support::test_folder folder("vehicle_rider_fall");
-    runner::run_options o;
-    o.scene = "Bike Transport City Scene";
-    o.level = 0;
-    o.fresh = true;
-    o.seconds = 15;
-    o.store = (folder.path() / "store.kv").string();
-    const auto script = runner::parse_script("0.5 axis Vertical 1\n0.5 axis Horizontal 1\n");
-    ASSERT_EQ(script.error, "");
-    std::ostringstream out, err;
-    ASSERT_EQ(runner::run_game(o, script.actions, out, err), 0) << err.str();
-    EXPECT_NE(out.str().find("rider fall: 'Motorbike_0' ran into 'Building_0_0'"), std::string::npos) << out.str();
+struct ride_case {
+    const char* name;
+    const char* scene;
+    int level;
+    const char* script;
+    const char* selection; // what the vehicle menu would have stored
+    const char* fall;      // the fall's log line
+};
+
+void PrintTo(const ride_case& c, std::ostream* os) { *os << c.name; }
+
+// A run on a motorbike scene stores the mode the vehicle menu would have stored, so a fall there fails the level
+// as it does after the menu.
+const ride_case rides[] = {
+    // Full throttle and full lock: into the building on the first corner.
+    {"transport", "Bike Transport City Scene", 0, "0.5 axis Vertical 1\n0.5 axis Horizontal 1\n", "Mode_Select=2",
+     "rider fall: 'Motorbike_0' ran into 'Building_0_0'"},
+    // Full throttle past the spot beside the start: into the fence.
+    {"parking", "GamePlayBikeParkingMode", 1, "0.5 axis Vertical 1\n", "Mode_Select=4",
+     "rider fall: 'ParkingBike' ran into 'Fence_Front'"},
+};
+
+class vehicle_rider_fall : public ::testing::TestWithParam<ride_case> {
+protected:
+    support::test_folder folder_{"vehicle_rider_fall"};
+
+    std::string ride(const ride_case& c) {
+        runner::run_options o;
+        o.scene = c.scene;
+        o.level = c.level;
+        o.fresh = true;
+        o.seconds = 15;
+        o.store = (folder_.path() / "store.kv").string();
+        const auto script = runner::parse_script(c.script);
+        EXPECT_EQ(script.error, "");
+        std::ostringstream out, err;
+        EXPECT_EQ(runner::run_game(o, script.actions, out, err), 0) << err.str();
+        return out.str();
+    }
+};
+
+TEST_P(vehicle_rider_fall, a_scripted_hard_ride_throws_the_rider_and_fails_the_level) {
+    const std::string trace = ride(GetParam());
+    EXPECT_NE(trace.find(std::string("store ") + GetParam().selection), std::string::npos) << trace;
+    EXPECT_NE(trace.find(GetParam().fall), std::string::npos) << trace;
+    EXPECT_TRUE(trace.ends_with("result: failed\n")) << trace.substr(trace.size() > 2000 ? trace.size() - 2000 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(motorbike_modes, vehicle_rider_fall, ::testing::ValuesIn(rides),
+                         [](const ::testing::TestParamInfo<ride_case>& p) { return std::string(p.param.name); });
 
 } // namespace

@@ -86,6 +86,16 @@ TEST(level_reward, the_doubling_pays_once_per_panel_whatever_asks_for_it) {
     EXPECT_EQ(PlayerPrefsHandler::Coins(), 600);
 }
 
+TEST(level_reward, a_doubling_asked_for_before_the_panel_paid_does_not_use_up_the_panel_s_one) {
+    reward_run run;
+    run.host.frame();
+    run.reward->TwoXButtonClick(); // the level is still being played: nothing paid yet
+    EXPECT_EQ(PlayerPrefsHandler::Coins(), 0);
+    run.win_after(95);
+    run.reward->TwoXButtonClick();
+    EXPECT_EQ(PlayerPrefsHandler::Coins(), 600);
+}
+
 TEST(level_reward, coins_stop_at_the_int_limit) {
     reward_run run;
     PlayerPrefsHandler::Coins(2147483600);

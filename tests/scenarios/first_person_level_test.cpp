@@ -133,6 +133,37 @@ TEST_F(first_person_level, the_camera_switches_reach_the_control_sets_and_the_pl
     EXPECT_TRUE(cam->enabled());
 }
 
+TEST_F(first_person_level, a_level_shows_its_animal_and_the_hunting_hud_and_its_setters_reach_the_hud) {
+    play(beast_mode, 4); // the rhinos
+    EXPECT_TRUE(sent("Beast_Lvl_5_Started"));
+    const auto rhino = static_cast<std::size_t>(UiManager::LevelAnimal::Rhino);
+    for (std::size_t i = 0; i < ui().ImagesSet.size(); ++i)
+        EXPECT_EQ(ui().ImagesSet[i]->active_self(), i == rhino) << i;
+    EXPECT_TRUE(ui().HuntingControls->active_self());
+    EXPECT_TRUE(ui().Hudcanvas->active_self());
+    LevelManager& level = *level_object(beast_mode, 4)->get_component<LevelManager>();
+    EXPECT_TRUE(level.SubLevels.front()->active_self()) << "the first zone opens with the level";
+    for (std::size_t z = 1; z < level.SubLevels.size(); ++z) EXPECT_FALSE(level.SubLevels[z]->active_self()) << z;
+    level.SetFadeEffect(true);
+    level.SetObjective(true);
+    level.SetCutSceneactive(true);
+    EXPECT_TRUE(ui().FadeOutPannel->active_self());
+    EXPECT_TRUE(ui().ObjectivePannel->active_self());
+    EXPECT_TRUE(TimeUpScript::instance->CutSceneActive);
+    level.SetControls(false);
+    EXPECT_FALSE(ui().HuntingControls->active_self());
+    EXPECT_FALSE(ui().Hudcanvas->active_self());
+    level.SucessPanel();
+    EXPECT_TRUE(shown("Level_Complete_Pannel"));
+    EXPECT_TRUE(sent("Beast_Lvl_5_Won"));
+}
+
+TEST_F(first_person_level, a_jeep_level_hides_the_hunting_hud) {
+    play(jeep_mode, 0);
+    EXPECT_FALSE(ui().HuntingControls->active_self());
+    EXPECT_FALSE(ui().Hudcanvas->active_self());
+}
+
 TEST_F(first_person_level, a_level_that_ended_ignores_later_ends) {
     play(beast_mode, 1);
     ui().OnTimesUp();

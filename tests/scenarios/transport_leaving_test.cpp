@@ -26,7 +26,7 @@ struct transport_mode {
     const char* completed;
     const char* failed;
     const char* loading;
-    float level_one_limit; // seconds of level 1's countdown; 0: the scene has no transport countdown
+    float level_one_limit; // seconds of level 1's countdown
 };
 
 const transport_mode limo{"limousine",
@@ -35,7 +35,7 @@ const transport_mode limo{"limousine",
                           "Mode_03_Level_Completed",
                           "Mode_03_Level_Failed",
                           "Mode_03_Loading_Screen",
-                          0};
+                          75};
 const transport_mode monster{"monster_truck",
                              scene_names::MonsterTransportCity,
                              store_keys::MonsterTransport,
@@ -150,8 +150,8 @@ TEST_P(countdown_at_win, a_level_won_just_before_the_limit_is_not_timed_up) {
     EXPECT_FALSE(h.shown(GetParam().failed));
 }
 
-INSTANTIATE_TEST_SUITE_P(modes_with_a_countdown, countdown_at_win, ::testing::Values(monster, formula, bike, quad),
-                         mode_name);
+INSTANTIATE_TEST_SUITE_P(modes_with_a_countdown, countdown_at_win,
+                         ::testing::Values(limo, monster, formula, bike, quad), mode_name);
 
 class leaving_behind_panel : public transport_level {};
 

@@ -47,7 +47,7 @@ TEST_F(ad_sdk_test, a_unit_without_inventory_fails_to_load_and_others_fill) {
     std::vector<std::string> results;
     for (const char* unit : {"high", "low"})
         sdk.load_rewarded(
-            unit, [&, unit](std::shared_ptr<services::rewarded_ad> ad, std::optional<services::ad_error> e) {
+            unit, {}, [&, unit](std::shared_ptr<services::rewarded_ad> ad, std::optional<services::ad_error> e) {
                 results.push_back(std::string(unit) + (ad ? " ad" : "") + (e ? " error " + e->message : ""));
             });
     sdk.sample();
@@ -57,7 +57,7 @@ TEST_F(ad_sdk_test, a_unit_without_inventory_fails_to_load_and_others_fill) {
 
 std::shared_ptr<services::rewarded_ad> loaded(ad_sdk& sdk, std::vector<std::string>& heard) {
     std::shared_ptr<services::rewarded_ad> got;
-    sdk.load_rewarded("unit", [&](std::shared_ptr<services::rewarded_ad> ad, std::optional<services::ad_error>) {
+    sdk.load_rewarded("unit", {}, [&](std::shared_ptr<services::rewarded_ad> ad, std::optional<services::ad_error>) {
         got = std::move(ad);
     });
     sdk.sample();
@@ -65,6 +65,7 @@ std::shared_ptr<services::rewarded_ad> loaded(ad_sdk& sdk, std::vector<std::stri
     got->on_impression = [&] { heard.emplace_back("impression"); };
     got->on_paid = [&] { heard.emplace_back("paid"); };
     got->on_closed = [&] { heard.emplace_back("closed"); };
+    got->on_clicked = [&] { heard.emplace_back("clicked"); };
     got->on_failed_to_open = [&](const services::ad_error& e) { heard.push_back("failed " + e.message); };
     return got;
 }
@@ -96,6 +97,14 @@ TEST_F(ad_sdk_test, a_skipped_video_closes_without_a_reward_and_a_failing_show_o
     next->show([&] { heard.emplace_back("reward"); });
     sdk.sample();
     EXPECT_EQ(heard, (std::vector<std::string>{"failed Internal error"}));
+}
+
+TEST_F(ad_sdk_test, a_player_who_taps_the_video_clicks_it_while_it_plays) {
+    sdk.set_taps_video(true);
+    auto ad = loaded(sdk, heard);
+    ad->show([&] { heard.emplace_back("reward"); });
+    sdk.sample();
+    EXPECT_EQ(heard, (std::vector<std::string>{"opened", "impression", "paid", "clicked", "reward", "closed"}));
 }
 
 TEST_F(ad_sdk_test, the_observer_hears_every_step) {

@@ -15,6 +15,7 @@
 #include "shell/AdManagerNew.h"
 #include "shell/PlayerPrefsHandler.h"
 #include "shell/ShowRewardedAd.h"
+#include "shell/UiManager.h"
 #include "support/scene_host.h"
 
 namespace {
@@ -101,6 +102,22 @@ TEST_F(ad_manager, a_video_that_fails_to_open_moves_on_and_asks_for_a_new_one) {
     EXPECT_FALSE(ads.LoadingAnimation->active_self());
     until_loaded(ads);
     EXPECT_EQ(sdk.loads().back(), "rewarded-middle") << "a new video is loaded after the failure";
+}
+
+TEST_F(ad_manager, a_tapped_and_watched_video_logs_each_step_and_test_devices_reach_the_sdk) {
+    content::add_ad_manager(host.world());
+    AdManagerNew& ads = *host.world().find_object_of_type<AdManagerNew>();
+    ads.Use_Testing_Devices = true;
+    ads.Android_Testing_Id = {"device-7"};
+    host.frame();
+    EXPECT_TRUE(log.contains("Advertising ID : device-7"));
+    EXPECT_EQ(sdk.test_devices(), (std::vector<std::string>{"device-7"}));
+    sdk.set_taps_video(true);
+    show(ads, 7);
+    EXPECT_TRUE(logged_in_order({"H_Rew_LD", "H_ReW_S", "Rewarded ad full screen content opened.",
+                                 "Rewarded ad recorded an impression.", "Ad Paided", "Rewarded ad was clicked.",
+                                 "Gave User Reward", "Rewarded ad full screen content closed."}));
+    EXPECT_FALSE(ads.LoadingAnimation->active_self());
 }
 
 TEST_F(ad_manager, asking_without_a_video_shows_the_no_video_panel) {
@@ -206,6 +223,8 @@ TEST_F(ad_manager, rewards_in_the_play_scene_reach_the_countdown_and_the_level_r
     EXPECT_TRUE(TimeUpScript::instance->FreezeTime);
     show(ads, 1);
     EXPECT_EQ(PlayerPrefsHandler::AdTheme(), 2);
+    UiManager::instance->SuccessPannel(); // the level-complete panel shows and pays at its first frame
+    host.frame();
     show(ads, 0);
     EXPECT_TRUE(LevelCompletedScript::Instance->doubled());
 }

@@ -51,10 +51,10 @@ TEST_F(first_person_menu, on_an_empty_store_the_first_level_is_open_and_complete
     EXPECT_TRUE(interactable("BeastLevel_0"));
     EXPECT_FALSE(interactable("BeastLevel_1"));
     engine::scene_object* level0 = host.find("BeastLevel_0");
-    EXPECT_TRUE(level0->find_child("CompletedMark")->active_self());
-    EXPECT_FALSE(host.find("BeastLevel_1")->find_child("CompletedMark")->active_self());
+    EXPECT_TRUE(level0->find_child("DoneTick")->active_self());
+    EXPECT_FALSE(host.find("BeastLevel_1")->find_child("DoneTick")->active_self());
     EXPECT_EQ(level0->get_component<engine::ui_button>()->target_graphic().get(),
-              level0->find_child("CompletedMark")->get_component<engine::ui_image>());
+              level0->find_child("DoneTick")->get_component<engine::ui_image>());
 }
 
 TEST_F(first_person_menu, the_grid_follows_the_open_and_completed_counts_of_the_chosen_mode) {
@@ -66,7 +66,7 @@ TEST_F(first_person_menu, the_grid_follows_the_open_and_completed_counts_of_the_
     for (int i = 0; i < 10; ++i) {
         const std::string name = "JungleLevel_" + std::to_string(i);
         EXPECT_EQ(interactable(name.c_str()), i < 4) << i;
-        EXPECT_EQ(host.find(name)->find_child("CompletedMark")->active_self(), i < 3) << i;
+        EXPECT_EQ(host.find(name)->find_child("DoneTick")->active_self(), i < 3) << i;
     }
 }
 
@@ -247,6 +247,30 @@ TEST_F(first_person_menu, a_panel_button_on_a_shown_panel_hides_it_and_leaves_th
     EXPECT_FALSE(shown("Main_Screen_Panel"));
 }
 
+TEST_F(first_person_menu, quitting_asks_first_and_the_delayed_play_shows_the_environments_after_three_seconds) {
+    ASSERT_TRUE(click("QuitButton"));
+    EXPECT_TRUE(shown("Quit_Pannel"));
+    EXPECT_FALSE(engine::application::current().quit_requested());
+    ASSERT_TRUE(click("QuitYesButton"));
+    EXPECT_TRUE(engine::application::current().quit_requested());
+
+    MainMenuHandler::Instance->Delay_Play_button();
+    host.seconds(2.9);
+    EXPECT_FALSE(shown("Modes_Pannel"));
+    host.seconds(0.2);
+    EXPECT_TRUE(shown("Modes_Pannel"));
+}
+
+TEST_F(first_person_menu, the_menu_s_mode_unlocks_reach_the_vehicle_mode_picker) {
+    for (int k = 1; k <= 4; ++k) host.store().set_int("Mode_Unlocked" + std::to_string(k), 0);
+    MainMenuHandler& menu = *MainMenuHandler::Instance;
+    menu.BikeModeUnlocked();
+    menu.VanModeUnlocked();
+    menu.MonsterModeUnlocked();
+    menu.QuadBikeModeUnlocked();
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(host.stored("Mode_Unlocked" + std::to_string(k)), 1) << k;
+}
+
 TEST_F(first_person_menu, the_free_coin_buttons_saturate) {
     host.store().set_int(store_keys::Currency, 2147480000);
     MainMenuHandler::Instance->Set_Coins_Free();
@@ -266,6 +290,18 @@ TEST(first_person_menu_tutorial, shows_first_and_ends_for_good) {
     EXPECT_EQ(host.stored("PP_Tutorial"), 1);
     EXPECT_FALSE(host.shown("TutorialPanel"));
     EXPECT_TRUE(host.shown("Main_Screen_Panel"));
+}
+
+TEST(first_person_menu_analytics, the_menu_forwards_its_own_events_before_a_driver_exists_and_rewards_need_one) {
+    support::scene_host host{support::first_start::skipped};
+    ASSERT_TRUE(host.start("MainMenu")); // straight into the menu: no start-up scene, no analytics driver
+    ASSERT_EQ(FireBasseInit::Instance(), nullptr);
+    host.click("EndTutorialButton");
+    host.click("PlayButton");
+    MainMenuHandler::Instance->WatchAdToGet300();
+    const auto& sent = services::analytics_sdk::current().events();
+    EXPECT_EQ(sent, (std::vector<std::string>{"Tut_Ended", "Play_Button_Clicked"}))
+        << "the coin reward sends only through a driver";
 }
 
 } // namespace

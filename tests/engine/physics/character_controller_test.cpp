@@ -299,5 +299,24 @@ TEST_F(controller, is_a_collider_for_queries_and_triggers_and_pushes_nothing) {
     EXPECT_TRUE(crate_hit);
 }
 
+
+TEST_F(controller, a_crate_made_after_it_lands_on_it_and_a_trigger_moved_onto_it_standing_still_is_met) {
+    ground();
+    make({0, 0, 0});
+    w.step(frame);
+    // Made later than the controller: the crate's own look must still meet it.
+    auto& crate = box("crate", {0, 4, 0}, {0.6f, 0.6f, 0.6f});
+    body_on(crate);
+    auto& zone = box("zone", {10, 1, 0}, {1, 2, 1});
+    zone.set_trigger(true);
+    record(zone.object(), "zone");
+    run(2.0);
+    EXPECT_GT(crate.transform().position().y, 2.0f) << "fell through the controller";
+    EXPECT_EQ(count("zone:trigger_enter:player"), 0);
+    zone.transform().set_position({0, 1, 0});
+    run(0.5);
+    EXPECT_EQ(count("zone:trigger_enter:player"), 1);
+}
+
 } // namespace
 } // namespace physics_test

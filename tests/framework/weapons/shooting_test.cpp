@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/physic_material.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/sphere_collider.h"
+#include "framework/core/mapping/decal_mapping.h"
+#include "framework/core/pooling/pool_manager.h"
+#include "framework/weapons/decals/decal.h"
+#include "framework/weapons/decals/decal_object.h"
+#include "framework/weapons/shooting/physics_rocket.h"
+#include "framework/weapons/shooting/weapon_physics_shooting_system.h"
+#include "framework/weapons/shooting/weapon_ray_shooting_system.h"
+#include "weapon_fixture.h"
+
+namespace framework_tests {
+namespace {
+
+using TarvikFPSRuntime::BulletItem;
+using TarvikFPSRuntime::PhysicsBullet;
+using TarvikFPSRuntime::WeaponPhysicsShootingSystem;
+using TarvikFPSRuntime::WeaponRayShootingSystem;
+using FireMode = TarvikFPSRuntime::WeaponShootingSystem::FireMode;
+
+std::shared_ptr<BulletItem> Rounds(int damage, int pellets = 1, float variance = 0) {
+    auto item = std::make_shared<BulletItem>();
+    item->damage = damage;
+    item->ballsNumber = pellets;
+    item->ballsVariance = variance;
+    return item;
+}
+
+class ShootingTest : public WeaponFixture {
+protected:
+    WeaponRayShootingSystem& Rifle(FireMode mode, int magazine = 30) {
+        auto& rifle = Gun<WeaponRayShootingSystem>(magazine);
+        rifle.bulletItem = Rounds(10);
+        rifle.fireMode = mode;
+        rifle.object().set_active(true);
+        return rifle;
+    }
+};
+
+struct Cadence {
+    const char* name;
+    FireMode mode;
+    double seconds;
+    int shots; // held Shoot over that time
+};
+
+class CadenceTest : public ShootingTest, public ::testing::WithParamInterface<Cadence> {};
+
+TEST_P(CadenceTest, a_held_shoot_fires_at_the_mode_s_cadence) {
+    const Cadence c = GetParam();
+    Rifle(c.mode);
+    Hold();
+    Frames(1);
+    Seconds(c.seconds);
+    EXPECT_EQ(shots, c.shots);
+}
+
+// 0.02 s frames: Single and Free fire every 0.09 s rounded up to frames (0.1 s) plus a frame; Queue fires three shots
+// 0.06 s apart, then a frame later the next three.
+INSTANTIATE_TEST_SUITE_P(Weapon, CadenceTest,
+                         ::testing::Values(Cadence{"mute_never_fires", FireMode::Mute, 1.0, 0},
+                                           Cadence{"single", FireMode::Single, 0.99, 9},
+                                           Cadence{"free", FireMode::Free, 0.99, 9},
+                                           Cadence{"queue", FireMode::Queue, 0.37, 6}),
+                         [](const ::testing::TestParamInfo<Cadence>& i) { return std::string(i.param.name); });
+
+TEST_F(ShootingTest, each_shot_takes_one_round_and_an_empty_magazine_dry_fires_until_reloaded) {
+    auto& rifle = Rifle(FireMode::Free, 3);
+    Hold();
+    Frames(1);
+    Seconds(0.5);
+    EXPECT_EQ(shots, 3);
+    EXPECT_EQ(reload->ammoCount, 0);
+    EXPECT_GT(dryShots, 5) << "Free dry-fires every frame";
+    EXPECT_FALSE(rifle.IsShooting() && shots > 3);
+
+    services::touch_controls::current().press("Reload");
+    Frames(1);
+    const int dry = dryShots;
+    Seconds(1);
+    EXPECT_EQ(dryShots, dry) << "nothing fires while reloading, not even a dry shot";
+    Release();
+    Seconds(3.2);
+    EXPECT_EQ(reload->ammoCount, 30);
+    EXPECT_EQ(reload->clipCount, 60);
+    Hold();
+    Seconds(0.3);
+    EXPECT_GT(shots, 3);
+}
+
+TEST_F(ShootingTest, an_auto_reloading_weapon_reloads_at_its_first_dry_shot) {
+    Rifle(FireMode::Single, 1);
+    reload->autoReloading = true;
+    Hold();
+    Frames(1);
+    Seconds(0.3);
+    EXPECT_EQ(shots, 1);
+    EXPECT_EQ(dryShots, 1);
+    EXPECT_TRUE(reload->IsReloading());
+}
+
+TEST_F(ShootingTest, fire_mode_cycle_and_start_stop_events) {
+    auto& rifle = Rifle(FireMode::Mute);
+    std::vector<std::string> events;
+    rifle.AddOnFireModeChangedCallback([&](FireMode m) { events.push_back(rifle.FireModeName(m)); });
+    rifle.AddOnStartShootingCallback([&] { events.push_back("start"); });
+    rifle.AddOnStopShootingCallback([&] { events.push_back("stop"); });
+    for (int i = 0; i < 4; ++i) rifle.AutoChangeFireMode();
+    rifle.ChangeFireMode(FireMode::Single);
+    EXPECT_EQ(events, (std::vector<std::string>{"Single", "Queue", "Free", "Single"})) << "same mode: no event";
+    events.clear();
+    Hold();
+    Frames(1);
+    Seconds(0.3);
+    Release();
+    Seconds(0.3);
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "stop"}));
+    EXPECT_EQ(rifle.GetFirePoint()->object().name(), "Muzzle");
+}
+
+TEST_F(ShootingTest, mute_keeps_the_running_routine_an_empty_burst_fires_nothing_and_switching_off_stops_silently) {
+    auto& rifle = Rifle(FireMode::Single);
+    int stops = 0;
+    rifle.AddOnStopShootingCallback([&] { ++stops; });
+    rifle.ChangeFireMode(FireMode::Mute);
+    EXPECT_EQ(rifle.GetCurrentFireMode(), FireMode::Mute);
+    Hold();
+    Frames(1);
+    Seconds(0.3);
+    EXPECT_GT(shots, 0) << "the Single routine goes on firing after the change to Mute";
+    rifle.object().set_active(false);
+    Release();
+    Seconds(0.3);
+    EXPECT_EQ(stops, 0) << "switched off while shooting: no stop event";
+
+    rifle.queueCount = 0;
+    rifle.fireMode = FireMode::Queue;
+    rifle.object().set_active(true);
+    const int before = shots;
+    Hold();
+    Frames(1);
+    Seconds(0.5);
+    EXPECT_EQ(shots, before) << "a burst of 0 fires nothing";
+}
+
+TEST_F(ShootingTest, an_empty_magazine_dry_fires_once_per_burst_in_queue_and_once_per_rate_in_single) {
+    Rifle(FireMode::Queue, 0);
+    Hold();
+    Frames(1);
+    Seconds(0.5);
+    const int queueDry = dryShots;
+    EXPECT_GT(queueDry, 3);
+    EXPECT_LT(queueDry, 10) << "each dry shot ends its burst: one per burst, a burst every rate plus a frame";
+    EXPECT_EQ(shots, 0);
+}
+
+TEST_F(ShootingTest, a_ray_on_a_hit_area_damages_the_root_health_and_reports_hit_and_kill) {
+    auto& health = Target(20);
+    auto& rifle = Rifle(FireMode::Single);
+    rifle.bulletItem = Rounds(40);
+    std::vector<std::string> marks;
+    rifle.AddOnHealthHitCallback([&](engine::transform* t) { marks.push_back("hit " + t->object().name()); });
+    rifle.AddOnHealthKillCallback([&](engine::transform* t) { marks.push_back("kill " + t->object().name()); });
+    services::touch_controls::current().press("Shoot");
+    Seconds(0.3);
+    EXPECT_EQ(health.GetHealth(), 60);
+    Hold();
+    Seconds(0.22);
+    Release();
+    Seconds(0.3);
+    EXPECT_EQ(health.GetHealth(), 0);
+    EXPECT_EQ(marks, (std::vector<std::string>{"hit Body", "hit Body", "hit Body", "kill Body"}));
+    EXPECT_TRUE(rifle.IsMarkedHealth(&health.transform()));
+}
+
+TEST_F(ShootingTest, a_shotgun_casts_one_ray_per_pellet_and_no_pellets_still_plays_the_shot) {
+    auto& health = Target(10);
+    auto& shotgun = Rifle(FireMode::Single);
+    shotgun.bulletItem = Rounds(4, 6, 0);
+    int hits = 0;
+    shotgun.AddOnFireHitCallback([&](const engine::ray_hit&) { ++hits; });
+    services::touch_controls::current().press("Shoot");
+    Seconds(0.3);
+    EXPECT_EQ(hits, 6);
+    EXPECT_EQ(health.GetHealth(), 76) << "every pellet damages";
+
+    shotgun.bulletItem = Rounds(4, 0);
+    services::touch_controls::current().press("Shoot");
+    Seconds(0.3);
+    EXPECT_EQ(hits, 6);
+    EXPECT_EQ(shots, 2) << "the shot still happened";
+    EXPECT_EQ(reload->ammoCount, 28);
+}
+
+TEST_F(ShootingTest, pellets_spread_within_their_variance_and_the_fire_point_returns) {
+    auto& shotgun = Rifle(FireMode::Single);
+    shotgun.bulletItem = Rounds(1, 8, 5);
+    std::vector<engine::vec3> points;
+    engine::scene_object& wall = w.create_object("Wall");
+    wall.transform().set_position({0, 1, 30});
+    wall.add_component<engine::box_collider>(engine::vec3{40, 40, 1});
+    shotgun.AddOnFireHitCallback([&](const engine::ray_hit& h) { points.push_back(h.point); });
+    services::touch_controls::current().press("Shoot");
+    Seconds(0.3);
+    ASSERT_EQ(points.size(), 8u);
+    float spread = 0;
+    for (const engine::vec3& p : points) {
+        EXPECT_LE(std::abs(p.x), 29.5f * std::tan(5.1f * 3.14159f / 180) * 1.5f);
+        spread = std::max(spread, std::abs(p.x) + std::abs(p.y - 1));
+    }
+    EXPECT_GT(spread, 0.1f);
+    EXPECT_NEAR((shotgun.GetFirePoint()->forward() - engine::vec3{0, 0, 1}).length(), 0, 1e-4);
+}
+
+class ProjectileTest : public ShootingTest {
+protected:
+    WeaponPhysicsShootingSystem& Launcher(PhysicsBullet& bulletTemplate) {
+        auto& gun = Gun<WeaponPhysicsShootingSystem>();
+        gun.bullet = &bulletTemplate;
+        gun.fireMode = FireMode::Single;
+        gun.impulseAmplifier = 0;
+        gun.object().set_active(true);
+        return gun;
+    }
+    template <class Projectile>
+    Projectile& Template(int damage) {
+        engine::scene_object& t = w.create_template("Bullet");
+        auto& body = t.add_component<engine::rigid_body>();
+        body.set_use_gravity(false);
+        body.set_mass(0.1f);
+        t.add_component<engine::sphere_collider>(0.05f);
+        auto& p = t.add_component<Projectile>();
+        p.shellItem = Rounds(damage);
+        p.shellItem->impulse = 10; // 100 m/s
+        return p;
+    }
+};
+
+TEST_F(ProjectileTest, a_pooled_bullet_hits_the_hit_area_and_returns_at_rest) {
+    auto& health = Target(15);
+    auto hide = engine::physic_material::make("Hide");
+    w.find("Body")->get_component<engine::collider>()->set_material(hide);
+    engine::scene_object& splash = w.create_template("Blood Splash");
+    auto& decal = splash.add_component<TarvikFPSRuntime::DecalObject>();
+    auto mapping = std::make_shared<TarvikFPSRuntime::DecalMapping>();
+    mapping->Add(hide, TarvikFPSRuntime::Serialization::Collections::PoolObjectStorage(
+                           {engine::handle<TarvikFPSRuntime::PoolObject>(decal)}));
+    auto& bulletTemplate = Template<PhysicsBullet>(25);
+    bulletTemplate.shellItem->decalMapping = mapping;
+    auto& launcher = Launcher(bulletTemplate);
+    PhysicsBullet* fired = nullptr;
+    launcher.AddOnFireBulletCallback([&](PhysicsBullet* b) { fired = b; });
+    services::touch_controls::current().press("Shoot");
+    Seconds(0.5);
+    ASSERT_NE(fired, nullptr);
+    EXPECT_EQ(health.GetHealth(), 75) << "the hit area passed the damage to its root";
+    EXPECT_FALSE(fired->object().active_self()) << "back in the pool";
+    EXPECT_EQ(fired->GetShellRigidbody()->velocity().length(), 0) << "returned at rest";
+    const auto decals = w.find_objects_of_type<TarvikFPSRuntime::DecalObject>();
+    ASSERT_EQ(decals.size(), 1u) << "the impact left the hide's decal";
+    EXPECT_EQ(decals.front()->transform().parent(), &w.find("Body")->transform());
+
+    PhysicsBullet* first = fired;
+    health.SetHealth(100);
+    w.destroy(*w.find("Deer"));
+    services::touch_controls::current().press("Shoot");
+    Frames(2);
+    EXPECT_EQ(fired, first) << "the pool hands the same bullet out again";
+    EXPECT_NEAR(fired->GetShellRigidbody()->velocity().length(), 100, 1) << "only the new impulse";
+}
+
+TEST_F(ProjectileTest, a_rocket_explodes_once_and_damages_its_neighbours) {
+    auto& hit = Target(15, "Deer");
+    auto& near = Target(17, "Boar");
+    auto& rocket = Template<TarvikFPSRuntime::PhysicsRocket>(30);
+    rocket.overlapDamage = 20;
+    rocket.damageRadius = 3;
+    rocket.explosionSound = std::make_shared<engine::audio_clip>("Boom", 1.0f);
+    w.create_object("Speaker", &rocket.object()).add_component<engine::audio_source>();
+    rocket.object().add_component<engine::audio_source>();
+    auto& launcher = Launcher(rocket);
+    TarvikFPSRuntime::PhysicsRocket* fired = nullptr;
+    launcher.AddOnFireBulletCallback(
+        [&](PhysicsBullet* b) { fired = dynamic_cast<TarvikFPSRuntime::PhysicsRocket*>(b); });
+    services::touch_controls::current().press("Shoot");
+    Seconds(0.5);
+    ASSERT_NE(fired, nullptr);
+    EXPECT_TRUE(fired->HasExploded());
+    EXPECT_TRUE(fired->object().active_self()) << "it lies where it hit until its delay runs out";
+    EXPECT_EQ(hit.GetHealth(), 70) << "the hit object takes the direct damage only";
+    EXPECT_EQ(near.GetHealth(), 80) << "its neighbour the area damage";
+    EXPECT_EQ(fired->GetAudioSource()->one_shot_count(), 1) << "the explosion sounds";
+    EXPECT_TRUE(fired->GetShellRigidbody()->is_kinematic());
+}
+
+} // namespace
+} // namespace framework_tests

@@ -1,0 +1,89 @@
+// The player's gun on a hunting level: aimed at the herd's animal, the held trigger fires the rifle until the
+// animal falls, then a reload refills the magazine from the reserve as the one-step reload computes it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/gameplay_scene.h"
+#include "content/hunt_target.h"
+#include "content/hunt_target_body.h"
+#include "engine/core/transform.h"
+#include "engine/input/input_state.h"
+#include "fp_play_fixture.h"
+#include "framework/weapons/ammo/weapon_reload_system.h"
+#include "framework/weapons/inventory/fp_inventory.h"
+#include "framework/weapons/weapon_report.h"
+#include "services/touch_controls.h"
+
+namespace {
+
+using TarvikFPSRuntime::FPInventory;
+using TarvikFPSRuntime::WeaponReloadSystem;
+
+class hunting_guns : public fp_play::fixture {
+protected:
+    hunting_guns() {
+        TarvikFPSRuntime::WeaponReport::AddObserver([this](std::string_view l) { lines.emplace_back(l); });
+    }
+    FPInventory& player() {
+        const auto found = host.world().find_objects_of_type<FPInventory>();
+        EXPECT_EQ(found.size(), 1u);
+        return *found.front();
+    }
+    // Stands the player 25 m short of the animal, level with it (the hills hide the herd from the camp), and turns
+    // it so that the active gun's muzzle looks at the middle of the animal's body.
+    void aim(FPInventory& inv, const engine::scene_object& animal) {
+        engine::transform& root = inv.transform();
+        const engine::vec3 target = animal.transform().position() + engine::vec3{0, 0.75f, 0};
+        root.set_position(animal.transform().position() + engine::vec3{0, 1.0f, -25});
+        for (int i = 0; i < 3; ++i) {
+            const engine::transform* muzzle = inv.GetActiveWeaponTransform()->find("Muzzle");
+            const engine::vec3 from = muzzle->position();
+            root.set_rotation(engine::quat::look_rotation(target - from));
+        }
+    }
+    bool said(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+    std::vector<std::string> lines;
+};
+
+TEST_F(hunting_guns, the_rifle_brings_down_the_animal_it_is_aimed_at_and_reloads_from_the_reserve) {
+    play(content::beast_mode, 0);
+    FPInventory& inv = player();
+    seconds(1);
+    ASSERT_TRUE(inv.HasActiveWeapon()) << "the gun comes up at the first frame";
+    EXPECT_TRUE(said("switch Rifle"));
+    const std::vector<hunt_target*> herd =
+        level_object(content::beast_mode, 0)->get_components_in_children<hunt_target>();
+    ASSERT_FALSE(herd.empty());
+    engine::scene_object& lion = herd.front()->object();
+    aim(inv, lion);
+
+    services::touch_controls::current().hold("Shoot");
+    seconds(2);
+    services::touch_controls::current().release("Shoot");
+    seconds(0.5);
+    const std::string name = lion.name();
+    EXPECT_TRUE(said("hit " + name + " damage 25 health 75"));
+    EXPECT_TRUE(said("hit " + name + " damage 25 health 0"));
+    EXPECT_TRUE(said("kill " + name));
+    EXPECT_TRUE(herd.front()->dead);
+    EXPECT_EQ(game().CurrentKills, 1);
+
+    auto* rifle = inv.GetActiveWeaponTransform()->object().get_component<WeaponReloadSystem>();
+    const int fired = 30 - rifle->ammoCount;
+    EXPECT_GT(fired, 4) << "the held trigger kept firing past the kill";
+    EXPECT_TRUE(said("shot Rifle " + std::to_string(rifle->ammoCount) + "/120"));
+    services::touch_controls::current().press("Reload");
+    seconds(3.5);
+    EXPECT_EQ(rifle->ammoCount, 30);
+    EXPECT_EQ(rifle->clipCount, 120 - fired);
+    EXPECT_TRUE(said("reload Rifle 30/" + std::to_string(120 - fired)));
+
+    engine::input_state::current().press(engine::key_code::digit2);
+    engine::input_state::current().release(engine::key_code::digit2);
+    seconds(1.5);
+    EXPECT_TRUE(said("switch Pistol"));
+}
+
+} // namespace
