@@ -43,10 +43,15 @@ TEST(first_person_guns_run, the_hunter_walks_up_to_a_bear_fires_until_it_falls_a
     // Seed 3 starts the hunter at the camp's corner (-6, 0, -6), facing north along the line of the first bear.
     const std::string trace = run_script("1.0 axis Vertical 1\n"
                                          "21.0 axis Vertical 0\n"
-                                         "22.0 hold Shoot\n"
-                                         "24.0 release Shoot\n"
-                                         "24.5 press Reload\n",
-                                         3, 28);
+                                         // Taps, so that the rifle's climb eases back between shots.
+                                         "22.0 press Shoot\n"
+                                         "22.6 press Shoot\n"
+                                         "23.2 press Shoot\n"
+                                         "23.8 press Shoot\n"
+                                         "24.4 press Shoot\n"
+                                         "25.0 press Shoot\n"
+                                         "25.5 press Reload\n",
+                                         3, 29);
     for (const char* line : {"player -6.0 0.0 -6.0", "weapon hit BeastLevel_2_Bear_0 damage 25 health 75",
                              "weapon hit BeastLevel_2_Bear_0 damage 25 health 0", "weapon kill BeastLevel_2_Bear_0"})
         EXPECT_NE(trace.find(line), std::string::npos) << line << "\n" << trace;
