@@ -5,9 +5,17 @@
 #include <limits>
 
 #include "app/controls.h"
+#include "content/ad_manager_object.h"
 
 namespace runner {
 namespace {
+
+// The rewarded units of the app's ad manager, in waterfall order.
+std::string joined_units() {
+    std::string out;
+    for (std::string_view u : content::rewarded_units) out += (out.empty() ? "" : ", ") + std::string(u);
+    return out;
+}
 
 bool to_int(const std::string& text, long long low, long long high, long long& out) {
     long long v = 0;
@@ -52,6 +60,9 @@ std::string usage() {
            "              key KEY down|up | offline | online | autoplay on|off   (quote names with spaces)\n"
            "  the advertising SDK: ads fill UNIT on|off (a unit's inventory) | ads ready on|off (its adapters at\n"
            "              start) | ads show-fails TEXT (the next video fails to open) | ads watch on|off (to the end)\n"
+           "  ad units: " +
+           joined_units() +
+           "\n"
            "  axes: " +
            joined(axis_names()) + "   buttons: " + joined(button_names()) +
            "\n"

@@ -1,10 +1,15 @@
 // Navigation on a 200 x 200 m level with 100 buildings, walls and rocks (some turned) on one ground: the mesh
 // build at load (anchor: the one-second load budget), path queries between random points (anchor: a 100 m ray
 // cast into the same level), and 100 guards walking patrols round it, planning a new leg at every arrival, with
-// heap allocations per frame after warm-up (expected: 0).
+// heap allocations per frame after warm-up (expected: 0), counting both `new` and what Recast and Detour allocate
+// through their own allocation hooks (malloc underneath, which the counting `new` does not see).
+#include <DetourAlloc.h>
+#include <RecastAlloc.h>
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -24,6 +29,24 @@ namespace {
 
 using engine::vec3;
 using clock_type = std::chrono::steady_clock;
+
+// Allocations Recast and Detour make, counted beside the counting `new`.
+std::atomic<std::size_t> library_allocations{0};
+void* counted_detour_alloc(std::size_t size, dtAllocHint) {
+    library_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size);
+}
+void* counted_recast_alloc(std::size_t size, rcAllocHint) {
+    library_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size);
+}
+const bool counting_library_allocations = [] {
+    dtAllocSetCustom(counted_detour_alloc, std::free);
+    rcAllocSetCustom(counted_recast_alloc, std::free);
+    return true;
+}();
+
+std::size_t all_allocations() { return bench::allocations.load() + library_allocations.load(); }
 
 struct level {
     explicit level(bool with_surface = true) : pw(w) {
@@ -55,6 +78,7 @@ void nav_mesh_build(benchmark::State& state) {
     level l(false);
     double seconds = 0;
     int polygons = 0;
+    const std::size_t library_before = library_allocations.load();
     for (auto _ : state) {
         const auto start = clock_type::now();
         const auto mesh = engine::nav_mesh_data::build(engine::nav_geometry::from_world(l.w, engine::all_layers),
@@ -67,6 +91,9 @@ void nav_mesh_build(benchmark::State& state) {
     state.counters["build_ms"] = each * 1000;
     state.counters["ratio_to_1s_budget"] = each / 1.0;
     state.counters["polygons"] = polygons;
+    // Non-zero: shows the library hooks are counting (building allocates; searching must not).
+    state.counters["library_allocs_per_build"] =
+        static_cast<double>(library_allocations.load() - library_before) / static_cast<double>(state.iterations());
 }
 
 void nav_path_query(benchmark::State& state) {
@@ -92,7 +119,7 @@ void nav_path_query(benchmark::State& state) {
     benchmark::DoNotOptimize(hits);
 
     std::size_t i = 0;
-    const std::size_t before = bench::allocations.load();
+    const std::size_t before = all_allocations();
     const auto start = clock_type::now();
     for (auto _ : state) {
         benchmark::DoNotOptimize(engine::nav_mesh::calculate_path(points[i & 1023], points[(i + 1) & 1023],
@@ -101,8 +128,8 @@ void nav_path_query(benchmark::State& state) {
     }
     const double path_ns = std::chrono::duration<double, std::nano>(clock_type::now() - start).count() /
                            static_cast<double>(state.iterations());
-    state.counters["allocs_per_query"] = benchmark::Counter(static_cast<double>(bench::allocations.load() - before) /
-                                                            static_cast<double>(state.iterations()));
+    state.counters["allocs_per_query"] =
+        benchmark::Counter(static_cast<double>(all_allocations() - before) / static_cast<double>(state.iterations()));
     state.counters["ray_cast_ns"] = anchor_ns;
     state.counters["ratio_to_ray_cast"] = path_ns / anchor_ns;
     state.SetItemsProcessed(state.iterations());
@@ -131,14 +158,14 @@ void nav_patrols(benchmark::State& state) {
         l.w.step(dt);
     };
     for (int f = 0; f < 300; ++f) frame();
-    const std::size_t before = bench::allocations.load();
+    const std::size_t before = all_allocations();
     std::size_t frames = 0;
     for (auto _ : state) {
         frame();
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames));
+        benchmark::Counter(static_cast<double>(all_allocations() - before) / static_cast<double>(frames));
     state.counters["agents"] = n;
 }
 

@@ -29,15 +29,21 @@ set(layer_names_4 "app")
 # The physics world's own machinery: placement, broad phase, contacts, solver and stepping.
 set(physics_internals
     broad_phase.h
+    capsule_sweeps.h
     contact_dispatcher.h
     contact_generation.h
     contact_solver.h
+    height_field_shape.h
+    joint_solver.h
     mat3.h
     pair_tracker.h
     physics_registry.h
     physics_slot.h
+    query_results.h
     scene_queries.h
-    simulation.h)
+    simulation.h
+    solver_hook.h
+    sweep_features.h)
 
 set(problems "")
 set(checked 0)

@@ -1,7 +1,7 @@
 #pragma once
 // The first-person play scene "GamePlay", which also hosts the jeep transport mode. Level rows by
 // "PP_CurrentMode": 0 the beast hunt and 1 the jungle hunt (ten levels each: a hunting ground with its herd, its
-// time, its sub-levels and the animal shown on the HUD), 2 the jeep mode (twenty levels on the car modes' city
+// time, its sub-levels and the animal shown on the HUD), 2 the jeep mode (ten levels on the car modes' city
 // layout). Ground and sky per row, the player templates per gun (camera and transform for now), start positions,
 // the HUD, the countdown with its offer panel and three material themes, the pause, level-complete (with the coin
 // reward and the try-a-vehicle-mode panel) and level-failed panels, and the loading panel.
@@ -34,7 +34,8 @@ struct hunt_level {
 
 std::span<const hunt_level> beast_levels();
 std::span<const hunt_level> jungle_levels();
-inline constexpr int jeep_levels = 20;
+// The jeep's park sensor wins levels 0 to 9 only (one park on 1, 3 and 7, two on the others).
+inline constexpr int jeep_levels = 10;
 inline constexpr float jeep_level_seconds = 240;
 
 void build_gameplay_scene(engine::world& w);

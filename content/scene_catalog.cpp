@@ -65,17 +65,20 @@ const std::array<scene_entry, 12> catalog{{
     {n::BikeParkingMode, 11, build_bike_parking_scene, k::BikeParking, "CompletePannel", "FailPannel", {}},
 }};
 
-// Levels of each scene that has them, as its builder makes them.
+// Levels of each scene that has them, as a player can choose them. The transport scenes build twenty level roots,
+// but their UI managers play a stored level beyond 9 as a random one of the first nine, and only levels 0 to 9
+// can be won: ten levels, as the menu's carousel offers.
 struct level_range {
     std::string_view scene;
     int levels;
 };
+constexpr int transport_levels = 10;
 constexpr std::array<level_range, 7> level_ranges{{
-    {n::FormulaTransportCity, 20},
-    {n::LimoTransportCity, 20},
-    {n::MonsterTransportCity, 20},
-    {n::BikeTransportCity, 20},
-    {n::QuardBikeTransfer, 20},
+    {n::FormulaTransportCity, transport_levels},
+    {n::LimoTransportCity, transport_levels},
+    {n::MonsterTransportCity, transport_levels},
+    {n::BikeTransportCity, transport_levels},
+    {n::QuardBikeTransfer, transport_levels},
     {n::ParkingMode, 50},
     {n::BikeParkingMode, 50},
 }};

@@ -1,8 +1,9 @@
-// The runner's script drives the first-person gun: the held trigger fires the rifle, a press reloads it from the
-// reserve and a slot key switches to the pistol; the trace shows each shot with its counts, the reload and the
-// switch.
+// The runner's script drives the first-person gun: the hunter walks up the hill in line with a bear and fires,
+// the trace shows each shot with its counts, the hits with their damage, the kill and the reload; a slot key
+// switches to the pistol.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -13,32 +14,63 @@
 
 namespace {
 
-TEST(first_person_guns_run, the_script_fires_reloads_and_switches_and_the_trace_counts_the_rounds) {
+std::string run_script(const std::string& script, std::uint32_t seed, double seconds) {
     support::test_folder folder{"first_person_guns_run"};
     runner::run_options o;
     o.fresh = true;
     o.scene = "GamePlay";
-    o.level = 2;
-    o.seconds = 10;
+    o.level = 2; // the beast hunt's third level: two bears on the hill 180 m north of the camp
+    o.seconds = seconds;
+    o.seed = seed;
     o.store = (folder.path() / "store.kv").string();
-    const auto parsed = runner::parse_script("1.0 hold Shoot\n"
-                                             "3.0 release Shoot\n"
-                                             "3.5 press Reload\n"
-                                             "7.0 key digit2 down\n"
-                                             "7.1 key digit2 up\n"
-                                             "9.0 axis \"Mouse X\" 0.5\n");
-    ASSERT_EQ(parsed.error, "");
+    const auto parsed = runner::parse_script(script);
+    EXPECT_EQ(parsed.error, "");
     std::ostringstream out, err;
-    ASSERT_EQ(runner::run_game(o, parsed.actions, out, err), 0) << err.str();
-    const std::string trace = out.str();
-    EXPECT_NE(trace.find("weapon switch Rifle"), std::string::npos) << trace;
-    EXPECT_NE(trace.find("weapon shot Rifle 29/120"), std::string::npos) << trace;
+    EXPECT_EQ(runner::run_game(o, parsed.actions, out, err), 0) << err.str();
+    return out.str();
+}
 
-    // The last shot's magazine count: a reload fills the magazine and takes what it lacked from the reserve.
+// The magazine count after the last shot of the trace, or -1.
+int last_magazine(const std::string& trace) {
     const std::regex shot("weapon shot Rifle ([0-9]+)/120");
     int left = -1;
     for (auto it = std::sregex_iterator(trace.begin(), trace.end(), shot); it != std::sregex_iterator(); ++it)
         left = std::stoi((*it)[1].str());
+    return left;
+}
+
+TEST(first_person_guns_run, the_hunter_walks_up_to_a_bear_fires_until_it_falls_and_reloads) {
+    // Seed 3 starts the hunter at the camp's corner (-6, 0, -6), facing north along the line of the first bear.
+    const std::string trace = run_script("1.0 axis Vertical 1\n"
+                                         "21.0 axis Vertical 0\n"
+                                         // Taps, so that the rifle's climb eases back between shots.
+                                         "22.0 press Shoot\n"
+                                         "22.6 press Shoot\n"
+                                         "23.2 press Shoot\n"
+                                         "23.8 press Shoot\n"
+                                         "24.4 press Shoot\n"
+                                         "25.0 press Shoot\n"
+                                         "25.5 press Reload\n",
+                                         3, 29);
+    for (const char* line : {"player -6.0 0.0 -6.0", "weapon hit BeastLevel_2_Bear_0 damage 25 health 75",
+                             "weapon hit BeastLevel_2_Bear_0 damage 25 health 0", "weapon kill BeastLevel_2_Bear_0"})
+        EXPECT_NE(trace.find(line), std::string::npos) << line << "\n" << trace;
+    const int left = last_magazine(trace);
+    ASSERT_GT(left, 0);
+    EXPECT_NE(trace.find("weapon reload Rifle 30/" + std::to_string(120 - (30 - left))), std::string::npos) << trace;
+}
+
+TEST(first_person_guns_run, the_script_fires_reloads_and_switches_and_the_trace_counts_the_rounds) {
+    const std::string trace = run_script("1.0 hold Shoot\n"
+                                         "3.0 release Shoot\n"
+                                         "3.5 press Reload\n"
+                                         "7.0 key digit2 down\n"
+                                         "7.1 key digit2 up\n",
+                                         1, 10);
+    EXPECT_NE(trace.find("weapon switch Rifle"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("weapon shot Rifle 29/120"), std::string::npos) << trace;
+    // A reload fills the magazine and takes what it lacked from the reserve.
+    const int left = last_magazine(trace);
     ASSERT_GT(left, 0);
     EXPECT_LT(left, 29) << "the held trigger fired again and again";
     EXPECT_NE(trace.find("weapon reload Rifle start"), std::string::npos);

@@ -30,6 +30,13 @@ protected:
         return {status, out.str(), err.str()};
     }
     std::string store_path() const { return (folder_.path() / "store.kv").string(); }
+    // An earlier visit of the menu chose the jeep: the store holds first-person mode 2, nothing else.
+    void store_jeep_mode() const {
+        engine::file_store store(store_path());
+        store.delete_all();
+        store.set_int("PP_CurrentMode", 2);
+        ASSERT_TRUE(store.flush());
+    }
     support::test_folder folder_{"first_person_run"};
 };
 
@@ -86,13 +93,7 @@ TEST_F(first_person_run, a_level_chosen_with_the_level_option_is_lost_to_its_bea
 }
 
 TEST_F(first_person_run, the_jeep_mode_of_the_play_scene_plays_to_success_and_advances_the_jeep_keys) {
-    {
-        // An earlier visit of the menu chose the jeep: the store holds first-person mode 2.
-        engine::file_store store(store_path());
-        store.delete_all();
-        store.set_int("PP_CurrentMode", 2);
-        ASSERT_TRUE(store.flush());
-    }
+    store_jeep_mode();
     runner::run_options o;
     o.scene = "GamePlay";
     o.level = 0;
@@ -120,22 +121,17 @@ TEST_F(first_person_run, the_level_option_is_checked_against_the_levels_of_the_s
                          "level 10"),
               std::string::npos)
         << r.err;
-    {
-        engine::file_store store(store_path());
-        store.delete_all();
-        store.set_int("PP_CurrentMode", 2);
-        ASSERT_TRUE(store.flush());
-    }
+    store_jeep_mode();
     o.fresh = false;
-    o.level = 19; // the jeep mode has twenty
+    o.level = 9; // the jeep mode has ten
     o.seconds = 0.2;
     r = run(o);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(r.has("store 2PP_CurrentLevel=19")) << r.out;
-    o.level = 20;
+    EXPECT_TRUE(r.has("store 2PP_CurrentLevel=9")) << r.out;
+    o.level = 10;
     r = run(o);
     EXPECT_EQ(r.status, runner::exit_bad_start);
-    EXPECT_NE(r.err.find("in mode 2 (the stored PP_CurrentMode) has levels 0 to 19; there is no level 20"),
+    EXPECT_NE(r.err.find("in mode 2 (the stored PP_CurrentMode) has levels 0 to 9; there is no level 10"),
               std::string::npos)
         << r.err;
 }
@@ -158,5 +154,22 @@ TEST_F(first_person_run, a_script_takes_the_first_unit_s_inventory_and_a_skipped
         EXPECT_TRUE(r.has(line)) << line << "\n" << r.out;
     EXPECT_FALSE(r.has("\nCoins=")) << r.out;
 }
+
+// Every jeep level is won by the built-in player, as a runner run plays it.
+class jeep_level_run : public first_person_run, public ::testing::WithParamInterface<int> {};
+
+TEST_P(jeep_level_run, the_built_in_player_wins) {
+    store_jeep_mode();
+    runner::run_options o;
+    o.scene = "GamePlay";
+    o.level = GetParam();
+    o.autoplay = true;
+    o.seconds = 240;
+    const auto r = run(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out.ends_with("result: success\n")) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(jeep, jeep_level_run, ::testing::Range(0, 10));
 
 } // namespace

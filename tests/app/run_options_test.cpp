@@ -92,8 +92,8 @@ TEST(run_options, list_and_help_stand_alone) {
     // --level without a scene is no error when nothing is played.
     EXPECT_EQ(parse_options({"--list", "--level", "2"}).error, "");
     const std::string help = runner::usage();
-    for (const char* word :
-         {"--keep-going", "--list", "Handbrake", "Vertical", "left_shift", "a..z", "mouse0", "ads fill", "show-fails"})
+    for (const char* word : {"--keep-going", "--list", "Handbrake", "Vertical", "left_shift", "a..z", "mouse0",
+                             "ads fill", "show-fails", "rewarded-middle"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 

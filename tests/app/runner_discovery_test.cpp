@@ -16,9 +16,10 @@ TEST(scene_list, every_scene_shows_its_build_index_and_its_levels) {
     runner::print_scene_list(out);
     const std::string text = out.str();
     for (const char* row : {"    0  Splash                                  -\n",
-                            "    4  GamePlay                                mode 0: 0..9, mode 1: 0..9, mode 2: 0..19 "
+                            "    4  GamePlay                                mode 0: 0..9, mode 1: 0..9, mode 2: 0..9 "
                             "(PP_CurrentMode as stored)\n",
-                            "    5  Formula transport City Scene            0..19\n",
+                            "    5  Formula transport City Scene            0..9\n", // the ten levels the menu offers
+                            "    9  GamePlayQuardBikeTransferMode Baked     0..9\n",
                             "   10  GamePlayParkingMode                     0..49\n",
                             "   11  GamePlayBikeParkingMode                 0..49\n"})
         EXPECT_NE(text.find(row), std::string::npos) << row << "in\n" << text;
@@ -58,10 +59,11 @@ TEST_F(game_run, an_unknown_scene_is_refused_with_suggestions) {
 }
 
 TEST_F(game_run, a_level_outside_the_scene_s_levels_is_refused_and_the_last_one_plays) {
-    auto o = support::level("Formula transport City Scene", 20);
+    // Stored levels beyond 9 play a random level of the first nine: not a level of its own.
+    auto o = support::level("Formula transport City Scene", 10);
     auto r = run(o);
     EXPECT_EQ(r.status, runner::exit_bad_start);
-    EXPECT_NE(r.err.find("scene 'Formula transport City Scene' has levels 0 to 19; there is no level 20"),
+    EXPECT_NE(r.err.find("scene 'Formula transport City Scene' has levels 0 to 9; there is no level 10"),
               std::string::npos)
         << r.err;
     EXPECT_EQ(r.out, "");

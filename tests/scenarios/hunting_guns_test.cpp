@@ -1,5 +1,5 @@
 // The player's gun on a hunting level: aimed at the herd's animal, the held trigger fires the rifle until the
-// animal falls, then a reload refills the magazine from the reserve as the one-step reload computes it.
+// animal falls (in short bursts, as its recoil climbs), then a reload refills the magazine from the reserve as the one-step reload computes it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,10 +63,11 @@ TEST_F(hunting_guns, the_rifle_brings_down_the_animal_it_is_aimed_at_and_reloads
     herd.front()->FollowWaypoints = false;
     aim(inv, lion);
 
-    services::touch_controls::current().hold("Shoot");
-    seconds(2);
-    services::touch_controls::current().release("Shoot");
-    seconds(0.5);
+    // Taps: a held rifle climbs off the animal with its recoil, which eases back between taps.
+    for (int tap = 0; tap < 6; ++tap) {
+        services::touch_controls::current().press("Shoot");
+        seconds(0.6);
+    }
     const std::string name = lion.name();
     EXPECT_TRUE(said("hit " + name + " damage 25 health " + std::to_string(full - 25)));
     const int shots_to_kill = (full + 24) / 25;
@@ -77,7 +78,7 @@ TEST_F(hunting_guns, the_rifle_brings_down_the_animal_it_is_aimed_at_and_reloads
 
     auto* rifle = inv.GetActiveWeaponTransform()->object().get_component<WeaponReloadSystem>();
     const int fired = 30 - rifle->ammoCount;
-    EXPECT_GT(fired, 4) << "the held trigger kept firing past the kill";
+    EXPECT_GT(fired, 4) << "every tap fired, also past the kill";
     EXPECT_TRUE(said("shot Rifle " + std::to_string(rifle->ammoCount) + "/120"));
     services::touch_controls::current().press("Reload");
     seconds(3.5);

@@ -130,6 +130,8 @@ TEST_F(first_person_menu, the_jeep_levels_play_the_jeep_mode_in_the_play_scene) 
     EXPECT_TRUE(shown("VehicleModesPanel"));
     EXPECT_FALSE(shown("Main_Screen_Panel"));
     click("VehicleMode_Jeep");
+    EXPECT_NE(host.find("JeepLevel_9"), nullptr);
+    EXPECT_EQ(host.find("JeepLevel_10"), nullptr) << "the jeep's park sensor wins levels 0 to 9 only";
     click("JeepLevel_3");
     host.frames(3);
     EXPECT_TRUE(host.in_scene("GamePlay"));

@@ -1,5 +1,8 @@
 #include "framework/characters/camera/camera_control.h"
 
+#include <algorithm>
+
+#include "engine/app/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/math/scalar.h"
@@ -45,6 +48,7 @@ void CameraControl::Update() {
     ReadInput();
     CalculatePosition();
     CalculateRotation();
+    CalculateRecoil();
     ClampRotation();
     CalculateQuaternion();
     SmoothPosition();
@@ -64,6 +68,82 @@ void CameraControl::CalculateRotation() {
     const float dt = engine::time().delta;
     desiredVector.x += input.x * sensitivity.x * dt;
     desiredVector.y += input.y * sensitivity.y * dt;
+}
+
+void CameraControl::AddRecoil(const RecoilPattern& recoilPattern) {
+    storedRecoilPattern = recoilPattern;
+    const RangedFloat& v = recoilPattern.verticalRecoilImpulse;
+    const RangedFloat& h = recoilPattern.horizontalRecoilImpulse;
+    recoilAmount.y += recoilPattern.randomVerticalCameraRecoil ? engine::random::range(v.min, v.max) : v.max;
+    recoilAmount.x += recoilPattern.randomHorizontalCameraRecoil ? engine::random::range(h.min, h.max) : h.max;
+}
+
+void CameraControl::CalculateRecoil() {
+    const RecoilPattern& p = storedRecoilPattern;
+    const float dt = engine::time().delta;
+    // A, E, S, R of one axis: target, applied, this frame's step, eased back.
+    struct Axis {
+        float &A, &E, &S, &R;
+        void Reset() { A = E = S = R = 0; }
+        // One frame of the climb toward A; the step reaches the view whole before E is capped.
+        void Apply(float speed, float dt, float& view) {
+            S = engine::mathf::lerp(S, A, speed * dt);
+            E += S;
+            view += S;
+            if (E > A) {
+                E = A;
+                S = 0;
+            }
+        }
+        // One frame of the way back; true once past what was applied.
+        bool EaseBack(float speed, float dt, float& view) {
+            S = engine::mathf::lerp(S, E, speed * dt);
+            R += S;
+            view -= S;
+            return R > E;
+        }
+    };
+    Axis y{recoilAmount.y, recoilElapsedAmount.y, smoothRecoilAmount.y, recoilReturnAmount.y};
+    if (y.A != 0) {
+        if (y.A > 0 && input.y < 0) {
+            input.y *= p.impulseInputCompensate.y;
+            y.A += input.y;
+        }
+        y.A = std::max(engine::mathf::clamp(y.A, p.clampVerticalRecoil.min, p.clampVerticalRecoil.max), y.E);
+        if (y.A > y.E) {
+            y.Apply(p.speedApplyImpulse.y, dt, desiredVector.y);
+            if (returnRecoil) {
+                y.A = y.E;
+                y.S = 0;
+            }
+        } else if (returnRecoil && y.R < y.E) {
+            if (p.autoReturn) {
+                if (y.EaseBack(p.speedReturnImpulse.y, dt, desiredVector.y)) {
+                    y.Reset();
+                    returnRecoil = false;
+                }
+            } else {
+                y.Reset();
+                returnRecoil = false;
+            }
+        }
+    }
+    Axis x{recoilAmount.x, recoilElapsedAmount.x, smoothRecoilAmount.x, recoilReturnAmount.x};
+    if (x.A != 0) {
+        if (x.A > 0 && input.x < 0) {
+            input.x *= p.impulseInputCompensate.x;
+            x.A -= input.x;
+        }
+        x.A = std::max(engine::mathf::clamp(x.A, p.clampHorizontalRecoil.min, p.clampHorizontalRecoil.max), x.E);
+        if (x.A > x.E) {
+            x.Apply(p.speedApplyImpulse.x, dt, desiredVector.x);
+        } else if (p.autoReturn) {
+            if (x.R < x.E && x.EaseBack(p.speedReturnImpulse.x, dt, desiredVector.x)) x.Reset();
+        } else if (returnRecoil && x.R < x.E) {
+            x.Reset();
+            returnRecoil = false;
+        }
+    }
 }
 
 void CameraControl::ClampRotation() {

@@ -4,6 +4,9 @@
 // sensitivity (degrees per second per unit of input), smoothed and with the pitch clamped; the camera's local
 // position glides to where it started. The "Zoom" control toggles a zoom that animates the field of view.
 //
+// Weapons add recoil per shot (AddRecoil) and ask for it back when shooting stops (ReturnRecoil); recoil never turns
+// the view down or to the left, and a pulled-down view eats into it.
+//
 // The start pitch is read as a signed angle in the look's convention, so a camera that starts tilted keeps its
 // tilt. A field-of-view animation of duration 0 or less runs over 0.01 s.
 #include <functional>
@@ -23,6 +26,7 @@
 #include "framework/characters/effects/fov_animation_settings.h"
 #include "framework/characters/owned_coroutine.h"
 #include "framework/core/values/ranged_float.h"
+#include "framework/weapons/shooting/recoil_pattern.h"
 
 namespace TarvikFPSRuntime {
 
@@ -44,6 +48,7 @@ public:
     virtual void ReadInput();
     virtual void CalculateRotation();
     virtual void CalculatePosition() { desiredPosition = originalPosition; }
+    virtual void CalculateRecoil();
     virtual void ClampRotation();
     virtual void CalculateQuaternion();
     virtual void SmoothingRotation();
@@ -53,6 +58,8 @@ public:
     virtual void ClampHorizontalRotation(float min, float max);
     virtual void ClampHorizontalRotation(RangedFloat range) { ClampHorizontalRotation(range.min, range.max); }
     virtual void ZoomHandler();
+    virtual void AddRecoil(const RecoilPattern& recoilPattern);
+    virtual void ReturnRecoil() { returnRecoil = true; }
     virtual void SwayingHandler();
     void ZoomIn();
     void ZoomOut();
@@ -91,6 +98,7 @@ public:
     void IsZooming(bool value) { isZooming = value; }
     // Accumulated yaw (x) and pitch (y), degrees.
     engine::vec2 GetDesiredVector() const { return desiredVector; }
+    bool IsRecoilIdle() const { return recoilAmount.x == 0 && recoilAmount.y == 0; }
 
     engine::event_list<>& GetZoomEvent() { return ZoomEvent; }
     Token AddOnZoomCallback(ZoomCallback callback) { return OnZoomCallback.add(std::move(callback)); }
@@ -121,6 +129,10 @@ private:
     engine::vec2 desiredVector;
     engine::vec3 originalPosition, desiredPosition, smoothPosition;
     engine::quat xDesiredRotation, yDesiredRotation, xSmoothRotation, ySmoothRotation;
+    // Recoil, x horizontal and y vertical: target, eased back, this frame's step, applied.
+    RecoilPattern storedRecoilPattern;
+    engine::vec2 recoilAmount, recoilReturnAmount, smoothRecoilAmount, recoilElapsedAmount;
+    bool returnRecoil = false;
     bool isZooming = false;
     OwnedCoroutine<FOVAnimationSettings> changeFOVCoroutine;
     engine::callback_list<bool, float> OnZoomCallback;

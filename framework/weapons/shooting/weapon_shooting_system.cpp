@@ -75,6 +75,9 @@ void WeaponShootingSystem::on_create() {
     OnDryFireCallback.add([this] { onDryFireEvent.invoke(); });
     OnStartShootingCallback.add([this] { onStartShootingEvent.invoke(); });
     OnStopShootingCallback.add([this] { onStopShootingEvent.invoke(); });
+    OnStopShootingCallback.add([this] {
+        if (FPController* c = controller.get()) c->GetCameraControl().ReturnRecoil();
+    });
 }
 
 engine::transform& WeaponShootingSystem::CreateFirePoint() {
@@ -258,6 +261,7 @@ void WeaponShootingSystem::ApplyRecoilPattern() {
     if (!recoilMapping->ContainsKey(state)) return;
     const RecoilPattern& pattern = recoilMapping->GetValue(state);
     ApplyFirePointAccuracy(pattern.verticalBulletSpread, pattern.horizontalBulletSpread);
+    c->GetCameraControl().AddRecoil(pattern);
     if (CameraShake* shake = shakeCamera.get(); shake != nullptr && pattern.shake) shake->AddShake(pattern.shake);
     if (WeaponAnimationSystem* animation = weaponAnimationSystem.get())
         animation->AddKickback(pattern.weaponKickbackProperty);

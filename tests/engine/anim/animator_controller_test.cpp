@@ -170,6 +170,34 @@ TEST(animator_controller, looping_clips_fire_their_events_once_per_loop) {
     EXPECT_EQ(j.breaths, 13);
 }
 
+TEST(animator_controller, layers_carry_their_weights_and_play_their_own_states) {
+    engine::world w;
+    auto& o = w.create_object("Hunter");
+    auto& a = o.add_component<animator>();
+    animator_controller c = wolf();
+    c.layers[0].weight = 0.25f; // the base layer weighs 1 whatever the data says
+    engine::animator_layer_def arms;
+    arms.name = "Arms";
+    arms.weight = 0.6f;
+    arms.states = {{"Hold", 1.0f, 1, true, {}, {}, 0}, {"Reload", 0.5f, 1, false, {}, {}, 0}};
+    arms.transitions = {{"Reload", "Hold", {}, true, 1.0f, 0, 0}};
+    c.layers.push_back(arms);
+    a.set_controller(c);
+    EXPECT_FLOAT_EQ(a.layer_weight(0), 1.0f);
+    EXPECT_FLOAT_EQ(a.layer_weight(1), 0.6f);
+    a.set_layer_weight(1, 0.9f);
+    EXPECT_FLOAT_EQ(a.layer_weight(1), 0.9f);
+
+    a.play("Reload", 1);
+    w.run_frames(4, frame);
+    EXPECT_EQ(a.current_state_info(1).name, "Reload");
+    EXPECT_EQ(a.current_state_info(0).name, "Idle") << "the base layer plays on as it was";
+    EXPECT_NEAR(a.current_state_info(0).normalized_time, 4 * frame / 2.0f, 1e-4f);
+    w.run_frames(8, frame);
+    EXPECT_EQ(a.current_state_info(1).name, "Hold") << "the reload played out on its own layer";
+    EXPECT_FLOAT_EQ(a.layer_weight(1), 0.9f) << "weights stay as set while the layers play";
+}
+
 TEST(animator_controller, conditions_compare_parameters) {
     struct row {
         parameter_kind kind;

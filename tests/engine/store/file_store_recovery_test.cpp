@@ -94,7 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
         damage{"FlippedDataByte", [](const bytes& v) { return flipped(v, 20); }, "checksum"},
         damage{"FlippedChecksumByte", [](const bytes& v) { return flipped(v, v.size() - 1); }, "checksum"},
         damage{"ExtraByte", [](const bytes& v) { return appended(v); }, "unexpected bytes"},
-        damage{"NewerVersion", [](const bytes& v) { return with_version(v, 2); }, "newer format version"}),
+        damage{"NewerVersion", [](const bytes& v) { return with_version(v, 2); }, "newer format version"},
+        // No save writes one this large (it is refused first), so only a foreign or broken file can be.
+        damage{"LargerThanAStartReads",
+               [](const bytes&) { return bytes(file_store::max_file_bytes + 1, std::byte{'x'}); }, "larger than"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 class FileStoreRecovery : public ::testing::Test {

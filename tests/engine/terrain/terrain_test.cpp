@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +83,42 @@ TEST(terrain_data, resizing_keeps_the_weights_that_remain) {
     d->set_alphamap_size(-2, 3);
     EXPECT_EQ(d->alphamap_width(), 2);
     EXPECT_TRUE(logs.contains("refused"));
+}
+
+TEST(terrain_data, heights_are_shares_of_the_height_clamped_and_read_at_the_nearest_sample) {
+    terrain_data d("hill");
+    d.set_size({100, 40, 100});
+    EXPECT_EQ(d.heightmap_resolution(), 0);
+    EXPECT_FLOAT_EQ(d.height(1, 1), 0.0f) << "without samples the terrain is flat at its position";
+    // Row by row, z outer: (0,0) (1,0) (2,0) / (0,1) ... A share above 1, below 0 or not a number is clamped.
+    d.set_heights(3, {0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 2.0f, -1.0f, std::nanf(""), 0.5f});
+    EXPECT_EQ(d.heightmap_resolution(), 3);
+    EXPECT_FLOAT_EQ(d.height(1, 0), 10.0f);
+    EXPECT_FLOAT_EQ(d.height(0, 1), 30.0f) << "rows run along x, z picks the row";
+    EXPECT_FLOAT_EQ(d.height(1, 1), 40.0f);
+    EXPECT_FLOAT_EQ(d.height(2, 1), 40.0f) << "a share above 1 is the full height";
+    EXPECT_FLOAT_EQ(d.height(0, 2), 0.0f) << "below 0 is the terrain's foot";
+    EXPECT_FLOAT_EQ(d.height(1, 2), 0.0f) << "not a number reads 0";
+    EXPECT_FLOAT_EQ(d.height(5, -3), d.height(2, 0)) << "outside the grid reads the nearest sample";
+    EXPECT_FLOAT_EQ(d.heights().highest(), 1.0f);
+}
+
+TEST(terrain_data, a_height_map_of_the_wrong_shape_is_refused_and_the_old_one_kept) {
+    terrain_data d("hill");
+    d.set_size({100, 40, 100});
+    d.set_heights(2, {0.5f, 0.5f, 0.5f, 0.5f});
+    struct row {
+        int resolution;
+        std::size_t samples;
+    };
+    for (const row r :
+         {row{3, 4}, row{1, 1}, row{0, 0}, row{-2, 4}, row{terrain_data::max_heightmap_resolution + 1, 0}}) {
+        engine::log_capture logs;
+        d.set_heights(r.resolution, std::vector<float>(r.samples, 1.0f));
+        EXPECT_TRUE(logs.contains("refused")) << r.resolution;
+        EXPECT_EQ(d.heightmap_resolution(), 2) << r.resolution;
+        EXPECT_FLOAT_EQ(d.height(1, 1), 20.0f) << r.resolution;
+    }
 }
 
 TEST(terrain, active_terrains_are_listed_in_add_order_with_their_positions) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/characters/camera/camera_control.h"
@@ -97,6 +98,44 @@ TEST_F(CameraLookTest, zoom_at_time_scale_zero_or_with_no_duration_writes_no_nan
     w.set_time_scale(1);
     Frames(2);
     EXPECT_FLOAT_EQ(rig.camera->field_of_view(), 50);
+}
+
+TEST_F(CameraLookTest,
+       a_shot_s_recoil_climbs_waits_for_the_return_then_eases_back_while_the_side_kick_returns_at_once) {
+    LookRig rig(w);
+    TarvikFPSRuntime::RecoilPattern shot;
+    shot.verticalRecoilImpulse = {1, 2, -10, 10};
+    shot.horizontalRecoilImpulse = {0, 1, -10, 10};
+    shot.speedApplyImpulse = {5, 5};
+    shot.speedReturnImpulse = {5, 5};
+    rig.look().AddRecoil(shot);
+    float highestYaw = 0;
+    for (int i = 0; i < 100; ++i) {
+        Frames(1);
+        highestYaw = std::max(highestYaw, rig.look().GetDesiredVector().x);
+    }
+    // The last step of the climb is applied whole before the applied amount is capped at the target.
+    const float held = rig.look().GetDesiredVector().y;
+    EXPECT_GE(held, 2);
+    EXPECT_LT(held, 3);
+    Seconds(1);
+    EXPECT_EQ(rig.look().GetDesiredVector().y, held) << "held until shooting stops";
+    EXPECT_GE(highestYaw, 1);
+    EXPECT_LT(rig.look().GetDesiredVector().x, highestYaw - 0.9f) << "the side kick came back by itself";
+    rig.look().ReturnRecoil();
+    Seconds(3);
+    EXPECT_LE(rig.look().GetDesiredVector().y, held - 2);
+    EXPECT_TRUE(rig.look().IsRecoilIdle());
+}
+
+TEST_F(CameraLookTest, a_downward_impulse_never_turns_the_view) {
+    LookRig rig(w);
+    TarvikFPSRuntime::RecoilPattern shot;
+    shot.verticalRecoilImpulse = {-3, -2, -10, 10};
+    shot.horizontalRecoilImpulse = {-1, -1, -10, 10};
+    rig.look().AddRecoil(shot);
+    Seconds(1);
+    EXPECT_EQ(rig.look().GetDesiredVector(), (engine::vec2{0, 0}));
 }
 
 TEST_F(CameraLookTest, side_input_rolls_the_pivot_against_it_and_back) {

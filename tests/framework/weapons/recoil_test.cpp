@@ -87,6 +87,7 @@ TEST_F(RecoilTest, a_patterned_shot_shakes_the_camera_and_kicks_the_weapon_which
     Frames(2);
     EXPECT_GE(shake->ShakeCount(), 1u) << "the pattern's shake";
     EXPECT_GT((hands->GetDefaultPosition() - rest).length(), 0.0f) << "the kickback";
+    EXPECT_FALSE(controller->GetCameraControl().IsRecoilIdle()) << "the camera recoil";
     Seconds(2);
     EXPECT_EQ(shake->ShakeCount(), 0u) << "the shake ran out";
     EXPECT_NEAR((hands->transform().local_position() - rest).length(), 0, 1e-4);
