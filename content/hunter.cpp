@@ -1,5 +1,6 @@
 #include "content/hunter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -20,6 +21,7 @@ bool (*hunter::magazine_empty)(const engine::scene_object& player) = nullptr;
 namespace {
 
 constexpr float degrees_per_radian = 57.2957795f;
+constexpr float target_half_width = 0.5f; // metres either side of an animal's middle that a shot still hits
 
 // Signed angle (degrees) from a to b about the vertical, both horizontal.
 float yaw_between(engine::vec3 a, engine::vec3 b) {
@@ -114,8 +116,10 @@ void hunter::look(const engine::transform& body, const engine::transform& eye, e
 bool hunter::in_sights(engine::vec3 eye, engine::vec3 at, const engine::scene_object& enemy) const {
     const engine::vec3 to = at - eye;
     const float d = to.length();
-    if (d > shoot_range || std::fabs(yaw_error_) > aim_tolerance || std::fabs(pitch_error_) > aim_tolerance)
-        return false;
+    // On the target: within the larger of the tolerance and the angle the target's half-width takes up.
+    const float tolerance =
+        std::max(aim_tolerance, std::atan(target_half_width / std::max(d, 1.0f)) * degrees_per_radian);
+    if (d > shoot_range || std::fabs(yaw_error_) > tolerance || std::fabs(pitch_error_) > tolerance) return false;
     // From just ahead of the eye, clear of the player's own body.
     constexpr float clear_of_body = 0.6f;
     const engine::vec3 along = to.normalized();
