@@ -11,12 +11,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_queries.h"
 #include "engine/render/camera.h"
+#include "framework/weapons/ammo/weapon_reload_system.h"
+#include "framework/weapons/inventory/fp_inventory.h"
 #include "missions/EnemyScript.h"
 #include "missions/FlyingAi.h"
 #include "missions/GameController.h"
 #include "services/touch_controls.h"
-
-bool (*hunter::magazine_empty)(const engine::scene_object& player) = nullptr;
 
 namespace {
 
@@ -165,7 +165,7 @@ void hunter::on_frame() {
         touch.set_axis("Vertical", 0);
         touch.set_axis("Horizontal", 0);
     }
-    if (magazine_empty != nullptr && magazine_empty(*player)) {
+    if (magazine_empty(*player)) {
         touch.release("Shoot");
         touch.press("Reload");
         firing_ = false;
@@ -192,3 +192,10 @@ void hunter::release() {
 }
 
 void hunter::on_deactivate() { release(); }
+
+bool hunter::magazine_empty(const engine::scene_object& player) {
+    const auto* inventory = player.get_component<TarvikFPSRuntime::FPInventory>();
+    const engine::transform* gun = inventory != nullptr ? inventory->GetActiveWeaponTransform() : nullptr;
+    const auto* ammo = gun != nullptr ? gun->object().get_component<TarvikFPSRuntime::WeaponReloadSystem>() : nullptr;
+    return ammo != nullptr && ammo->AmmoIsEmpty() && !ammo->IsReloading();
+}

@@ -36,9 +36,6 @@ public:
     // Whether it holds "Shoot" this frame.
     bool firing() const { return firing_; }
 
-    // Whether the player's weapon needs a reload (answered by the player's weapon; none: never).
-    static bool (*magazine_empty)(const engine::scene_object& player);
-
 private:
     void gather(GameController& game);
     engine::scene_object* nearest(engine::vec3 from) const;
@@ -47,6 +44,8 @@ private:
     void look(const engine::transform& body, const engine::transform& eye, engine::vec3 at);
     bool in_sights(engine::vec3 eye, engine::vec3 at, const engine::scene_object& enemy) const;
     void release();
+    // The player's active gun has an empty magazine and is not reloading yet.
+    static bool magazine_empty(const engine::scene_object& player);
 
     std::vector<engine::handle<EnemyScript>> herd_;
     std::vector<engine::handle<FlyingAi>> birds_;
