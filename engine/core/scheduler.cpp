@@ -388,8 +388,9 @@ void scheduler::prefetch_ahead(std::size_t i) const {
     // the frame of later waits ahead of time lets those loads overlap instead of queueing one after the other.
     // The owner is fetched too: its fields (past the component's own) are what a routine body mostly touches.
     constexpr std::size_t run_distance = 16, frame_distance = 8;
-    if (i + run_distance < scratch_.size()) __builtin_prefetch(&hot_[scratch_[i + run_distance].slot]);
-    if (i + frame_distance < scratch_.size()) {
+    if (i + run_distance < scratch_.size()) [[likely]]
+        __builtin_prefetch(&hot_[scratch_[i + run_distance].slot]);
+    if (i + frame_distance < scratch_.size()) [[likely]] {
         const run_hot& r = hot_[scratch_[i + frame_distance].slot];
         __builtin_prefetch(r.current.address());
         __builtin_prefetch(reinterpret_cast<const char*>(r.owner) + sizeof(component));
@@ -412,16 +413,19 @@ void scheduler::resume_frame_waits(double scaled_now, double real_now, std::uint
         prefetch_ahead(i);
         const waiter& w = scratch_[i];
         if (stale(w)) continue; // stopped meanwhile
-        resuming_rank_ = w.rank;
         if (made_this_frame(w)) {
             waiting_.push_back(w);
             continue;
         }
-        if (w.custom != nullptr && w.custom->keep_waiting()) {
-            if (!stale(w)) waiting_.push_back(w);
-            continue;
+        if (w.custom != nullptr) {
+            resuming_rank_ = w.rank; // what the answer starts waits in its place
+            if (w.custom->keep_waiting()) {
+                if (!stale(w)) waiting_.push_back(w);
+                continue;
+            }
+            if (stale(w)) continue;
         }
-        if (!stale(w)) resume_in_phase(w.slot, w.rank);
+        resume_in_phase(w.slot, w.rank);
     }
     resume_due_before(nullptr, d);
     resuming_rank_ = 0;
