@@ -83,7 +83,7 @@ bool autopilot::park_points_stale() const {
 
 void autopilot::refresh_park_points() {
     park_points_.clear();
-    for (engine::scene_object* root : engine::the_world().roots()) collect(*root, park_points_);
+    engine::the_world().for_each_root([this](engine::scene_object& root) { collect(root, park_points_); });
 }
 
 void autopilot::set_axes(float throttle, float steering) {

@@ -84,20 +84,19 @@ bool routine_handle::running() const { return world::exists() && world::current(
 
 std::coroutine_handle<>
 routine::promise_type::final_awaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+    // The run goes on in the routine that awaited this one; none: the run is over, which its scheduler sees as no
+    // current coroutine.
     std::coroutine_handle<> next = h.promise().continuation;
-    if (next) {
-        h.promise().runner->set_current(h.promise().slot, next);
-        return next;
-    }
-    return std::noop_coroutine();
+    if (h.promise().link != nullptr) h.promise().link->runner->set_current(h.promise().slot, next);
+    return next ? next : std::noop_coroutine();
 }
 
 std::coroutine_handle<> routine::await_suspend(std::coroutine_handle<promise_type> parent) noexcept {
     promise_type& child = h_.promise();
     child.continuation = parent;
     child.slot = parent.promise().slot;
-    child.runner = parent.promise().runner;
-    child.runner->set_current(child.slot, h_);
+    child.link = parent.promise().link;
+    child.link->runner->set_current(child.slot, h_);
     return h_;
 }
 

@@ -27,6 +27,17 @@ namespace engine {
 
 class scheduler;
 
+namespace detail {
+// What the waits of a run reach through its promise: the run's scheduler, and the run its routine phase is resuming.
+// A next-frame wait made by that run only marks itself taken, and the scheduler files it when the resumption
+// returns, so the wait most runs make every frame costs a compare and a store instead of a call.
+struct scheduler_link {
+    scheduler* runner = nullptr;
+    std::uint32_t slot = UINT32_MAX; // UINT32_MAX: the routine phase is resuming no run
+    bool taken = false;              // that run waits for the next frame
+};
+} // namespace detail
+
 struct routine_handle {
     std::uint32_t index = UINT32_MAX;
     std::uint64_t serial = 0; // 0: no run
@@ -55,9 +66,9 @@ public:
         // No exceptions cross the frame loop.
         void unhandled_exception() { std::terminate(); }
 
-        std::coroutine_handle<> continuation; // the routine awaiting this one, if nested
-        scheduler* runner = nullptr;          // the scheduler of the run
-        std::uint32_t slot = UINT32_MAX;      // the run this frame belongs to
+        std::coroutine_handle<> continuation;   // the routine awaiting this one, if nested
+        detail::scheduler_link* link = nullptr; // the scheduler of the run
+        std::uint32_t slot = UINT32_MAX;        // the run this frame belongs to
     };
 
     routine() = default;
@@ -103,30 +114,51 @@ namespace detail {
 void register_wait(scheduler& runner, std::uint32_t slot, wait_kind kind, double seconds, custom_wait* custom);
 }
 
+// The waits carry only what they need, so that the coroutine frames holding them stay small.
 template <wait_kind Kind>
-struct basic_wait {
+struct plain_wait {
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<routine::promise_type> h) const {
-        detail::register_wait(*h.promise().runner, h.promise().slot, Kind, seconds, custom);
+        routine::promise_type& p = h.promise();
+        if constexpr (Kind == wait_kind::frame) {
+            if (p.link->slot == p.slot) {
+                p.link->taken = true;
+                return;
+            }
+        }
+        detail::register_wait(*p.link->runner, p.slot, Kind, 0, nullptr);
+    }
+    void await_resume() const noexcept {}
+};
+
+template <wait_kind Kind>
+struct timed_wait {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<routine::promise_type> h) const {
+        detail::register_wait(*h.promise().link->runner, h.promise().slot, Kind, seconds, nullptr);
     }
     void await_resume() const noexcept {}
     double seconds = 0;
-    custom_wait* custom = nullptr;
 };
 
-struct next_frame : basic_wait<wait_kind::frame> {};
-struct next_physics_step : basic_wait<wait_kind::physics_step> {};
-struct end_of_frame : basic_wait<wait_kind::end_of_frame> {};
-struct wait_seconds : basic_wait<wait_kind::seconds> {
+struct next_frame : plain_wait<wait_kind::frame> {};
+struct next_physics_step : plain_wait<wait_kind::physics_step> {};
+struct end_of_frame : plain_wait<wait_kind::end_of_frame> {};
+struct wait_seconds : timed_wait<wait_kind::seconds> {
     explicit wait_seconds(double s) { seconds = s; }
 };
-struct wait_real_seconds : basic_wait<wait_kind::real_seconds> {
+struct wait_real_seconds : timed_wait<wait_kind::real_seconds> {
     explicit wait_real_seconds(double s) { seconds = s; }
 };
 // Asked once when waited on: a wait already over does not hold the routine for a frame.
-struct wait_for : basic_wait<wait_kind::custom> {
-    explicit wait_for(custom_wait& w) { custom = &w; }
+struct wait_for {
+    explicit wait_for(custom_wait& w) : custom(&w) {}
     bool await_ready() const { return !custom->keep_waiting(); }
+    void await_suspend(std::coroutine_handle<routine::promise_type> h) const {
+        detail::register_wait(*h.promise().link->runner, h.promise().slot, wait_kind::custom, 0, custom);
+    }
+    void await_resume() const noexcept {}
+    custom_wait* custom;
 };
 
 } // namespace engine

@@ -53,7 +53,7 @@ std::uint32_t take_slot(std::vector<T>& slots, std::vector<std::uint32_t>& free)
 }
 } // namespace
 
-scheduler::scheduler() = default;
+scheduler::scheduler() { link_.runner = this; }
 scheduler::~scheduler() { clear(); }
 
 // ---- delayed calls ---------------------------------------------------------------------------------------------
@@ -190,15 +190,16 @@ routine_handle scheduler::start(component& owner, routine r) {
     run& ru = runs_[slot];
     run_hot& hot = hot_[slot];
     ru.serial = next_run_serial_++;
-    hot.top = r.release();
-    hot.current = hot.top;
+    ru.top = r.release();
+    hot.current = ru.top;
+    hot.owner = &owner;
     ru.owner = owner.id();
     ru.owner_ptr = &owner;
     hot.running = false;
     hot.stop = false;
     ru.timed = false;
-    hot.top.promise().slot = slot;
-    hot.top.promise().runner = this;
+    ru.top.promise().slot = slot;
+    ru.top.promise().link = &link_;
     // Linked into the owner's list, so ending an owner's runs visits only its own.
     ru.owner_next = owner.first_run_;
     ru.owner_prev = none;
@@ -229,22 +230,26 @@ void scheduler::stop_all(const component& owner) {
 
 void scheduler::register_wait(std::uint32_t slot, wait_kind kind, double seconds, custom_wait* custom) {
     assert(slot < runs_.size());
-    const std::uint64_t seq = next_seq_++;
     const std::uint64_t rank = resuming_rank_ != 0 ? resuming_rank_ : next_rank_++;
-    hot_[slot].wait = seq;
-    // The common case first, kept short: most runs wait for the next frame. The entry is filled in place (a
-    // copy built on the stack from narrower stores and read back wide stalls the store-to-load forwarding).
     if (kind == wait_kind::frame || kind == wait_kind::custom) {
-        waiter& w = waiting_.emplace_back();
-        w.seq = seq;
-        w.rank = rank;
-        w.slot = slot;
-        w.frame = static_cast<std::uint32_t>(frame_);
-        w.custom = kind == wait_kind::custom ? custom : nullptr;
+        file_wait(slot, rank, kind == wait_kind::custom ? custom : nullptr);
         return;
     }
+    const std::uint64_t seq = next_seq_++;
+    hot_[slot].wait = seq;
     register_other_wait({seq, rank, slot, static_cast<std::uint32_t>(frame_), nullptr}, kind, seconds);
 }
+
+inline void scheduler::file_wait(std::uint32_t slot, std::uint64_t rank, custom_wait* custom) {
+    // Inlined into the routine phase; growing is kept out of line so the common path stays short.
+    const std::uint64_t seq = next_seq_++;
+    hot_[slot].wait = seq;
+    if (waiting_.size() == waiting_.capacity()) [[unlikely]]
+        grow_waiting();
+    waiting_.push_back({seq, rank, slot, static_cast<std::uint32_t>(frame_), custom});
+}
+
+void scheduler::grow_waiting() { waiting_.reserve(std::max<std::size_t>(64, waiting_.capacity() * 2)); }
 
 void scheduler::register_other_wait(const waiter& w, wait_kind kind, double seconds) {
     if (kind == wait_kind::physics_step) {
@@ -283,7 +288,29 @@ void scheduler::resume(std::uint32_t slot) {
     // hot_ may have grown while the routine ran: index again.
     run_hot& r = hot_[slot];
     r.running = false;
-    if (r.stop || r.top.done()) finish(slot);
+    if (r.stop || !r.current) finish(slot); // no current coroutine: the routine ran to its end
+}
+
+inline void scheduler::resume_in_phase(std::uint32_t slot, std::uint64_t rank) {
+    // As resume, with the run's next-frame wait taken up here instead of through a call from the routine.
+    assert(handle_registry::comp(runs_[slot].owner) != nullptr &&
+           handle_registry::comp(runs_[slot].owner)->object().active_in_hierarchy());
+    resuming_rank_ = rank;
+    link_.slot = slot;
+    hot_[slot].running = true;
+    std::coroutine_handle<> h = hot_[slot].current;
+    h.resume();
+    link_.slot = none;
+    run_hot& r = hot_[slot];
+    r.running = false;
+    if (link_.taken) {
+        // Filed as register_wait would have filed it, in the same place; ended now if stopped meanwhile.
+        link_.taken = false;
+        file_wait(slot, rank, nullptr);
+        if (r.stop) finish(slot);
+        return;
+    }
+    if (r.stop || !r.current) finish(slot);
 }
 
 void scheduler::finish(std::uint32_t slot) {
@@ -299,7 +326,7 @@ void scheduler::finish(std::uint32_t slot) {
         --live_timed_;
         ++stale_timed_;
     }
-    auto top = hot_[slot].top;
+    auto top = r.top;
     component* owner = r.owner_ptr;
     if (r.owner_prev != none)
         runs_[r.owner_prev].owner_next = r.owner_next;
@@ -359,10 +386,15 @@ void scheduler::take_due(std::vector<timed_waiter>& heap, double now) {
 void scheduler::prefetch_ahead(std::size_t i) const {
     // A resumption is a chain of dependent loads (wait, run, routine frame, component); asking for the run and
     // the frame of later waits ahead of time lets those loads overlap instead of queueing one after the other.
+    // The owner is fetched too: its fields (past the component's own) are what a routine body mostly touches.
     constexpr std::size_t run_distance = 16, frame_distance = 8;
-    if (i + run_distance < scratch_.size()) __builtin_prefetch(&hot_[scratch_[i + run_distance].slot]);
-    if (i + frame_distance < scratch_.size())
-        __builtin_prefetch(hot_[scratch_[i + frame_distance].slot].current.address());
+    if (i + run_distance < scratch_.size()) [[likely]]
+        __builtin_prefetch(&hot_[scratch_[i + run_distance].slot]);
+    if (i + frame_distance < scratch_.size()) [[likely]] {
+        const run_hot& r = hot_[scratch_[i + frame_distance].slot];
+        __builtin_prefetch(r.current.address());
+        __builtin_prefetch(reinterpret_cast<const char*>(r.owner) + sizeof(component));
+    }
 }
 
 void scheduler::resume_frame_waits(double scaled_now, double real_now, std::uint64_t frame) {
@@ -381,16 +413,19 @@ void scheduler::resume_frame_waits(double scaled_now, double real_now, std::uint
         prefetch_ahead(i);
         const waiter& w = scratch_[i];
         if (stale(w)) continue; // stopped meanwhile
-        resuming_rank_ = w.rank;
         if (made_this_frame(w)) {
             waiting_.push_back(w);
             continue;
         }
-        if (w.custom != nullptr && w.custom->keep_waiting()) {
-            if (!stale(w)) waiting_.push_back(w);
-            continue;
+        if (w.custom != nullptr) {
+            resuming_rank_ = w.rank; // what the answer starts waits in its place
+            if (w.custom->keep_waiting()) {
+                if (!stale(w)) waiting_.push_back(w);
+                continue;
+            }
+            if (stale(w)) continue;
         }
-        if (!stale(w)) resume(w.slot);
+        resume_in_phase(w.slot, w.rank);
     }
     resume_due_before(nullptr, d);
     resuming_rank_ = 0;
@@ -404,8 +439,7 @@ std::size_t scheduler::resume_due_before(const waiter* next, std::size_t d) {
     while (d < due_.size() && (next == nullptr || earlier_place(due_[d], *next))) {
         const waiter t = due_[d++];
         if (stale(t)) continue; // stopped by a run resumed before it
-        resuming_rank_ = t.rank;
-        resume(t.slot);
+        resume_in_phase(t.slot, t.rank);
     }
     return d;
 }

@@ -84,14 +84,15 @@ private:
     };
     // What resuming a run touches, apart from the rest (runs_ and hot_ share slots).
     struct run_hot {
-        std::uint64_t wait = 0; // seq of the wait the run is in; 0: none
-        std::coroutine_handle<> current;
-        std::coroutine_handle<routine::promise_type> top;
+        std::uint64_t wait = 0;          // seq of the wait the run is in; 0: none
+        std::coroutine_handle<> current; // the coroutine to resume (a nested one, or the top); null: ended
+        component* owner = nullptr;      // fetched ahead of the resumption, never read through on the way
         bool running = false;
         bool stop = false;
     };
     struct run {
         std::uint64_t serial = 0;
+        std::coroutine_handle<routine::promise_type> top;
         handle_id owner;
         component* owner_ptr = nullptr; // valid while the run lives: runs end before their owner goes
         std::uint32_t owner_next = none, owner_prev = none; // the owner's list of runs
@@ -128,8 +129,13 @@ private:
     void free_call(std::uint32_t slot);
     void purge_calls();
     void resume(std::uint32_t slot);
+    // Resumes a run in the routine phase, where its waits keep the place rank.
+    void resume_in_phase(std::uint32_t slot, std::uint64_t rank);
     void finish(std::uint32_t slot);
     void resume_all(std::vector<waiter>& list);
+    // A next-frame (custom null) or custom wait, into the list visited each frame.
+    void file_wait(std::uint32_t slot, std::uint64_t rank, custom_wait* custom);
+    [[gnu::noinline]] void grow_waiting();
     void register_other_wait(const waiter& w, wait_kind kind, double seconds);
     std::size_t resume_due_before(const waiter* next, std::size_t d);
     void prefetch_ahead(std::size_t i) const;
@@ -157,6 +163,7 @@ private:
     std::vector<timed_waiter> held_waits_;
     std::size_t stale_timed_ = 0, live_timed_ = 0;
     std::uint64_t next_rank_ = 1, next_seq_ = 1;
+    detail::scheduler_link link_;     // reached by the waits of every run through its promise
     std::uint64_t resuming_rank_ = 0; // non-zero while the routine phase resumes: waits made then keep this place
     double scaled_now_ = 0, real_now_ = 0;
     std::uint64_t frame_ = 0;

@@ -170,8 +170,7 @@ scene_object* world::find_with_tag(std::string_view tag) const {
 
 std::vector<scene_object*> world::roots() const {
     std::vector<scene_object*> out;
-    for (const auto& o : objects_)
-        if (o && !o->dead_ && o->parent() == nullptr) out.push_back(o.get());
+    for_each_root([&out](scene_object& o) { out.push_back(&o); });
     return out;
 }
 

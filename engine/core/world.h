@@ -94,7 +94,18 @@ public:
     // First object active in the hierarchy with that name (include_inactive: any live, non-template object).
     scene_object* find(std::string_view name, bool include_inactive = false) const;
     scene_object* find_with_tag(std::string_view tag) const;
+    // The objects without a parent (templates included), in creation order.
     std::vector<scene_object*> roots() const;
+    // The same objects visited in place, with no list made (for per-frame callers). Objects created during the
+    // visit are not visited, nor are those destroyed before their turn; the visit must not unload the scene.
+    template <class Visit>
+    void for_each_root(Visit&& visit) const {
+        const std::size_t n = objects_.size();
+        for (std::size_t i = 0; i < n && i < objects_.size(); ++i) {
+            scene_object* o = objects_[i].get();
+            if (o != nullptr && !o->dead_ && o->parent() == nullptr) visit(*o);
+        }
+    }
 
     // Time.
     game_time& time() { return time_; }

@@ -426,4 +426,24 @@ TEST_F(routines, a_run_stopped_from_outside_while_in_a_nested_routine_ends_at_on
     EXPECT_EQ(t, (std::vector<std::string>{"inner"}));
 }
 
+// Each run notes its name every time it goes on; the first starts another on its second turn, from the routine phase.
+class turn_taker : public engine::component_of<turn_taker> {
+public:
+    routine turns(std::string name, bool starts_one) {
+        for (int turn = 0;; ++turn) {
+            trail->push_back(name);
+            if (starts_one && turn == 1) start_routine(turns("B", false));
+            co_await engine::next_frame{};
+        }
+    }
+};
+
+TEST_F(routines, a_run_started_from_the_routine_phase_takes_its_place_before_the_run_that_started_it) {
+    auto& r = w.create_object("r").add_component<turn_taker>();
+    r.start_routine(r.turns("A", true));
+    r.start_routine(r.turns("C", false));
+    frames(2);
+    EXPECT_EQ(t, (std::vector<std::string>{"A", "C", "A", "B", "C", "B", "A", "C"}));
+}
+
 } // namespace

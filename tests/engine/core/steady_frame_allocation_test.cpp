@@ -63,6 +63,7 @@ public:
         found += w.find_with_tag("Finish") != nullptr;
         found += w.find_object_of_type<ticking>() != nullptr;
         found += object().get_component<seeker>() != nullptr;
+        w.for_each_root([this](engine::scene_object& root) { roots += root.name() == "gate"; });
         for (int i = 0; i < 3; ++i) {
             invoke("remind", 30.0f);
             cancel_invoke("remind");
@@ -79,7 +80,7 @@ public:
     }
     engine::scene_object* pooled = nullptr;
     engine::routine_handle parked;
-    long found = 0;
+    long found = 0, roots = 0;
 };
 
 struct counter : engine::component_of<counter> {
@@ -122,6 +123,7 @@ TEST(steady_frames, allocate_nothing_once_warm) {
     counting = false;
     EXPECT_EQ(allocations.load(), 0);
     EXPECT_EQ(looking.found, 4 * (300 + 120));
+    EXPECT_EQ(looking.roots, 300 + 120);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // over every object would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,31 @@ TEST_F(world_index, a_component_switched_back_on_by_an_earlier_one_runs_in_the_s
     order.clear();
     w.step(0.1f);
     EXPECT_EQ(order, (std::vector<int>{-1, 7}));
+}
+
+TEST_F(world_index, roots_are_visited_in_place_as_listed_through_destruction_and_creation) {
+    std::vector<engine::scene_object*> made;
+    for (int i = 0; i < 100; ++i) {
+        auto& root = w.create_object("root " + std::to_string(i));
+        w.create_object("child", &root);
+        made.push_back(&root);
+    }
+    for (int i = 0; i < 100; i += 3) w.destroy(*made[static_cast<std::size_t>(i)]);
+    w.step(0.1f);        // the destroyed go, leaving holes in the object list
+    w.destroy(*made[1]); // destroyed in this frame: reads as gone at once
+    std::vector<engine::scene_object*> visited;
+    w.for_each_root([&](engine::scene_object& root) {
+        visited.push_back(&root);
+        if (visited.size() == 1) w.create_object("made during the visit");
+    });
+    std::vector<engine::scene_object*> expected;
+    for (int i = 2; i < 100; ++i)
+        if (i % 3 != 0) expected.push_back(made[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(visited, expected);
+    const std::vector<engine::scene_object*> listed = w.roots();
+    ASSERT_EQ(listed.size(), expected.size() + 1);
+    EXPECT_EQ(listed.back()->name(), "made during the visit");
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), listed.begin()));
 }
 
 } // namespace
