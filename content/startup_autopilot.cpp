@@ -1,6 +1,7 @@
 #include "content/startup_autopilot.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -42,11 +43,20 @@ std::pair<std::string, int> seeded(std::span<const Mode> modes, std::string_view
     return {std::string(m.name), static_cast<int>((step / count) % static_cast<std::size_t>(levels))};
 }
 
+// The hunt road through the first-person menu (the tutorial, shown on a fresh store, is closed on the way).
+constexpr std::array<std::string_view, 5> hunt_road{"FirstPersonGameButton", "PlayButton", "BeastForestButton",
+                                                   "BeastLevel_0", "GunPlayButton"};
+
 } // namespace
 
 startup_choice startup_choice::for_seed(std::uint32_t seed) {
     const startup_choice defaults;
     startup_choice c;
+    if (seed == 1U) {
+        c.hunt = true;
+        return c;
+    }
+    --seed; // seed 2 plays the default vehicle mode
     std::tie(c.mode, c.level) = seeded(menu_modes(), defaults.mode, seed, &menu_mode::slides);
     std::tie(c.first_person_mode, c.first_person_level) =
         seeded(menu_vehicle_modes(), defaults.first_person_mode, seed, &menu_vehicle_mode::levels);
@@ -105,6 +115,13 @@ void startup_autopilot::step() {
     switch (stage_) {
     case stage::splash:
         if (press("AgreeButton") || press("TickButton") || press("ConsentOkButton")) return;
+        if (choice_.hunt) {
+            // From the vehicle menu or the first-person menu, whichever is up.
+            if (!pressable(hunt_road[0]) && !pressable(hunt_road[1]) && !pressable("EndTutorialButton")) return;
+            if (!pressable(hunt_road[0])) hunt_step_ = 1;
+            stage_ = stage::hunt;
+        }
+        if (stage_ == stage::hunt) return step_hunt();
         // The first-person menu: its tutorial first, then its picker of vehicle modes.
         if (press("EndTutorialButton")) return;
         if (press("VehicleModesButton")) {
@@ -128,9 +145,16 @@ void startup_autopilot::step() {
     case stage::first_person_level:
         if (press(first_person_level_)) stage_ = stage::done;
         return;
+    case stage::hunt:
+        return step_hunt();
     case stage::done:
         return;
     }
+}
+
+void startup_autopilot::step_hunt() {
+    if (press("EndTutorialButton")) return;
+    if (press(hunt_road[hunt_step_]) && ++hunt_step_ == hunt_road.size()) stage_ = stage::done;
 }
 
 } // namespace content

@@ -18,9 +18,13 @@ struct startup_choice {
     // The same in the first-person menu's picker: a name of menu_vehicle_modes() and one of its levels.
     std::string first_person_mode = "Jeep";
     int first_person_level = 0;
+    // Hunt instead: from the vehicle menu into the first-person menu, then the beast hunt's forest, its first level
+    // and the gun shown, into "GamePlay", where the built-in hunter takes over.
+    bool hunt = false;
 
-    // The choice a run's seed makes: seed 1 the defaults, other seeds walk through the modes first, then through
-    // the first levels of each (those a fresh carousel has open), so that different seeds play different modes.
+    // The choice a run's seed makes: seed 1 the beast hunt; the later seeds walk through the vehicle modes from the
+    // defaults (seed 2) on, then through the first levels of each (those a fresh carousel has open), so that
+    // different seeds play different modes.
     static startup_choice for_seed(std::uint32_t seed);
 };
 
@@ -36,8 +40,9 @@ public:
     const startup_choice& choice() const { return choice_; }
 
 private:
-    enum class stage { splash, card, slide, first_person_card, first_person_level, done };
+    enum class stage { splash, card, slide, first_person_card, first_person_level, hunt, done };
     bool press(std::string_view name);
+    void step_hunt();
     bool move_made();
 
     startup_choice choice_;
@@ -46,6 +51,7 @@ private:
     std::string first_person_card_;
     std::string first_person_level_;
     stage stage_ = stage::splash;
+    std::size_t hunt_step_ = 0; // the next button of the hunt road
     double last_move_ = -pause;
 };
 

@@ -49,18 +49,22 @@ std::string road_name(const ::testing::TestParamInfo<road_case>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(from_the_splash_and_the_menu, startup_road,
-                         ::testing::Values(road_case{nullptr, 1, "Formula transport City Scene"},
-                                           road_case{nullptr, 2, "GamePlayQuardBikeTransferMode Baked"},
-                                           road_case{nullptr, 5, "Bike Transport City Scene"},
-                                           road_case{"Splash", 3, "Limo transport City Scene"},
-                                           road_case{"MainMenuDunmoor", 1, "Formula transport City Scene"},
-                                           road_case{"MainMenuDunmoor", 6, "GamePlayParkingMode"},
-                                           road_case{"MainMenuDunmoor", 4, "Monster Transport City Scene"},
-                                           // The first-person menu's road goes through its picker of five
-                                           // vehicle modes; seed 1 plays the jeep in the first-person scene.
+                         ::testing::Values(road_case{nullptr, 1, "GamePlay"}, // the beast hunt, won by the hunter
+                                           road_case{nullptr, 2, "Formula transport City Scene"},
+                                           road_case{nullptr, 3, "GamePlayQuardBikeTransferMode Baked"},
+                                           road_case{nullptr, 6, "Bike Transport City Scene"},
+                                           road_case{"Splash", 4, "Limo transport City Scene"},
+                                           road_case{"MainMenuDunmoor", 1, "GamePlay"},
+                                           road_case{"MainMenuDunmoor", 2, "Formula transport City Scene"},
+                                           road_case{"MainMenuDunmoor", 7, "GamePlayParkingMode"},
+                                           road_case{"MainMenuDunmoor", 5, "Monster Transport City Scene"},
+                                           // Seed 1 hunts from the first-person menu too; the later seeds go
+                                           // through its picker of five vehicle modes, seed 2 the jeep in the
+                                           // first-person scene.
                                            road_case{"MainMenu", 1, "GamePlay"},
-                                           road_case{"MainMenu", 3, "Limo transport City Scene"},
-                                           road_case{"MainMenu", 5, "Formula transport City Scene"}),
+                                           road_case{"MainMenu", 2, "GamePlay"},
+                                           road_case{"MainMenu", 4, "Limo transport City Scene"},
+                                           road_case{"MainMenu", 6, "Formula transport City Scene"}),
                          road_name);
 
 TEST_F(game_run, a_click_on_a_locked_button_is_traced_as_a_miss_that_says_so) {
