@@ -120,8 +120,9 @@ void startup_autopilot::step() {
             if (!pressable(hunt_road[0]) && !pressable(hunt_road[1]) && !pressable("EndTutorialButton")) return;
             if (!pressable(hunt_road[0])) hunt_step_ = 1;
             stage_ = stage::hunt;
+            step_hunt();
+            return;
         }
-        if (stage_ == stage::hunt) return step_hunt();
         // The first-person menu: its tutorial first, then its picker of vehicle modes.
         if (press("EndTutorialButton")) return;
         if (press("VehicleModesButton")) {

@@ -4,8 +4,9 @@
 // answers the consent form with acceptance, presses the splash's agree button (or ticks the consent box and
 // confirms it), presses the chosen mode's card, then the chosen level's slide. Started in the first-person menu, it
 // ends the tutorial and takes that menu's picker of vehicle modes instead: the vehicle modes button, the chosen
-// mode's button, then its level button. After the level's button it is done and leaves the level to the level's
-// own player.
+// mode's button, then its level button. With a hunt chosen it goes from either menu through the first-person menu
+// into the beast hunt's first level instead (the tutorial closed on the way). After the level's button it is done
+// and leaves the level to the level's own player.
 #include <cstdint>
 #include <string>
 #include <string_view>
