@@ -142,6 +142,12 @@ TEST_F(FPAdaptiveRagdollTest, a_fast_fall_throws_the_player_limp_and_it_gets_up_
     EXPECT_TRUE(TarvikFPSRuntime::ScreenFade::Instance()->IsPingPonging());
     EXPECT_LT(body->hips->get_component<engine::rigid_body>()->velocity().y, -9) << "the body keeps the fall's speed";
 
+    Frames(10);
+    const engine::transform* pivot = r.GetFreeCamera().Pivot();
+    ASSERT_NE(pivot, nullptr);
+    EXPECT_LT(engine::distance(pivot->position(), body->hips->transform().position()), 3.0f)
+        << "the free camera follows the body as it falls";
+
     ASSERT_TRUE(Until([&] { return r.RagdollStateIs(State::BlendToAnim); }, 20)) << "it gets up";
     EXPECT_GE(gotUpAt - ragdolledAt, r.GetStandDelay() - 1e-6);
     const engine::vec3 bodyAt = body->model->transform().position();
