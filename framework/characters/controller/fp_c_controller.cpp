@@ -35,7 +35,13 @@ float FPCController::GetVerticalInput() const { return Touch().axis(VerticalAxis
 
 void FPCController::SetEnabled(bool on) {
     set_enabled(on);
-    if (engine::character_controller* cc = characterController.get()) cc->set_enabled(on);
+    engine::character_controller* cc = characterController.get();
+    if (cc != nullptr) cc->set_enabled(on);
+    if (!on) return;
+    // Switched on again, it starts at rest: a speed kept from before it was off (a fall cut short by the ragdoll or
+    // by death) would move it at once and read as its velocity until its next move.
+    moveVector = {};
+    if (cc != nullptr) cc->move({});
 }
 
 engine::vec3 FPCController::CapsuleCentre() const {

@@ -256,6 +256,16 @@ void CharacterRagdoll::on_after_frame() {
     if (std::fabs(w) < std::numeric_limits<float>::min()) ragdollState = RagdollState::Animated;
 }
 
+void CharacterRagdoll::KeepPose(const engine::transform& moved) {
+    for (TransformComponent& c : transformComponents)
+        if (c.GetTransform() == &moved) {
+            c.SetStoredRotation(moved.local_rotation());
+            c.SetRotation(moved.local_rotation());
+            c.SetStoredPosition(moved.local_position());
+            c.SetPosition(moved.local_position());
+        }
+}
+
 bool CharacterRagdoll::IsStablePosition() const {
     const engine::rigid_body* hips = hipsRigidbody.get();
     return ragdollState == RagdollState::Ragdolled && hips != nullptr && hips->speed() < 0.1f;

@@ -140,6 +140,9 @@ public:
 protected:
     // The body lies on its back (its legs' order, seen from above, says which side is up).
     bool LyingOnBack() const;
+    // Takes the transform's present local pose as the one the blend back to animation holds: for a transform a
+    // get-up handler moved on purpose, which the blend would otherwise pull back.
+    void KeepPose(const engine::transform& moved);
 
 private:
     void ActivateRagdollParts(bool activate);

@@ -10,6 +10,7 @@
 #include "engine/input/input_state.h"
 #include "framework/characters/controller/fp_controller.h"
 #include "framework/characters/health/character_health.h"
+#include "framework/characters/ragdoll/fp_adaptive_ragdoll.h"
 #include "framework/core/input/a_input.h"
 #include "framework/core/input/inc.h"
 #include "framework/weapons/animation/i_weapon_animation_system.h"
@@ -72,15 +73,23 @@ void FPInventory::on_create() {
     storedGroups.clear();
     for (const InventoryGroup& group : groups) storedGroups.emplace(group.name, group.inventorySlots);
     inventoryCoroutine.Make(*this);
+    auto hide = [this] {
+        HideWeaponForce();
+        muteSelecting = true;
+    };
+    auto restore = [this] {
+        ActivateWeapon(activeWeaponKey);
+        muteSelecting = false;
+    };
+    // With the player's ragdoll, getting up (ready to go) brings the weapon back, not the wake-up.
+    auto* ragdoll = object().get_component<FPAdaptiveRagdoll>();
+    if (ragdoll != nullptr) {
+        ragdoll->AddOnRagdollCallback(hide);
+        ragdoll->AddOnReadyToGoCallback(restore);
+    }
     if (auto* health = object().get_component<CharacterHealth>()) {
-        health->AddOnWakeUpCallback([this] {
-            ActivateWeapon(activeWeaponKey);
-            muteSelecting = false;
-        });
-        health->AddOnDeadCallback([this] {
-            HideWeaponForce();
-            muteSelecting = true;
-        });
+        if (ragdoll == nullptr) health->AddOnWakeUpCallback(restore);
+        health->AddOnDeadCallback(hide);
     }
     if (const engine::handle<FPController> controller = object().get_component<FPController>()) {
         auto zoomOut = [controller] {

@@ -2,7 +2,7 @@
 // The player's weapons in named groups of key-bound slots. Every weapon is a scene object under weaponsContainer,
 // marked by a WeaponIdentifier; the inventory only switches them on and off. Switch, replace, hide and drop are
 // routines on one handle, started unforced, so a request while one runs is refused. Selection by slot keys and the
-// wheel ("Mouse ScrollWheel") is muted while the player is dead; "Drop" is read whatever the mute.
+// wheel ("Mouse ScrollWheel") is muted while the player is dead or limp; "Drop" is read whatever the mute.
 //
 // The tables are built once at creation. A slot key the data repeats (in any group) is left out with a log line,
 // and AddGroup refuses repeated keys the same way, so the key table always names one slot per key. Replace writes

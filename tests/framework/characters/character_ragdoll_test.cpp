@@ -11,6 +11,7 @@
 #include "engine/physics/character_joint.h"
 #include "engine/physics/rigid_body.h"
 #include "framework/characters/ragdoll/character_ragdoll.h"
+#include "ragdoll_body_rig.h"
 
 namespace {
 
@@ -43,36 +44,14 @@ protected:
 
         engine::scene_object& root = w.create_object("Character");
         auto& ragdoll = root.add_component<TestRagdoll>();
-        engine::scene_object& model = w.create_object("Model", &root);
-        auto& anim = model.add_component<engine::animator>();
-        ragdoll.body_animator = anim;
-        ragdoll.body = model.transform();
-        hips = &Bone(model, "Hips", {0, hips_height, 0}, {0.3f, 0.2f, 0.2f}, nullptr);
-        engine::scene_object& spine = Bone(*hips, "Spine", {0, hips_height + 0.3f, 0}, {0.3f, 0.3f, 0.2f}, hips);
-        head = &Bone(spine, "Head", {0, hips_height + 0.6f, 0}, {0.2f, 0.2f, 0.2f}, &spine);
-        left = &Bone(*hips, "LeftUpperLeg", {-0.1f, hips_height - 0.35f, 0}, {0.12f, 0.5f, 0.12f}, hips);
-        right = &Bone(*hips, "RightUpperLeg", {0.1f, hips_height - 0.35f, 0}, {0.12f, 0.5f, 0.12f}, hips);
-        anim.set_bone(engine::human_bone::hips, &hips->transform());
-        anim.set_bone(engine::human_bone::head, &head->transform());
-        anim.set_bone(engine::human_bone::left_upper_leg, &left->transform());
-        anim.set_bone(engine::human_bone::right_upper_leg, &right->transform());
-        // Turned about the hips.
-        const engine::quat turn = engine::quat::euler(lean_degrees, 0, 0);
-        const engine::vec3 pivot{0, hips_height, 0};
-        hips->transform().set_position(pivot + turn * (hips->transform().position() - pivot));
-        hips->transform().set_rotation(turn * hips->transform().rotation());
+        const framework_tests::RagdollBody rig(w, root, lean_degrees, hips_height);
+        ragdoll.body_animator = *rig.animator;
+        ragdoll.body = rig.model->transform();
+        hips = rig.hips;
+        head = rig.head;
+        left = rig.left;
+        right = rig.right;
         return ragdoll;
-    }
-    engine::scene_object& Bone(engine::scene_object& parent, const char* name, engine::vec3 at, engine::vec3 size,
-                               engine::scene_object* joined) {
-        engine::scene_object& b = w.create_object(name, &parent);
-        b.transform().set_position(at);
-        b.add_component<engine::box_collider>(size);
-        auto& body = b.add_component<engine::rigid_body>();
-        body.set_kinematic(true);
-        if (joined != nullptr)
-            b.add_component<engine::character_joint>().set_connected_body(joined->get_component<engine::rigid_body>());
-        return b;
     }
     float HipsSpeed() const { return hips->get_component<engine::rigid_body>()->speed(); }
 

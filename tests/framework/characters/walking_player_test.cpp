@@ -47,6 +47,20 @@ TEST_F(WalkingPlayerTest, standing_still_on_the_ground_is_idle_and_the_look_take
     EXPECT_NEAR(p.position().y, 0, 0.1f);
 }
 
+TEST_F(WalkingPlayerTest, switched_off_mid_fall_and_on_again_it_starts_at_rest) {
+    WalkingPlayer p(w, {0, 20, 0});
+    Seconds(1);
+    ASSERT_LT(p.controller->GetVelocity().y, -10) << "falling fast";
+    p.controller->SetEnabled(false);
+    Seconds(0.5);
+    const float held = p.position().y;
+    p.controller->SetEnabled(true);
+    EXPECT_EQ(p.controller->GetVelocity(), engine::vec3{}) << "no speed kept from before";
+    Frames(1);
+    EXPECT_GT(p.controller->GetVelocity().y, -1) << "it falls again from rest";
+    EXPECT_GT(p.position().y, held - 0.05f);
+}
+
 TEST_F(WalkingPlayerTest, the_buttons_held_choose_the_speed_and_the_state_flags) {
     WalkingPlayer p(w, {0, 0, 0});
     Frames(5);
