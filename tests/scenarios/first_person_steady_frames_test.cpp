@@ -3,42 +3,21 @@
 // asking the heap once warm.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "content/gameplay_scene.h"
 #include "framework/weapons/ammo/weapon_reload_system.h"
 #include "services/touch_controls.h"
 #include "shell/PlayerPrefsHandler.h"
 #include "support/scene_host.h"
 
-namespace {
-std::atomic<long> allocations{0};
-std::atomic<bool> counting{false};
-
-void* counted(std::size_t n) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t n) { return counted(n); }
-void* operator new[](std::size_t n) { return counted(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+// The program's one counting allocator, shared with the benchmarks.
+#include "bench/alloc_counter_impl.h"
 
 namespace {
 
 long allocations_over(support::scene_host& host, int frames) {
-    allocations = 0;
-    counting = true;
+    const std::size_t before = bench::allocations.load();
     host.frames(frames);
-    counting = false;
-    return allocations.load();
+    return static_cast<long>(bench::allocations.load() - before);
 }
 
 TEST(first_person_steady_frames, a_hunting_level_counts_down_without_the_heap) {
