@@ -94,37 +94,24 @@ bool set_switch(const std::string& a, run_options& o) {
     return false;
 }
 
-// Options that take the next argument: each checks it and stores it, or says what is wrong with it.
+// Options that take the next argument: each checks it and stores it, or says what it needs instead (the message
+// follows the option's name).
 using value_reader = std::string (*)(const std::string& v, run_options& o);
 
 std::string read_scene(const std::string& v, run_options& o) {
-    if (v.empty()) return "--scene needs a scene name";
+    if (v.empty()) return "needs a scene name";
     o.scene = v;
     return {};
 }
 
-std::string read_level(const std::string& v, run_options& o) {
-    long long n = 0;
-    if (!to_int(v, 0, 999, n)) return "--level needs a whole number from 0 to 999, not '" + v + "'";
-    o.level = static_cast<int>(n);
-    return {};
-}
-
 std::string read_store(const std::string& v, run_options& o) {
-    if (v.empty()) return "--store needs a file path";
+    if (v.empty()) return "needs a file path";
     o.store = v;
     return {};
 }
 
 std::string read_seconds(const std::string& v, run_options& o) {
-    if (!to_seconds(v, o.seconds)) return "--seconds needs a positive number up to 10000000, not '" + v + "'";
-    return {};
-}
-
-std::string read_fps(const std::string& v, run_options& o) {
-    long long n = 0;
-    if (!to_int(v, 1, 1000, n)) return "--fps needs a whole number from 1 to 1000, not '" + v + "'";
-    o.fps = static_cast<int>(n);
+    if (!to_seconds(v, o.seconds)) return "needs a positive number up to 10000000, not '" + v + "'";
     return {};
 }
 
@@ -133,24 +120,27 @@ std::string read_input(const std::string& v, run_options& o) {
     return {};
 }
 
-std::string read_seed(const std::string& v, run_options& o) {
+// A whole number from Low to High, stored as a T in the field.
+template <class T, auto Field, long long Low, long long High>
+std::string read_whole(const std::string& v, run_options& o) {
     long long n = 0;
-    if (!to_int(v, 0, std::numeric_limits<std::uint32_t>::max(), n))
-        return "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
-    o.seed = static_cast<std::uint32_t>(n);
+    if (!to_int(v, Low, High, n))
+        return "needs a whole number from " + std::to_string(Low) + " to " + std::to_string(High) + ", not '" + v + "'";
+    o.*Field = static_cast<T>(n);
     return {};
 }
 
 // Null when the argument is no option that takes a value.
 value_reader reader_for(const std::string& a) {
+    constexpr long long max_seed = std::numeric_limits<std::uint32_t>::max();
     static constexpr std::array<std::pair<std::string_view, value_reader>, 7> readers{{
         {"--scene", read_scene},
-        {"--level", read_level},
+        {"--level", read_whole<int, &run_options::level, 0, 999>},
         {"--store", read_store},
         {"--seconds", read_seconds},
-        {"--fps", read_fps},
+        {"--fps", read_whole<int, &run_options::fps, 1, 1000>},
         {"--input", read_input},
-        {"--seed", read_seed},
+        {"--seed", read_whole<std::uint32_t, &run_options::seed, 0, max_seed>},
     }};
     for (const auto& [name, read] : readers)
         if (a == name) return read;
@@ -180,8 +170,11 @@ parse_result parse_options(const std::vector<std::string>& args) {
             r.error = a + " needs a value";
             return r;
         }
-        r.error = read(args[++i], r.options);
-        if (!r.error.empty()) return r;
+        const std::string& value = args[++i];
+        if (std::string fault = read(value, r.options); !fault.empty()) {
+            r.error = a + " " + fault;
+            return r;
+        }
     }
     r.error = check_together(r.options);
     return r;
