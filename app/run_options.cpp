@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "app/controls.h"
-#include "content/ad_manager_object.h"
+#include "content/parts/ad_manager_object.h"
 
 namespace runner {
 namespace {

@@ -1,10 +1,10 @@
-#include "content/autopilot.h"
+#include "players/autopilot.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "content/sliding_barrier.h"
+#include "content/glue/sliding_barrier.h"
 #include "engine/app/log.h"
 #include "engine/core/world.h"
 #include "engine/math/scalar.h"

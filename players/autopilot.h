@@ -2,7 +2,7 @@
 // The built-in player (the runner's --autoplay): it drives the vehicle package's active player vehicle to the
 // nearest active park point (an object tagged "ParkPoint" whose collider is on) through the touch controls'
 // "Vertical" and "Horizontal" axes, as a player would: it plans a route around what stands in the way (the course
-// grid and the route planner, content/course_grid.h and content/course_planner.h), follows it forward and in
+// grid and the route planner, players/course_grid.h and players/course_planner.h), follows it forward and in
 // reverse, slows for turns and for the end of each leg, and waits before a sliding barrier that is in the way
 // until it has slid clear. It plans again when it has been pushed off its route or stands stuck. When no route is
 // found it steers straight at the point. With no player vehicle or no park point it lets go of both axes. Put it on
@@ -10,8 +10,8 @@
 // scene).
 #include <vector>
 
-#include "content/barrier_watch.h"
-#include "content/course_planner.h"
+#include "players/barrier_watch.h"
+#include "players/course_planner.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 

@@ -1,10 +1,10 @@
-#include "content/barrier_watch.h"
+#include "players/barrier_watch.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "content/sliding_barrier.h"
+#include "content/glue/sliding_barrier.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/course_planner.h"
+#include "players/course_planner.h"
 #include "engine/core/handle.h"
 #include "engine/math/vec3.h"
 

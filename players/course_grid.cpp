@@ -1,4 +1,4 @@
-#include "content/course_grid.h"
+#include "players/course_grid.h"
 
 #include <algorithm>
 #include <cmath>

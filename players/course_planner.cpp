@@ -1,4 +1,4 @@
-#include "content/course_planner.h"
+#include "players/course_planner.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "content/course_grid.h"
+#include "players/course_grid.h"
 
 namespace autoplay {
 

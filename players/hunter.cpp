@@ -1,4 +1,4 @@
-#include "content/hunter.h"
+#include "players/hunter.h"
 
 #include <algorithm>
 #include <cmath>

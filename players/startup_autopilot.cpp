@@ -1,4 +1,4 @@
-#include "content/startup_autopilot.h"
+#include "players/startup_autopilot.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <tuple>
 #include <utility>
 
-#include "content/main_menu_dunmoor.h"
-#include "content/main_menu_scene.h"
+#include "content/scenes/main_menu_dunmoor.h"
+#include "content/scenes/main_menu_scene.h"
 #include "engine/app/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/event_system.h"

@@ -1,11 +1,11 @@
 #pragma once
 // The vehicles of the three car transport modes (formula, limousine, monster truck): one layout serves all three,
 // since their levels use the same vehicle numbers. Each takes its place from the city's routes
-// (content/city_layout.h).
+// (content/data/city_layout.h).
 #include <array>
 #include <cstddef>
 
-#include "content/transport_scene.h"
+#include "content/parts/transport_scene.h"
 
 namespace transport_scene {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The fifty parking courses, played by both parking modes (each scales them to its vehicle, see
-// content/parking_scene.cpp and content/bike_parking_scene.cpp). Positions are metres in the frame of the start
+// content/scenes/parking_scene.cpp and content/scenes/bike_parking_scene.cpp). Positions are metres in the frame of the start
 // marker: x to the driver's right, z ahead. Spot heading: the way a vehicle faces as it drives into the bay (0 the
 // start's way, 90 to the right, 180 back toward the start). The levels rise in difficulty, ten at a time:
 //   0-9   first drives: spots ahead, then round a turn to the right or left, then round a wall in the way;
@@ -10,7 +10,7 @@
 //   40-49 barriers that slide across the way and back.
 #include <array>
 
-#include "content/parking_course.h"
+#include "content/data/parking_course.h"
 
 namespace parking_kit {
 

@@ -1,4 +1,4 @@
-#include "content/sound_clips.h"
+#include "content/data/sound_clips.h"
 
 #include <array>
 #include <string_view>

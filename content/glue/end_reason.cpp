@@ -1,4 +1,4 @@
-#include "content/end_reason.h"
+#include "content/glue/end_reason.h"
 
 #include "engine/core/scene_object.h"
 #include "missions/TimeUpScript.h"

@@ -1,4 +1,4 @@
-#include "content/gameplay_jeep.h"
+#include "content/glue/gameplay_jeep.h"
 
 #include "engine/app/log.h"
 #include "missions/GameController.h"

@@ -1,4 +1,4 @@
-#include "content/sliding_barrier.h"
+#include "content/glue/sliding_barrier.h"
 
 #include <algorithm>
 #include <cmath>

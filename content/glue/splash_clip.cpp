@@ -1,4 +1,4 @@
-#include "content/splash_clip.h"
+#include "content/glue/splash_clip.h"
 
 void splash_clip::on_activate() { start_routine(play()); }
 

@@ -1,4 +1,4 @@
-#include "content/game_host_statics.h"
+#include "content/host/game_host_statics.h"
 
 #include "engine/app/random.h"
 #include "engine/app/run_context.h"

@@ -1,8 +1,8 @@
-#include "content/ad_manager_object.h"
+#include "content/parts/ad_manager_object.h"
 
 #include <string>
 
-#include "content/fp_ui_kit.h"
+#include "content/ui/fp_ui_kit.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "shell/AdManagerNew.h"

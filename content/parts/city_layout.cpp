@@ -1,9 +1,9 @@
-#include "content/city_layout.h"
+#include "content/data/city_layout.h"
 
 #include <string>
 
-#include "content/transport_physics.h"
-#include "content/transport_scene_kit.h"
+#include "content/parts/transport_physics.h"
+#include "content/parts/transport_scene_kit.h"
 
 namespace city_layout {
 

@@ -1,6 +1,6 @@
-#include "content/first_person_link.h"
+#include "content/parts/first_person_link.h"
 
-#include "content/fp_ui_kit.h"
+#include "content/ui/fp_ui_kit.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "shell/SceneLoader.h"

@@ -1,4 +1,4 @@
-#include "content/gun_rack.h"
+#include "content/parts/gun_rack.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "content/hunt_animators.h"
+#include "content/parts/hunt_animators.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,11 +1,11 @@
-#include "content/hunt_herds.h"
+#include "content/parts/hunt_herds.h"
 
 #include <array>
 #include <cmath>
 #include <string>
 
-#include "content/hunt_animators.h"
-#include "content/hunting_terrain.h"
+#include "content/parts/hunt_animators.h"
+#include "content/parts/hunting_terrain.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"

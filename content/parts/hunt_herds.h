@@ -9,7 +9,7 @@
 // the played level's ground is built).
 #include <string_view>
 
-#include "content/gameplay_scene.h"
+#include "content/scenes/gameplay_scene.h"
 #include "engine/math/vec3.h"
 
 namespace engine {

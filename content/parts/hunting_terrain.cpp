@@ -1,4 +1,4 @@
-#include "content/hunting_terrain.h"
+#include "content/parts/hunting_terrain.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "content/parking_scene_kit.h"
+#include "content/parts/parking_scene_kit.h"
 
 #include <cmath>
 
-#include "content/sliding_barrier.h"
-#include "content/transport_physics.h"
-#include "content/transport_scene_kit.h"
+#include "content/glue/sliding_barrier.h"
+#include "content/parts/transport_physics.h"
+#include "content/parts/transport_scene_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "content/parking_course.h"
+#include "content/data/parking_course.h"
 #include "engine/core/handle.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -30,7 +30,7 @@ inline constexpr engine::vec3 cone_size{0.5f, 1.0f, 0.5f};
 inline constexpr float spot_height = 1.5f; // the finish trigger reaches this high above the ground
 inline constexpr std::size_t level_count = 50;
 
-// How a scene sizes the shared courses (content/parking_courses.h) to its vehicle.
+// How a scene sizes the shared courses (content/data/parking_courses.h) to its vehicle.
 struct course_rules {
     engine::vec3 spot_size; // the finish trigger: width, height, depth (metres)
     float vehicle_width;    // metres: a gap opens this wide plus its room

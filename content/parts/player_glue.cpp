@@ -1,6 +1,6 @@
-#include "content/player_glue.h"
+#include "content/parts/player_glue.h"
 
-#include "content/hunt_herds.h"
+#include "content/parts/hunt_herds.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"

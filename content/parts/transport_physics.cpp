@@ -1,4 +1,4 @@
-#include "content/transport_physics.h"
+#include "content/parts/transport_physics.h"
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"

@@ -1,8 +1,8 @@
-#include "content/transport_scene.h"
+#include "content/parts/transport_scene.h"
 
-#include "content/city_layout.h"
-#include "content/transport_physics.h"
-#include "content/transport_scene_kit.h"
+#include "content/data/city_layout.h"
+#include "content/parts/transport_physics.h"
+#include "content/parts/transport_scene_kit.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"

@@ -64,7 +64,7 @@ struct built {
     engine::ui_text* timer_up = nullptr; // its parent "TimeUpPanel" is switched on at time-up
 };
 
-// The world part: everything but the UI, in the city (content/city_layout.h). Every vehicle gets a body box of
+// The world part: everything but the UI, in the city (content/data/city_layout.h). Every vehicle gets a body box of
 // `body` (width, height, length, metres).
 built build_world(engine::world& w, const mode_names& names, std::span<const vehicle_row> vehicles, int level_count,
                   engine::vec3 body);

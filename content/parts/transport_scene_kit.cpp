@@ -1,8 +1,8 @@
-#include "content/transport_scene_kit.h"
+#include "content/parts/transport_scene_kit.h"
 
 #include <memory>
 
-#include "content/transport_physics.h"
+#include "content/parts/transport_physics.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/store/active_store.h"

@@ -1,4 +1,4 @@
-#include "content/walking_player.h"
+#include "content/parts/walking_player.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
-#include "content/bike_transport_scene.h"
+#include "content/scenes/bike_transport_scene.h"
 
 #include <array>
 #include <string>
 
-#include "content/city_layout.h"
-#include "content/transport_physics.h"
-#include "content/transport_scene_kit.h"
+#include "content/data/city_layout.h"
+#include "content/parts/transport_physics.h"
+#include "content/parts/transport_scene_kit.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
@@ -31,7 +31,7 @@ constexpr kind car = kind::car;
 // One vehicle number: its kind, the level whose root it stands parked in from the start (the second park of a
 // level without a hand-over), or -1. Light: whether its light is on from the start (the hand-over lights the
 // motorbikes it hands over to); police: whether it carries flashing lights. Where it starts and parks comes from
-// the city's routes (content/city_layout.h).
+// the city's routes (content/data/city_layout.h).
 struct vehicle_row {
     kind type;
     int pre_parked_level;

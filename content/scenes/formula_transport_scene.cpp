@@ -1,9 +1,9 @@
-#include "content/formula_transport_scene.h"
+#include "content/scenes/formula_transport_scene.h"
 
 #include <array>
 
-#include "content/city_vehicles.h"
-#include "content/transport_scene.h"
+#include "content/data/city_vehicles.h"
+#include "content/parts/transport_scene.h"
 #include "engine/ui/ui_text.h"
 #include "missions/GameController_formula.h"
 #include "missions/ParkingPointCollider_formula.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-// Vehicles and park points: the car modes' shared layout in the city, content/city_vehicles.h.
+// Vehicles and park points: the car modes' shared layout in the city, content/data/city_vehicles.h.
 
 constexpr int level_count = 20;
 // Countdown limit per level slot (level % 10), seconds.

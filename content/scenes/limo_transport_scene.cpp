@@ -1,10 +1,10 @@
-#include "content/limo_transport_scene.h"
+#include "content/scenes/limo_transport_scene.h"
 
 #include <array>
 
-#include "content/city_vehicles.h"
-#include "content/end_reason.h"
-#include "content/transport_scene.h"
+#include "content/data/city_vehicles.h"
+#include "content/glue/end_reason.h"
+#include "content/parts/transport_scene.h"
 #include "engine/ui/ui_text.h"
 #include "missions/GameController_limo.h"
 #include "missions/LevelManager.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-// Vehicles and park points: the car modes' shared layout in the city, content/city_vehicles.h.
+// Vehicles and park points: the car modes' shared layout in the city, content/data/city_vehicles.h.
 
 constexpr int level_count = 20;
 // Level time per level slot (level % 10), seconds: each level root hands its time to the level countdown.

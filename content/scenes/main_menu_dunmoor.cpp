@@ -1,4 +1,4 @@
-#include "content/main_menu_dunmoor.h"
+#include "content/scenes/main_menu_dunmoor.h"
 
 #include <array>
 #include <string>

@@ -1,11 +1,11 @@
-#include "content/main_menu_scene.h"
+#include "content/scenes/main_menu_scene.h"
 
 #include <array>
 #include <string>
 
-#include "content/fp_ui_kit.h"
-#include "content/gameplay_scene.h"
-#include "content/on_shown.h"
+#include "content/ui/fp_ui_kit.h"
+#include "content/scenes/gameplay_scene.h"
+#include "content/glue/on_shown.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"

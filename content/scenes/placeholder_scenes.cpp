@@ -1,4 +1,4 @@
-#include "content/placeholder_scenes.h"
+#include "content/scenes/placeholder_scenes.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
-#include "content/quard_bike_transfer_scene.h"
+#include "content/scenes/quard_bike_transfer_scene.h"
 
 #include <array>
 #include <string>
 
-#include "content/transport_scene.h"
-#include "content/transport_scene_kit.h"
+#include "content/parts/transport_scene.h"
+#include "content/parts/transport_scene_kit.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
@@ -20,7 +20,7 @@ namespace {
 
 using transport_scene::vehicle_row;
 
-// Quad bikes by number take their places from the city's routes (content/city_layout.h). Each level's quad
+// Quad bikes by number take their places from the city's routes (content/data/city_layout.h). Each level's quad
 // bikes, from the controller's and the sensor's tables: 0: 0 then 1; 1: 2; 2: 3 then 4; 3: 5; 4: 6 then 7; 5: 7 then
 // 9 (the hand-over finishes 8, which never drives); 6: 10 then 11; 7: 11; 8: 12 then 13; 9: 14 then 15; 10..19: 16,
 // 17, 19, 21, 23, 24, 26, 27, 29, 30 (set up, never handed out by the UI manager).

@@ -1,8 +1,8 @@
-#include "content/splash_scene.h"
+#include "content/scenes/splash_scene.h"
 
 #include <string>
 
-#include "content/splash_clip.h"
+#include "content/glue/splash_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"

@@ -1,4 +1,4 @@
-#include "content/fp_ui_kit.h"
+#include "content/ui/fp_ui_kit.h"
 
 #include "engine/ui/rect_transform.h"
 #include "shell/SceneLoader.h"
