@@ -7,6 +7,7 @@
 #include "engine/store/active_store.h"
 #include "engine/store/memory_store.h"
 #include "engine/ui/event_system.h"
+#include "missions/framework_hooks.h"
 #include "services/sound_player.h"
 #include "services/touch_controls.h"
 #include "services/vehicle_scene_manager.h"
@@ -35,6 +36,7 @@ game_host::game_host(setup s)
     : store_(s.store ? std::move(s.store) : std::make_unique<engine::memory_store>()), installed_(store_.get()),
       run_((register_game_statics(), s.scenes ? std::move(*s.scenes) : build_list())) {
     engine::random::set_seed(s.seed);
+    framework_hooks::fill();
     if (s.first_start) seed_first_start(*store_);
 
     services::sound_player& player = services::sound_player::install(*store_);
