@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/game_run_fixture.h"
-#include "content/autopilot.h"
-#include "content/game_host.h"
+#include "players/autopilot.h"
+#include "content/host/game_host.h"
 #include "engine/app/run_context.h"
 #include "framework/core/pooling/pool_manager.h"
 #include "missions/StaticVariable.h"
