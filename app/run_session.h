@@ -11,7 +11,7 @@
 #include "app/panel_watch.h"
 #include "app/player_watch.h"
 #include "app/run_options.h"
-#include "content/startup_autopilot.h"
+#include "players/startup_autopilot.h"
 
 namespace content {
 class game_host;

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <string>
 
-#include "content/course_grid.h"
-#include "content/course_planner.h"
-#include "content/game_host.h"
+#include "players/course_grid.h"
+#include "players/course_planner.h"
+#include "content/host/game_host.h"
 #include "engine/physics/box_collider.h"
 #include "services/car_controller.h"
 #include "services/vehicle_scene_manager.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/autopilot.h"
+#include "players/autopilot.h"
 #include "engine/core/component.h"
 #include "engine/math/scalar.h"
 #include "engine/physics/collision.h"

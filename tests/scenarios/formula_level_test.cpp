@@ -1,7 +1,7 @@
 // Formula levels played through the frame loop by the built-in player: the park, the hand-over, the win.
 #include <gtest/gtest.h>
 
-#include "content/autopilot.h"
+#include "players/autopilot.h"
 #include "engine/app/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/ui_text.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/autopilot.h"
+#include "players/autopilot.h"
 #include "engine/app/log.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/ui/ui_text.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/autopilot.h"
+#include "players/autopilot.h"
 #include "engine/ui/ui_text.h"
 #include "missions/GameController_limo.h"
 #include "missions/StaticVariable.h"

@@ -1,7 +1,7 @@
 // Monster-truck levels through the frame loop: a win without coins, pause and resume, the countdown's text.
 #include <gtest/gtest.h>
 
-#include "content/autopilot.h"
+#include "players/autopilot.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/ui/ui_text.h"
 #include "missions/TimeController_monster.h"

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "content/course_grid.h"
-#include "content/course_planner.h"
+#include "players/course_grid.h"
+#include "players/course_planner.h"
 #include "engine/math/scalar.h"
 #include "engine/physics/box_collider.h"
 #include "support/scene_host.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "content/autopilot.h"
-#include "content/main_menu_dunmoor.h"
-#include "content/splash_scene.h"
-#include "content/startup_autopilot.h"
+#include "players/autopilot.h"
+#include "content/scenes/main_menu_dunmoor.h"
+#include "content/scenes/splash_scene.h"
+#include "players/startup_autopilot.h"
 #include "engine/app/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/ui_button.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "content/autopilot.h"
+#include "players/autopilot.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "services/car_controller.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "content/autopilot.h"
+#include "players/autopilot.h"
 #include "missions/obstacle_failure.h"
 #include "services/consent_sdk.h"
 #include "shell/scene_names.h"

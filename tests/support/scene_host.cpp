@@ -3,9 +3,9 @@
 #include <optional>
 #include <utility>
 
-#include "content/autopilot.h"
-#include "content/hunter.h"
-#include "content/scene_catalog.h"
+#include "players/autopilot.h"
+#include "players/hunter.h"
+#include "content/host/scene_catalog.h"
 #include "services/touch_controls.h"
 #include "services/vehicle_scene_manager.h"
 
