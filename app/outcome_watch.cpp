@@ -1,6 +1,6 @@
 #include "app/outcome_watch.h"
 
-#include "content/scene_catalog.h"
+#include "content/host/scene_catalog.h"
 #include "engine/core/world.h"
 
 namespace runner {

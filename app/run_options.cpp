@@ -1,11 +1,14 @@
 #include "app/run_options.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 #include "app/controls.h"
-#include "content/ad_manager_object.h"
+#include "content/parts/ad_manager_object.h"
 
 namespace runner {
 namespace {
@@ -70,84 +73,110 @@ std::string usage() {
            key_names_text() + " (or a key number)\n";
 }
 
+namespace {
+
+// Options that take no value: each switches its flag on.
+bool set_switch(const std::string& a, run_options& o) {
+    static constexpr std::array<std::pair<std::string_view, bool run_options::*>, 7> switches{{
+        {"--help", &run_options::help},
+        {"-h", &run_options::help},
+        {"--fresh", &run_options::fresh},
+        {"--autoplay", &run_options::autoplay},
+        {"--dump-store", &run_options::dump_store},
+        {"--keep-going", &run_options::keep_going},
+        {"--list", &run_options::list},
+    }};
+    for (const auto& [name, flag] : switches)
+        if (a == name) {
+            o.*flag = true;
+            return true;
+        }
+    return false;
+}
+
+// Options that take the next argument: each checks it and stores it, or says what it needs instead (the message
+// follows the option's name).
+using value_reader = std::string (*)(const std::string& v, run_options& o);
+
+std::string read_scene(const std::string& v, run_options& o) {
+    if (v.empty()) return "needs a scene name";
+    o.scene = v;
+    return {};
+}
+
+std::string read_store(const std::string& v, run_options& o) {
+    if (v.empty()) return "needs a file path";
+    o.store = v;
+    return {};
+}
+
+std::string read_seconds(const std::string& v, run_options& o) {
+    if (!to_seconds(v, o.seconds)) return "needs a positive number up to 10000000, not '" + v + "'";
+    return {};
+}
+
+std::string read_input(const std::string& v, run_options& o) {
+    o.input = v;
+    return {};
+}
+
+// A whole number from Low to High, stored as a T in the field.
+template <class T, auto Field, long long Low, long long High>
+std::string read_whole(const std::string& v, run_options& o) {
+    long long n = 0;
+    if (!to_int(v, Low, High, n))
+        return "needs a whole number from " + std::to_string(Low) + " to " + std::to_string(High) + ", not '" + v + "'";
+    o.*Field = static_cast<T>(n);
+    return {};
+}
+
+// Null when the argument is no option that takes a value.
+value_reader reader_for(const std::string& a) {
+    constexpr long long max_seed = std::numeric_limits<std::uint32_t>::max();
+    static constexpr std::array<std::pair<std::string_view, value_reader>, 7> readers{{
+        {"--scene", read_scene},
+        {"--level", read_whole<int, &run_options::level, 0, 999>},
+        {"--store", read_store},
+        {"--seconds", read_seconds},
+        {"--fps", read_whole<int, &run_options::fps, 1, 1000>},
+        {"--input", read_input},
+        {"--seed", read_whole<std::uint32_t, &run_options::seed, 0, max_seed>},
+    }};
+    for (const auto& [name, read] : readers)
+        if (a == name) return read;
+    return nullptr;
+}
+
+// What the options ask that cannot go together; empty when they can.
+std::string check_together(const run_options& o) {
+    if (o.level && !o.scene && !o.help && !o.list)
+        return "--level needs a scene: add --scene NAME (game --list shows the scenes that take a level)";
+    return {};
+}
+
+} // namespace
+
 parse_result parse_options(const std::vector<std::string>& args) {
     parse_result r;
-    auto& o = r.options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                r.error = a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        long long n = 0;
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--fresh") {
-            o.fresh = true;
-        } else if (a == "--autoplay") {
-            o.autoplay = true;
-        } else if (a == "--dump-store") {
-            o.dump_store = true;
-        } else if (a == "--keep-going") {
-            o.keep_going = true;
-        } else if (a == "--list") {
-            o.list = true;
-        } else if (a == "--scene") {
-            if (!value(v)) return r;
-            if (v.empty()) {
-                r.error = "--scene needs a scene name";
-                return r;
-            }
-            o.scene = v;
-        } else if (a == "--level") {
-            if (!value(v)) return r;
-            if (!to_int(v, 0, 999, n)) {
-                r.error = "--level needs a whole number from 0 to 999, not '" + v + "'";
-                return r;
-            }
-            o.level = static_cast<int>(n);
-        } else if (a == "--store") {
-            if (!value(v)) return r;
-            if (v.empty()) {
-                r.error = "--store needs a file path";
-                return r;
-            }
-            o.store = v;
-        } else if (a == "--seconds") {
-            if (!value(v)) return r;
-            if (!to_seconds(v, o.seconds)) {
-                r.error = "--seconds needs a positive number up to 10000000, not '" + v + "'";
-                return r;
-            }
-        } else if (a == "--fps") {
-            if (!value(v)) return r;
-            if (!to_int(v, 1, 1000, n)) {
-                r.error = "--fps needs a whole number from 1 to 1000, not '" + v + "'";
-                return r;
-            }
-            o.fps = static_cast<int>(n);
-        } else if (a == "--input") {
-            if (!value(v)) return r;
-            o.input = v;
-        } else if (a == "--seed") {
-            if (!value(v)) return r;
-            if (!to_int(v, 0, std::numeric_limits<std::uint32_t>::max(), n)) {
-                r.error = "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
-                return r;
-            }
-            o.seed = static_cast<std::uint32_t>(n);
-        } else {
+        if (set_switch(a, r.options)) continue;
+        const value_reader read = reader_for(a);
+        if (read == nullptr) {
             r.error = "unknown argument '" + a + "'";
             return r;
         }
+        if (i + 1 >= args.size()) {
+            r.error = a + " needs a value";
+            return r;
+        }
+        const std::string& value = args[++i];
+        if (std::string fault = read(value, r.options); !fault.empty()) {
+            r.error = a + " " + fault;
+            return r;
+        }
     }
-    if (o.level && !o.scene && !o.help && !o.list)
-        r.error = "--level needs a scene: add --scene NAME (game --list shows the scenes that take a level)";
+    r.error = check_together(r.options);
     return r;
 }
 

@@ -1,8 +1,10 @@
 # Fails when an include points up the layers, or when code outside the physics folder includes a physics internal.
 # Run as: cmake -DSOURCE_DIR=<repo> -P cmake/check_layers.cmake
 #
-# Layers, lowest first: engine <- services <- game (framework, shell, missions) <- content <- app. A library's files
-# may include headers of their own layer and the layers below it. tests/ and bench/ may include anything.
+# Layers, lowest first: engine <- services <- framework <- game (shell, missions) <- content <- players <- app. A
+# library's files may include headers of their own layer and the layers below it; the framework reaches the game
+# only through its table of game hooks (framework/core/game_hooks.h), which the game fills. tests/ and bench/ may
+# include anything.
 # engine/physics keeps its internals in engine/physics/detail/, to itself and to its own tests in tests/engine/physics:
 # no public header of engine/physics (those beside detail/) includes one, nor does any code outside the folder.
 cmake_minimum_required(VERSION 3.25)
@@ -15,16 +17,19 @@ endif()
 set(rank_engine 0)
 set(rank_services 1)
 set(rank_framework 2)
-set(rank_shell 2)
-set(rank_missions 2)
-set(rank_content 3)
-set(rank_app 4)
-set(layer_folders engine services framework shell missions content app)
+set(rank_shell 3)
+set(rank_missions 3)
+set(rank_content 4)
+set(rank_players 5)
+set(rank_app 6)
+set(layer_folders engine services framework shell missions content players app)
 set(layer_names_0 "engine")
 set(layer_names_1 "services")
-set(layer_names_2 "game (framework, shell, missions)")
-set(layer_names_3 "content")
-set(layer_names_4 "app")
+set(layer_names_2 "framework")
+set(layer_names_3 "game (shell, missions)")
+set(layer_names_4 "content")
+set(layer_names_5 "players")
+set(layer_names_6 "app")
 
 set(problems "")
 set(checked 0)
@@ -90,6 +95,6 @@ list(LENGTH problems count)
 if(count GREATER 0)
   list(JOIN problems "\n  " shown)
   message(FATAL_ERROR "layer check: ${count} include(s) break the layers (engine <- services <- "
-                      "game <- content <- app):\n  ${shown}\n")
+                      "framework <- game <- content <- players <- app):\n  ${shown}\n")
 endif()
 message(STATUS "layer check: ${checked} files, every include points down the layers")

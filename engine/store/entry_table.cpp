@@ -1,6 +1,7 @@
 #include "engine/store/entry_table.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/app/log.h"
 
@@ -35,37 +36,25 @@ std::string entry_table::get_text(std::string_view key, std::string_view fallbac
     return v != nullptr ? std::get<std::string>(*v) : std::string(fallback);
 }
 
-void entry_table::set_int(std::string_view key, std::int32_t value) {
+void entry_table::set_number(std::string_view key, store_value value) {
     auto it = slots_.find(key);
     if (it == slots_.end()) {
-        it = slots_.emplace(std::string(key), slot{value}).first;
+        it = slots_.emplace(std::string(key), slot{std::move(value)}).first;
         changed();
     } else {
         slot& s = it->second;
         s.type_warned = false;
-        if (!same_value(s.value, store_value(value))) {
-            s.value = value;
+        if (!same_value(s.value, value)) {
+            s.value = std::move(value);
             changed();
         }
     }
     notify(it->first, it->second.value);
 }
 
-void entry_table::set_float(std::string_view key, float value) {
-    auto it = slots_.find(key);
-    if (it == slots_.end()) {
-        it = slots_.emplace(std::string(key), slot{value}).first;
-        changed();
-    } else {
-        slot& s = it->second;
-        s.type_warned = false;
-        if (!same_value(s.value, store_value(value))) {
-            s.value = value;
-            changed();
-        }
-    }
-    notify(it->first, it->second.value);
-}
+void entry_table::set_int(std::string_view key, std::int32_t value) { set_number(key, value); }
+
+void entry_table::set_float(std::string_view key, float value) { set_number(key, value); }
 
 void entry_table::set_text(std::string_view key, std::string_view value) {
     auto it = slots_.find(key);

@@ -52,6 +52,8 @@ private:
     };
 
     const store_value* find_typed(std::string_view key, value_type wanted) const;
+    // An int or a float (never a text: a text reuses its buffer in set_text).
+    void set_number(std::string_view key, store_value value);
     void changed();
     void notify(std::string_view key, const store_value& value) const;
 

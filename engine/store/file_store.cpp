@@ -70,28 +70,6 @@ void file_store::refuse_saves(std::string why) {
     log::error("store: " + refusal_ + "; this run saves nothing");
 }
 
-std::int32_t file_store::get_int(std::string_view key, std::int32_t fallback) const {
-    return table_.get_int(key, fallback);
-}
-float file_store::get_float(std::string_view key, float fallback) const { return table_.get_float(key, fallback); }
-std::string file_store::get_text(std::string_view key, std::string_view fallback) const {
-    return table_.get_text(key, fallback);
-}
-
-void file_store::set_int(std::string_view key, std::int32_t value) { table_.set_int(key, value); }
-void file_store::set_float(std::string_view key, float value) { table_.set_float(key, value); }
-void file_store::set_text(std::string_view key, std::string_view value) { table_.set_text(key, value); }
-
-bool file_store::has_key(std::string_view key) const { return table_.has_key(key); }
-void file_store::delete_key(std::string_view key) { table_.delete_key(key); }
-void file_store::delete_all() { table_.delete_all(); }
-
-std::vector<store_entry> file_store::entries() const { return table_.entries(); }
-
-bool file_store::dirty() const { return table_.dirty(); }
-
-void file_store::set_write_observer(write_observer observer) { table_.set_write_observer(std::move(observer)); }
-
 bool file_store::flush() {
     if (!table_.dirty()) return true;
     if (saves_refused()) {

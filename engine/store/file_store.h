@@ -28,16 +28,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/store/entry_table.h"
 #include "engine/store/file_system.h"
-#include "engine/store/key_value_store.h"
+#include "engine/store/table_store.h"
 
 namespace engine {
 
 enum class load_source : std::uint8_t { main, backup, defaults };
 const char* to_string(load_source s);
 
-class file_store final : public key_value_store {
+class file_store final : public table_store {
 public:
     // Files larger than this are not read (a store holds a few hundred keys at most).
     static constexpr std::size_t max_file_bytes = 16U * 1024U * 1024U;
@@ -45,25 +44,8 @@ public:
     explicit file_store(std::string path, std::shared_ptr<file_system> files = nullptr);
     ~file_store() override;
 
-    std::int32_t get_int(std::string_view key, std::int32_t fallback) const override;
-    float get_float(std::string_view key, float fallback) const override;
-    std::string get_text(std::string_view key, std::string_view fallback) const override;
-
-    void set_int(std::string_view key, std::int32_t value) override;
-    void set_float(std::string_view key, float value) override;
-    void set_text(std::string_view key, std::string_view value) override;
-
-    bool has_key(std::string_view key) const override;
-    void delete_key(std::string_view key) override;
-    void delete_all() override;
-
-    std::vector<store_entry> entries() const override;
-
-    bool dirty() const override;
     [[nodiscard]] bool flush() override;
     void end_of_frame() override;
-
-    void set_write_observer(write_observer observer) override;
 
     const std::string& path() const { return path_; }
     std::string backup_path() const { return path_ + ".bak"; }
@@ -95,7 +77,6 @@ private:
 
     std::string path_;
     std::shared_ptr<file_system> files_;
-    entry_table table_;
     load_source loaded_from_ = load_source::defaults;
     // The file at path_ is one we read or wrote; only such a file becomes the backup.
     bool main_is_good_ = false;

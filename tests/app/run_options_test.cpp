@@ -87,6 +87,43 @@ TEST(input_script, scripts_the_advertising_sdk) {
     EXPECT_FALSE(r.actions[3].on);
 }
 
+TEST(run_options, each_range_takes_its_ends_and_refuses_one_past_them) {
+    struct edge {
+        std::vector<std::string> args;
+        bool good;
+    };
+    const std::vector<edge> edges = {
+        {{"--scene", "S", "--level", "0"}, true},     {{"--scene", "S", "--level", "999"}, true},
+        {{"--scene", "S", "--level", "1000"}, false}, {{"--fps", "1"}, true},
+        {{"--fps", "1000"}, true},                    {{"--fps", "1001"}, false},
+        {{"--seed", "0"}, true},                      {{"--seed", "4294967295"}, true},
+        {{"--seed", "4294967296"}, false},            {{"--seconds", "10000000"}, true},
+        {{"--seconds", "10000001"}, false},           {{"--seconds", "0"}, false},
+        {{"--store", ""}, false},                     {{"--input", "-"}, true},
+        {{"--input"}, false},                         {{"--fps", "12x"}, false},
+    };
+    for (const auto& [args, good] : edges) {
+        const auto r = parse_options(args);
+        EXPECT_EQ(r.error.empty(), good) << args[args.size() - 1] << ": " << r.error;
+    }
+    EXPECT_EQ(*parse_options({"--input", "-"}).options.input, "-");
+    EXPECT_EQ(parse_options({"--seed", "4294967295"}).options.seed, 4294967295u);
+}
+
+TEST(run_options, the_first_bad_argument_stops_the_reading) {
+    // A value is taken as it comes, even one that looks like an option; what follows an error is not read.
+    const auto r = parse_options({"--input", "--fresh", "--fps", "0", "--autoplay"});
+    EXPECT_EQ(*r.options.input, "--fresh");
+    EXPECT_FALSE(r.options.fresh);
+    EXPECT_EQ(r.error, "--fps needs a whole number from 1 to 1000, not '0'");
+    EXPECT_FALSE(r.options.autoplay);
+    EXPECT_EQ(r.options.fps, 60);
+    // Short help is a switch like the long one, and switches take no value.
+    const auto h = parse_options({"-h", "--list"});
+    EXPECT_EQ(h.error, "");
+    EXPECT_TRUE(h.options.help && h.options.list);
+}
+
 TEST(run_options, list_and_help_stand_alone) {
     EXPECT_TRUE(parse_options({"--list"}).options.list);
     // --level without a scene is no error when nothing is played.

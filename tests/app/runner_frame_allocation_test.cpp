@@ -6,8 +6,8 @@
 
 #include "app/run_session.h"
 #include "app/trace.h"
-#include "content/game_host.h"
-#include "content/scene_catalog.h"
+#include "content/host/game_host.h"
+#include "content/host/scene_catalog.h"
 #include "engine/store/memory_store.h"
 
 // The counting allocation functions of the benchmarks serve this program too.

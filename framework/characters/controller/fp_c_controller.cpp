@@ -8,11 +8,11 @@
 #include "engine/math/scalar.h"
 #include "engine/physics/physics_queries.h"
 #include "engine/physics/rigid_body.h"
+#include "framework/core/game_hooks.h"
 #include "framework/core/input/a_input.h"
 #include "framework/core/utility/tarvik_extension.h"
 #include "framework/core/values/layer_names.h"
 #include "services/touch_controls.h"
-#include "shell/PlayerPrefsHandler.h"
 
 namespace TarvikFPSRuntime {
 
@@ -117,7 +117,7 @@ void FPCController::on_deactivate() {
 }
 
 void FPCController::on_frame() {
-    const float sensitivity = PlayerPrefsHandler::GetSensitivity();
+    const float sensitivity = GameHook::LookSensitivity();
     cameraControl.sensitivity = {sensitivity, sensitivity};
     if (cameraControlEnabled) CameraControlHandler();
     ReadInput();

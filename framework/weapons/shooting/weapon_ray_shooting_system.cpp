@@ -8,8 +8,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "framework/characters/health/health_component.h"
+#include "framework/core/game_hooks.h"
 #include "framework/weapons/weapon_report.h"
-#include "missions/GameController.h"
 
 namespace TarvikFPSRuntime {
 
@@ -71,14 +71,13 @@ void WeaponRayShootingSystem::TryRemoveMarkedHealth(engine::transform* other) {
 }
 
 void WeaponRayShootingSystem::on_frame() {
-    GameController* game = GameController::instance.get();
     engine::transform* point = firePoint.get();
     engine::physics_world* physics = engine::physics_world::current();
-    if (game == nullptr || point == nullptr || physics == nullptr) return;
+    if (!GameHook::ListensForEnemyFront() || point == nullptr || physics == nullptr) return;
     engine::ray_hit hit;
     const bool any = physics->ray_cast(point->position(), point->forward(), hit, fireRange,
                                        {.layer_mask = cullingLayer, .triggers = engine::trigger_interaction::ignore});
-    game->EnemyFront = any && hit.collider != nullptr && hit.collider->layer() == EnemyLayer;
+    GameHook::SetEnemyFront(any && hit.collider != nullptr && hit.collider->layer() == EnemyLayer);
 }
 
 } // namespace TarvikFPSRuntime

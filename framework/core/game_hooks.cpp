@@ -1,0 +1,42 @@
+#include "framework/core/game_hooks.h"
+
+#include "engine/app/statics.h"
+
+namespace TarvikFPSRuntime {
+
+namespace {
+GameHooks table;
+} // namespace
+
+GameHooks& Hooks() {
+    static const bool registered = (engine::statics::register_reset(&ClearGameHooks), true);
+    (void)registered;
+    return table;
+}
+
+void ClearGameHooks() { table = GameHooks{}; }
+
+namespace GameHook {
+
+void FlashPlayerHit() {
+    if (auto hook = Hooks().flashPlayerHit) hook();
+}
+
+void FailLevel() {
+    if (auto hook = Hooks().failLevel) hook();
+}
+
+bool ListensForEnemyFront() { return Hooks().setEnemyFront != nullptr; }
+
+void SetEnemyFront(bool front) {
+    if (auto hook = Hooks().setEnemyFront) hook(front);
+}
+
+float LookSensitivity() {
+    auto hook = Hooks().lookSensitivity;
+    return hook != nullptr ? hook() : DefaultLookSensitivity;
+}
+
+} // namespace GameHook
+
+} // namespace TarvikFPSRuntime

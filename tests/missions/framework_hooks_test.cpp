@@ -1,0 +1,112 @@
+// The game's answers to the framework's hook table: the host fills it for the run and the run's end clears it;
+// each answer reaches the game's singleton only while that singleton exists.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/world.h"
+#include "engine/ui/ui_image.h"
+#include "framework/characters/health/object_health.h"
+#include "framework/core/game_hooks.h"
+#include "missions/GameController.h"
+#include "missions/PlayerHitEffect.h"
+#include "shell/PlayerPrefsHandler.h"
+#include "shell/UiManager.h"
+#include "support/scene_host.h"
+
+namespace {
+
+using TarvikFPSRuntime::GameHooks;
+using TarvikFPSRuntime::Hooks;
+using TarvikFPSRuntime::ObjectHealth;
+namespace GameHook = TarvikFPSRuntime::GameHook;
+
+bool filled(const GameHooks& h) {
+    return h.flashPlayerHit != nullptr && h.failLevel != nullptr && h.setEnemyFront != nullptr &&
+           h.lookSensitivity != nullptr;
+}
+bool empty(const GameHooks& h) {
+    return h.flashPlayerHit == nullptr && h.failLevel == nullptr && h.setEnemyFront == nullptr &&
+           h.lookSensitivity == nullptr;
+}
+
+struct framework_hooks : ::testing::Test {
+    // The first-person UI manager with its hit flash on a HUD image, hidden until a hit.
+    UiManager& ui() {
+        engine::world& w = host->world();
+        auto& manager = w.create_object("UiManager").add_component<UiManager>();
+        engine::scene_object& image = w.create_object("PlayerhitEffect");
+        image.add_component<engine::ui_image>().set_color({1, 0, 0, 0});
+        flash = &image.add_component<PlayerHitEffect>();
+        manager.PlayerhitEffect = image;
+        return manager;
+    }
+    ObjectHealth& health() { return host->world().create_object("Hunter").add_component<ObjectHealth>(); }
+    float flash_alpha() const { return flash->CurrerntImage->color().a; }
+
+    std::unique_ptr<support::scene_host> host = std::make_unique<support::scene_host>(support::first_start::skipped);
+    PlayerHitEffect* flash = nullptr;
+};
+
+TEST_F(framework_hooks, the_host_fills_the_table_for_its_run_and_the_run_s_end_clears_it) {
+    EXPECT_TRUE(filled(Hooks()));
+    host->close();
+    EXPECT_TRUE(empty(Hooks())) << "cleared with the other statics";
+    EXPECT_EQ(GameHook::LookSensitivity(), GameHook::DefaultLookSensitivity);
+    host.reset();
+    host = std::make_unique<support::scene_host>(support::first_start::skipped);
+    EXPECT_TRUE(filled(Hooks())) << "a second run fills it again";
+}
+
+TEST_F(framework_hooks, damage_flashes_the_hud_and_a_death_fails_the_level_three_seconds_later) {
+    UiManager& manager = ui();
+    host->frame();
+    ObjectHealth& h = health();
+    h.TakeDamage(40);
+    EXPECT_EQ(flash_alpha(), 1) << "the flash restarts at full";
+    EXPECT_FALSE(manager.level_ended());
+    h.TakeDamage(60);
+    host->seconds(2.9);
+    EXPECT_FALSE(manager.level_ended());
+    host->seconds(0.2);
+    EXPECT_TRUE(manager.level_ended());
+}
+
+TEST_F(framework_hooks, a_death_after_a_success_changes_nothing) {
+    UiManager& manager = ui();
+    host->frame();
+    manager.SuccessPannel();
+    health().TakeDamage(100);
+    host->seconds(3.5);
+    EXPECT_TRUE(manager.level_ended());
+    EXPECT_EQ(host->time_scale(), 0) << "the success panel's stop stands";
+}
+
+TEST_F(framework_hooks, without_a_ui_manager_death_and_damage_reach_no_game) {
+    ObjectHealth& h = health();
+    int deaths = 0;
+    h.AddOnDeadCallback([&] { ++deaths; });
+    h.TakeDamage(100);
+    host->seconds(4);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(UiManager::instance.get(), nullptr);
+    EXPECT_EQ(host->time_scale(), 1) << "no fail panel stopped the game";
+}
+
+TEST_F(framework_hooks, the_enemy_in_front_reaches_the_level_controller_only_while_it_exists) {
+    GameHook::SetEnemyFront(true); // no level controller: nothing to tell, nothing breaks
+    GameController& game = host->world().create_object("GameController").add_component<GameController>();
+    EXPECT_FALSE(game.EnemyFront);
+    GameHook::SetEnemyFront(true);
+    EXPECT_TRUE(game.EnemyFront);
+    GameHook::SetEnemyFront(false);
+    EXPECT_FALSE(game.EnemyFront);
+}
+
+TEST_F(framework_hooks, the_look_sensitivity_is_the_stored_one_or_its_default) {
+    EXPECT_EQ(GameHook::LookSensitivity(), 70);
+    host->store().set_float(PlayerPrefsHandler::PP_Sensitiivty, 33.5f);
+    EXPECT_EQ(GameHook::LookSensitivity(), 33.5f);
+}
+
+} // namespace
