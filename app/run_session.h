@@ -11,6 +11,7 @@
 #include "app/panel_watch.h"
 #include "app/player_watch.h"
 #include "app/run_options.h"
+#include "engine/core/handle.h"
 #include "players/startup_autopilot.h"
 
 namespace content {
@@ -63,7 +64,7 @@ private:
     panel_watch panels_;
     player_watch players_;
     outcome_watch outcomes_;
-    content::startup_autopilot startup_;
+    engine::handle<players::startup_autopilot> startup_; // on player_object_
     bool startup_road_; // the start scene is the splash or a menu: the built-in player takes the road first
     engine::scene_object* player_object_ = nullptr;
     bool autoplay_;
