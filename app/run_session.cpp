@@ -5,8 +5,6 @@
 
 #include "app/trace.h"
 #include "app/trace_sources.h"
-#include "players/autopilot.h"
-#include "players/hunter.h"
 #include "content/host/game_host.h"
 #include "content/host/scene_catalog.h"
 #include "engine/app/application.h"
@@ -16,6 +14,8 @@
 #include "engine/store/key_value_store.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_button.h"
+#include "players/autopilot.h"
+#include "players/hunter.h"
 #include "services/ad_sdk.h"
 #include "services/touch_controls.h"
 
@@ -42,18 +42,18 @@ run_session::run_session(const run_options& o, const std::vector<script_action>&
                          const content::scene_entry& start, std::unique_ptr<engine::key_value_store> store, trace& tr)
     : options_(o), script_(script), start_(start), trace_(tr),
       host_(std::make_unique<content::game_host>(std::move(store), o.seed)),
-      startup_(content::startup_choice::for_seed(o.seed)), startup_road_(start.level_key.empty()),
-      autoplay_(o.autoplay) {
+      startup_road_(start.level_key.empty()), autoplay_(o.autoplay) {
     engine::world& w = host_->world();
     host_->set_frame_delta(1.0f / static_cast<float>(o.fps));
     host_->scenes().set_loaded_observer([this](const std::string& name) { scene_loaded(name); });
     watches_ = connect_trace_sources(tr);
 
-    // The built-in player lives on an object kept across loads, switched on while autoplay is on.
+    // The built-in players live on an object kept across loads, switched on while autoplay is on.
     player_object_ = &w.create_object("Autoplay");
     w.keep_across_loads(*player_object_);
-    player_object_->add_component<autopilot>();
-    player_object_->add_component<hunter>();
+    player_object_->add_component<players::autopilot>();
+    player_object_->add_component<players::hunter>();
+    startup_ = player_object_->add_component<players::startup_autopilot>(players::startup_choice::for_seed(o.seed));
     player_object_->set_active(autoplay_);
 }
 
@@ -175,7 +175,8 @@ void run_session::before_frame() {
 bool run_session::after_frame() {
     const engine::world& w = host_->world();
     trace_.set_now(w.time().time);
-    if (autoplay_ && startup_road_ && !startup_.done()) startup_.step();
+    players::startup_autopilot* road = startup_.get();
+    if (autoplay_ && startup_road_ && road != nullptr && !road->done()) road->step();
     check_watches();
     // The frame after the result has run: what the result panel does as it first shows (the coin payment of a
     // first-person level) is in the store too.

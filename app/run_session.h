@@ -15,6 +15,7 @@
 #include "app/outcome_watch.h"
 #include "app/run_options.h"
 #include "app/trace_sources.h"
+#include "engine/core/handle.h"
 #include "players/startup_autopilot.h"
 
 namespace content {
@@ -72,7 +73,7 @@ private:
     outcome_watch outcomes_;
     const content::scene_entry* scene_ = nullptr; // the build list's entry of the scene loaded last
     std::size_t seen_objects_ = 0;                // the world's object count at the last gathering
-    content::startup_autopilot startup_;
+    engine::handle<players::startup_autopilot> startup_; // on player_object_
     bool startup_road_; // the start scene is the splash or a menu: the built-in player takes the road first
     engine::scene_object* player_object_ = nullptr;
     bool autoplay_;

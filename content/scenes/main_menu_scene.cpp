@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "content/ui/fp_ui_kit.h"
-#include "content/scenes/gameplay_scene.h"
 #include "content/glue/on_shown.h"
+#include "content/scenes/gameplay_scene.h"
+#include "content/ui/fp_ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -63,7 +63,7 @@ engine::scene_object& build_grid(engine::world& w, engine::scene_object& canvas,
     engine::scene_object& scroll = fp_ui::object(w, &grid, std::string(group) + "LevelsScroll");
     logic.ScrollREc = scroll.add_component<engine::ui_scroll_view>();
     for (int i = 0; i < hunt_level_count; ++i) {
-        engine::ui_button& b = fp_ui::button(w, &scroll, numbered(std::string(group) + "Level", i));
+        engine::ui_button& b = fp_ui::button(w, &scroll, hunt_level_button_name(group, i));
         b.on_click().bind(menu, "SelectLevel", i);
         fp_ui::text(w, &b.object(), "Number", std::to_string(i + 1));
         logic.Level_Selection_Buttons.emplace_back(b);
@@ -87,10 +87,10 @@ void build_environment_group(engine::world& w, engine::scene_object& picker, Env
     const char* buy = beast ? "BuyBeastMode" : "BuyJungleMode";
     buttons.resize(3);
     locks.resize(3);
-    const std::array<std::string_view, 3> envs{"Forest", "Desert", "Snow"};
     for (int e = 0; e < 3; ++e) {
-        const std::string name = std::string(group) + std::string(envs[static_cast<std::size_t>(e)]);
-        engine::ui_button& b = fp_ui::button(w, &picker, name + "Button");
+        const std::string_view environment = environments[static_cast<std::size_t>(e)];
+        const std::string name = std::string(group) + std::string(environment);
+        engine::ui_button& b = fp_ui::button(w, &picker, environment_button_name(group, environment));
         b.on_click().bind(env, "Set_Current_Mode", mode);
         fp_ui::switches(b, {&picker}, {&grid});
         if (e == 0) continue; // the forest has no flag: always open
@@ -126,7 +126,7 @@ void build_guns(engine::world& w, engine::scene_object& canvas, MainMenuHandler&
     picker.UnlockedItems.emplace_back(open);
     fp_ui::button(w, &locked, "BuyGunButton").on_click().bind(picker, "BuyGun");
     fp_ui::rewarded(w, fp_ui::button(w, &locked, "GunAdButton"), locked, "GunAd", 8);
-    fp_ui::button(w, &open, "GunPlayButton").on_click().bind(picker, "NextButton");
+    fp_ui::button(w, &open, std::string(gun_play_button)).on_click().bind(picker, "NextButton");
     fp_ui::button(w, &panel, "GunRightButton").on_click().bind(picker, "RightButton");
     fp_ui::button(w, &panel, "GunLeftButton").on_click().bind(picker, "LeftButton");
     fp_ui::button(w, &panel, "GunBackButton").on_click().bind(picker, "BackButton");
@@ -208,6 +208,12 @@ void build_vehicle_modes(engine::world& w, engine::scene_object& canvas, MainMen
 std::span<const menu_gun> menu_guns() { return guns; }
 std::span<const menu_vehicle_mode> menu_vehicle_modes() { return vehicle_modes; }
 
+std::string environment_button_name(std::string_view group, std::string_view environment) {
+    return std::string(group) + std::string(environment) + "Button";
+}
+std::string hunt_level_button_name(std::string_view group, int level) {
+    return numbered(std::string(group) + "Level", level);
+}
 std::string vehicle_mode_button_name(std::string_view mode) { return "VehicleMode_" + std::string(mode); }
 std::string vehicle_level_button_name(std::string_view mode, int level) {
     return numbered(std::string(mode) + "Level", level);
@@ -230,7 +236,7 @@ void build_main_menu_scene(engine::world& w) {
     menu.Panels.emplace_back(main);
     engine::scene_object& tutorial = fp_ui::object(w, &canvas, "TutorialPanel", false);
     fp_ui::text(w, &tutorial, "TutorialText", "Pick a hunting ground, a level and a gun, then track the herd down");
-    engine::ui_button& end_tutorial = fp_ui::button(w, &tutorial, "EndTutorialButton");
+    engine::ui_button& end_tutorial = fp_ui::button(w, &tutorial, std::string(end_tutorial_button));
     end_tutorial.on_click().bind(menu, "EndTutorial");
     end_tutorial.on_click().bind(menu, "TutorialSet");
     menu.TutoiralObjects.emplace_back(tutorial);
@@ -270,8 +276,8 @@ void build_main_menu_scene(engine::world& w) {
     fp_ui::switches(fp_ui::button(w, &quit, "QuitNoButton"), {&quit}, {});
     menu.Quit_Pannel = quit;
 
-    fp_ui::button(w, &main, "PlayButton").on_click().bind(menu, "Play_Button_Click");
-    fp_ui::button(w, &main, "VehicleModesButton")
+    fp_ui::button(w, &main, std::string(play_button)).on_click().bind(menu, "Play_Button_Click");
+    fp_ui::button(w, &main, std::string(vehicle_modes_button))
         .on_click()
         .bind(menu, "Set_Active_Menu_Panel", engine::handle<engine::scene_object>(menu.Panels[3]));
     fp_ui::button(w, &main, "SettingsButton")

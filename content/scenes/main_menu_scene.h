@@ -15,6 +15,7 @@
 // "WatchAdButton", "QuitButton", "QuitYesButton", "GunLeftButton", "GunAdButton", "GunBackButton",
 // "Buy<Group><Env>Button" and "Unlock<Group><Env>AdButton" (<Group> Beast or Jungle, <Env> Desert or Snow),
 // "BuyMode_<Mode>".
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +25,18 @@ class world;
 }
 
 namespace content {
+
+// The buttons of the play road.
+inline constexpr std::string_view play_button = "PlayButton";
+inline constexpr std::string_view end_tutorial_button = "EndTutorialButton";
+inline constexpr std::string_view vehicle_modes_button = "VehicleModesButton";
+inline constexpr std::string_view gun_play_button = "GunPlayButton";
+// Each hunting group's environments in button order; the first is always open.
+inline constexpr std::array<std::string_view, 3> environments{"Forest", "Desert", "Snow"};
+// "<group><environment>Button", as "BeastForestButton".
+std::string environment_button_name(std::string_view group, std::string_view environment);
+// "<group>Level_<i>", as "BeastLevel_0".
+std::string hunt_level_button_name(std::string_view group, int level);
 
 struct menu_gun {
     std::string_view name;
