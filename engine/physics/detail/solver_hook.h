@@ -3,7 +3,7 @@
 // iterations, so joints and contacts settle on one answer.
 #include <span>
 
-#include "engine/physics/contact_solver.h"
+#include "engine/physics/detail/contact_solver.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "engine/physics/shape_queries.h"
+#include "engine/physics/detail/shape_queries.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "engine/physics/height_field_shape.h"
+#include "engine/physics/detail/height_field_shape.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "engine/physics/contact_generation.h"
+#include "engine/physics/detail/contact_generation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "engine/physics/height_field_shape.h"
-#include "engine/physics/mat3.h"
+#include "engine/physics/detail/height_field_shape.h"
+#include "engine/physics/detail/mat3.h"
 
 namespace engine {
 

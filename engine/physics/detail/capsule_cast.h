@@ -1,8 +1,9 @@
 #pragma once
-// Capsule casts and overlap tests against one shape. The capsule is the segment a-b grown by `radius`; directions
-// are unit length. Like the sphere cast, a capsule cast whose start capsule overlaps the shape reports nothing, and
-// one starting on the surface reports it only when it heads inwards.
-#include "engine/physics/shape_queries.h"
+// Capsule casts and overlap tests against one shape. The capsule is the segment a-b grown by `radius` (with ends
+// less than a micrometre apart: the sphere of shape_queries.h); directions are unit length. Like the sphere cast, a
+// capsule cast whose start capsule overlaps the shape reports nothing, and one starting on the surface reports it
+// only when it heads inwards.
+#include "engine/physics/detail/shape_queries.h"
 
 namespace engine {
 

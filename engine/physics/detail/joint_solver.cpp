@@ -1,4 +1,4 @@
-#include "engine/physics/joint_solver.h"
+#include "engine/physics/detail/joint_solver.h"
 
 #include <algorithm>
 #include <cmath>

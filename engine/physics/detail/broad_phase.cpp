@@ -1,4 +1,4 @@
-#include "engine/physics/broad_phase.h"
+#include "engine/physics/detail/broad_phase.h"
 
 #include <algorithm>
 #include <cmath>

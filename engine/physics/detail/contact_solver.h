@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/physics/contact_generation.h"
-#include "engine/physics/mat3.h"
+#include "engine/physics/detail/contact_generation.h"
+#include "engine/physics/detail/mat3.h"
 #include "engine/physics/physics_settings.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/physics/collision.h"
-#include "engine/physics/contact_generation.h"
-#include "engine/physics/pair_tracker.h"
+#include "engine/physics/detail/contact_generation.h"
+#include "engine/physics/detail/pair_tracker.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 // shape carries no radius of its own (fold a sphere's or capsule's radius into `radius`). A cast whose start
 // already overlaps a feature reports nothing from it. Normals point from the static feature towards the capsule;
 // points lie on the feature (for a folded radius the caller moves them out to its surface).
-#include "engine/physics/shape_queries.h"
+#include "engine/physics/detail/shape_queries.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/physics/pair_tracker.h"
+#include "engine/physics/detail/pair_tracker.h"
 
 #include <algorithm>
 

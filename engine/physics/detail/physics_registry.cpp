@@ -1,4 +1,4 @@
-#include "engine/physics/physics_registry.h"
+#include "engine/physics/detail/physics_registry.h"
 
 #include <cassert>
 

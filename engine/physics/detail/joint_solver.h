@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/core/handle.h"
-#include "engine/physics/physics_registry.h"
-#include "engine/physics/solver_hook.h"
+#include "engine/physics/detail/physics_registry.h"
+#include "engine/physics/detail/solver_hook.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/physics/simulation.h"
+#include "engine/physics/detail/simulation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "engine/physics/capsule_cast.h"
+#include "engine/physics/detail/capsule_cast.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 
-#include "engine/physics/height_field_shape.h"
-#include "engine/physics/sweep_features.h"
+#include "engine/physics/detail/height_field_shape.h"
+#include "engine/physics/detail/sweep_features.h"
 
 namespace engine {
 
@@ -155,6 +155,7 @@ float segment_distance(const world_shape& s, vec3 a, vec3 b) {
 }
 
 bool capsule_overlaps_shape(const world_shape& s, vec3 a, vec3 b, float radius) {
+    if ((b - a).sqr_length() < 1e-12f) return sphere_overlaps_shape(s, a, radius);
     if (s.kind == shape_kind::height_field) return height_field_overlaps_capsule(s, a, b, radius);
     return segment_distance(s, a, b) <= radius;
 }

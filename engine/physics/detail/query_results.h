@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/physics/physics_registry.h"
+#include "engine/physics/detail/physics_registry.h"
 #include "engine/physics/ray_hit.h"
 
 namespace engine {

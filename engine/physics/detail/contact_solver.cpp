@@ -1,9 +1,9 @@
-#include "engine/physics/contact_solver.h"
+#include "engine/physics/detail/contact_solver.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/solver_hook.h"
+#include "engine/physics/detail/solver_hook.h"
 
 namespace engine {
 

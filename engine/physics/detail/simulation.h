@@ -10,12 +10,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/physics/contact_generation.h"
-#include "engine/physics/contact_solver.h"
-#include "engine/physics/joint_solver.h"
+#include "engine/physics/detail/contact_generation.h"
+#include "engine/physics/detail/contact_solver.h"
+#include "engine/physics/detail/joint_solver.h"
+#include "engine/physics/detail/pair_tracker.h"
+#include "engine/physics/detail/physics_registry.h"
 #include "engine/physics/layer_matrix.h"
-#include "engine/physics/pair_tracker.h"
-#include "engine/physics/physics_registry.h"
 #include "engine/physics/physics_settings.h"
 
 namespace engine {

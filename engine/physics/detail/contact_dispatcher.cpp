@@ -1,4 +1,4 @@
-#include "engine/physics/contact_dispatcher.h"
+#include "engine/physics/detail/contact_dispatcher.h"
 
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"

@@ -1,4 +1,4 @@
-#include "engine/physics/sweep_features.h"
+#include "engine/physics/detail/sweep_features.h"
 
 #include <cmath>
 

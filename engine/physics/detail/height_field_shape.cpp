@@ -1,11 +1,11 @@
-#include "engine/physics/height_field_shape.h"
+#include "engine/physics/detail/height_field_shape.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 
-#include "engine/physics/sweep_features.h"
+#include "engine/physics/detail/sweep_features.h"
 #include "engine/terrain/height_map.h"
 
 namespace engine {

@@ -16,7 +16,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/pose_journal.h"
-#include "engine/physics/broad_phase.h"
+#include "engine/physics/detail/broad_phase.h"
 #include "engine/physics/physics_slot.h"
 #include "engine/physics/shape.h"
 

@@ -4,8 +4,8 @@
 // field is solid below its surface inside its x-z rectangle: a point under the surface lies inside it, so casts
 // starting there report nothing. Its sides are not walls: a cast coming in sideways below the surface does not hit
 // them. Rotation and scale do not apply to terrain.
-#include "engine/physics/contact_generation.h"
-#include "engine/physics/shape_queries.h"
+#include "engine/physics/detail/contact_generation.h"
+#include "engine/physics/detail/shape_queries.h"
 
 namespace engine {
 
