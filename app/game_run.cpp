@@ -7,8 +7,8 @@
 #include "app/scene_lookup.h"
 #include "app/store_open.h"
 #include "app/trace.h"
-#include "content/game_host.h"
-#include "content/scene_catalog.h"
+#include "content/host/game_host.h"
+#include "content/host/scene_catalog.h"
 #include "engine/app/log.h"
 #include "engine/store/file_store.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "app/controls.h"
-#include "content/ad_manager_object.h"
+#include "content/parts/ad_manager_object.h"
 
 namespace runner {
 namespace {

@@ -1,6 +1,6 @@
 #include "framework/core/game_hooks.h"
 
-#include "framework/core/singleton/statics_reset.h"
+#include "engine/app/statics.h"
 
 namespace TarvikFPSRuntime {
 
@@ -9,7 +9,7 @@ GameHooks table;
 } // namespace
 
 GameHooks& Hooks() {
-    static const bool registered = (RegisterStaticsReset(&ClearGameHooks), true);
+    static const bool registered = (engine::statics::register_reset(&ClearGameHooks), true);
     (void)registered;
     return table;
 }

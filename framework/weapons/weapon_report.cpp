@@ -1,6 +1,6 @@
 #include "framework/weapons/weapon_report.h"
 
-#include "framework/core/singleton/statics_reset.h"
+#include "engine/app/statics.h"
 
 namespace TarvikFPSRuntime {
 
@@ -10,7 +10,7 @@ void Reset();
 
 engine::callback_list<std::string_view>& Observers() {
     static engine::callback_list<std::string_view> observers;
-    static const bool registered = (RegisterStaticsReset(&Reset), true);
+    static const bool registered = (engine::statics::register_reset(&Reset), true);
     (void)registered;
     return observers;
 }

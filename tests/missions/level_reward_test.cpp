@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "content/gameplay_scene.h"
+#include "content/scenes/gameplay_scene.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "content/gameplay_scene.h"
+#include "content/scenes/gameplay_scene.h"
 #include "engine/app/log.h"
 #include "engine/app/network_reachability.h"
 #include "engine/audio/audio_listener.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "content/scene_catalog.h"
-#include "content/transport_scene_kit.h"
+#include "content/host/scene_catalog.h"
+#include "content/parts/transport_scene_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/ad_manager_object.h"
+#include "content/parts/ad_manager_object.h"
 #include "engine/app/log.h"
 #include "engine/app/network_reachability.h"
 #include "engine/core/world.h"

@@ -2,7 +2,7 @@
 #include <functional>
 #include <random>
 
-#include "engine/physics/capsule_cast.h"
+#include "engine/physics/detail/capsule_cast.h"
 #include "engine/physics/physics_queries.h"
 #include "physics_fixture.h"
 
@@ -142,10 +142,10 @@ TEST_F(capsule_casts, all_hits_nearest_first_and_overlaps_in_creation_order) {
     EXPECT_EQ(hits[2].collider, &far);
     ray_hit hit;
     EXPECT_FALSE(pw.capsule_cast(a({}), b({}), r, {0, 0, 1}, hit, 1.5f)) << "beyond the distance";
-    EXPECT_EQ(
-        pw.capsule_cast_all(a({}), b({}), r, {0, 0, 1}, 20.0f, engine::all_layers, engine::trigger_interaction::ignore)
-            .size(),
-        2u);
+    EXPECT_EQ(pw.capsule_cast_all(a({}), b({}), r, {0, 0, 1}, 20.0f,
+                                  {.layer_mask = engine::all_layers, .triggers = engine::trigger_interaction::ignore})
+                  .size(),
+              2u);
     const auto found = engine::physics::overlap_capsule({0, 0, 2}, {0, 0, 10}, 0.6f);
     ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[0], &far);

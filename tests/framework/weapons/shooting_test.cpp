@@ -6,6 +6,7 @@
 #include "engine/physics/physic_material.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
+#include "framework/core/game_hooks_double.h"
 #include "framework/core/mapping/decal_mapping.h"
 #include "framework/core/pooling/pool_manager.h"
 #include "framework/weapons/decals/decal.h"
@@ -13,7 +14,6 @@
 #include "framework/weapons/shooting/physics_rocket.h"
 #include "framework/weapons/shooting/weapon_physics_shooting_system.h"
 #include "framework/weapons/shooting/weapon_ray_shooting_system.h"
-#include "framework/core/game_hooks_double.h"
 #include "weapon_fixture.h"
 
 namespace framework_tests {
