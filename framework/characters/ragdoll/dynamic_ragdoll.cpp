@@ -177,9 +177,9 @@ float DynamicRagdoll::FloorDistance(float fallback) const {
     const engine::transform* root = ragdollTransfrom.get();
     if (hips == nullptr || root == nullptr) return fallback;
     float highest = -std::numeric_limits<float>::infinity();
-    for (const engine::ray_hit& hit :
-         engine::physics::ray_cast_all(hips->position(), {0, -1, 0}, engine::physics::unlimited, engine::all_layers,
-                                       engine::trigger_interaction::ignore))
+    for (const engine::ray_hit& hit : engine::physics::ray_cast_all(
+             hips->position(), {0, -1, 0}, engine::physics::unlimited,
+             {.layer_mask = engine::all_layers, .triggers = engine::trigger_interaction::ignore}))
         if (hit.transform != nullptr && !hit.transform->is_child_of(*root) && hit.point.y > highest)
             highest = hit.point.y;
     if (!std::isfinite(highest)) return fallback;

@@ -42,8 +42,8 @@ void GrabbingSystem::on_frame() {
         const engine::transform* camera = playerCamera.get();
         if (camera == nullptr) return;
         engine::ray_hit hit;
-        if (engine::physics::ray_cast(camera->position(), camera->forward(), hit, grabRange, grabLayer,
-                                      engine::trigger_interaction::ignore) &&
+        if (engine::physics::ray_cast(camera->position(), camera->forward(), hit, grabRange,
+                                      {.layer_mask = grabLayer, .triggers = engine::trigger_interaction::ignore}) &&
             hit.transform != nullptr)
             if (auto* joint = hit.transform->object().get_component<GrabJoint>()) Grab(joint);
         return;

@@ -32,8 +32,8 @@ void LootObjectSystem::Search() {
     LootObjectBase* loot = nullptr;
     if (const engine::transform* point = searchPoint.get()) {
         engine::ray_hit hit;
-        if (engine::physics::ray_cast(point->position(), point->forward(), hit, searchDistance, cullingLayer,
-                                      engine::trigger_interaction::ignore) &&
+        if (engine::physics::ray_cast(point->position(), point->forward(), hit, searchDistance,
+                                      {.layer_mask = cullingLayer, .triggers = engine::trigger_interaction::ignore}) &&
             hit.transform != nullptr)
             loot = hit.transform->object().get_component<LootObjectBase>();
     }
