@@ -10,10 +10,13 @@
 #include "engine/math/scalar.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
+#include "missions/park_test.h"
+#include "players/controls.h"
 #include "services/car_controller.h"
 #include "services/touch_controls.h"
 #include "services/vehicle_scene_manager.h"
 
+namespace players {
 namespace {
 
 constexpr float degrees_per_radian = 57.29578f;
@@ -44,19 +47,19 @@ constexpr float cruise_per_turn_metre = 1; // m/s of cruising speed per metre of
 float flat_distance(float ax, float az, float bx, float bz) { return std::hypot(ax - bx, az - bz); }
 
 void collect(engine::scene_object& o, std::vector<engine::handle<engine::collider>>& out) {
-    if (o.compare_tag("ParkPoint"))
+    if (o.compare_tag(park_test::park_point_tag))
         if (auto* c = o.get_component<engine::collider>()) out.emplace_back(*c);
     for (std::size_t i = 0; i < o.child_count(); ++i) collect(*o.child(i), out);
 }
 
-autoplay::pose pose_of(const engine::transform& t) {
+pose pose_of(const engine::transform& t) {
     const engine::vec3 p = t.position();
     return {p.x, p.z, t.euler_angles().y};
 }
 
 // The goal of a park point: the middle of its box's footprint, so that the vehicle's centre ends well inside it.
-autoplay::goal_area goal_of(const engine::collider& point) {
-    autoplay::goal_area g;
+goal_area goal_of(const engine::collider& point) {
+    goal_area g;
     g.centre = pose_of(point.transform());
     engine::vec3 size{2, 0, 2};
     if (const auto* box = dynamic_cast<const engine::box_collider*>(&point)) size = box->size();
@@ -65,8 +68,8 @@ autoplay::goal_area goal_of(const engine::collider& point) {
     return g;
 }
 
-autoplay::vehicle_shape shape_of(const services::car_controller& car) {
-    autoplay::vehicle_shape s{default_length, default_width, car.steer_degrees_per_metre};
+vehicle_shape shape_of(const services::car_controller& car) {
+    vehicle_shape s{default_length, default_width, car.steer_degrees_per_metre};
     if (const auto* box = car.object().get_component<engine::box_collider>()) {
         s.length = box->size().z;
         s.width = box->size().x;
@@ -88,24 +91,22 @@ void autopilot::refresh_park_points() {
 
 void autopilot::set_axes(float throttle, float steering) {
     services::touch_controls& t = services::touch_controls::current();
-    t.set_axis(services::car_controller::throttle_axis, throttle);
-    t.set_axis(services::car_controller::steering_axis, steering);
+    t.set_axis(controls::throttle, throttle);
+    t.set_axis(controls::steering, steering);
 }
 
-void autopilot::release_controls() {
+void autopilot::let_go() {
     if (services::touch_controls::existing() != nullptr) set_axes(0, 0);
     target_.reset();
     route_.clear();
     reversing_ = false;
 }
 
-void autopilot::on_deactivate() { release_controls(); }
-
-void autopilot::on_frame() {
+void autopilot::step() {
     services::vehicle_scene_manager* manager = services::vehicle_scene_manager::existing();
     services::car_controller* car = manager != nullptr ? manager->active_player_vehicle() : nullptr;
     if (car == nullptr) {
-        release_controls();
+        let_go();
         return;
     }
     if (park_points_stale()) refresh_park_points();
@@ -124,7 +125,7 @@ void autopilot::on_frame() {
         }
     }
     if (best == nullptr) {
-        release_controls();
+        let_go();
         return;
     }
     if (target_.get() != &best->object() || car_.get() != car) {
@@ -147,12 +148,12 @@ void autopilot::plan(services::car_controller& car, const engine::collider& poin
     stuck_for_ = 0;
     progress_ = 0;
     shape_ = shape_of(car);
-    const autoplay::pose start = pose_of(car.transform());
-    const autoplay::goal_area goal = goal_of(point);
+    const pose start = pose_of(car.transform());
+    const goal_area goal = goal_of(point);
     const float turn_radius = degrees_per_radian / std::max(0.1f, shape_.steer_degrees_per_metre);
     const float cell = std::clamp(turn_radius / 20, 0.25f, 1.0f);
     const float pad = std::max(planning_pad, 2.5f * turn_radius);
-    autoplay::grid_area area;
+    grid_area area;
     area.cell = cell;
     area.min_x = std::min(start.x, goal.centre.x) - pad;
     area.min_z = std::min(start.z, goal.centre.z) - pad;
@@ -164,9 +165,9 @@ void autopilot::plan(services::car_controller& car, const engine::collider& poin
         return c.object().get_component<sliding_barrier>() != nullptr;
     };
     for (float scale : {1.0f, narrower_grid}) {
-        clearance_ = autoplay::clearance_for(shape_, cell) * scale;
-        const autoplay::course_grid grid(area, clearance_, car.object(), moving);
-        if (auto route = autoplay::plan_route(grid, shape_, start, goal)) {
+        clearance_ = clearance_for(shape_, cell) * scale;
+        const course_grid grid(area, clearance_, car.object(), moving);
+        if (auto route = plan_route(grid, shape_, start, goal)) {
             route_ = std::move(*route);
             return;
         }
@@ -198,7 +199,7 @@ void autopilot::follow(services::car_controller& car) {
         route_.clear();
         return;
     }
-    const autoplay::pose& end = route_[leg_end].at;
+    const pose& end = route_[leg_end].at;
     const float to_end = flat_distance(end.x, end.z, here.x, here.z);
     if (progress_ == leg_end && to_end < leg_end_reached) {
         if (leg_end + 1 >= route_.size()) {
@@ -287,3 +288,5 @@ void autopilot::drive_straight_at(services::car_controller& car, const engine::c
     }
     set_axes(throttle, steering);
 }
+
+} // namespace players

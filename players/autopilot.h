@@ -1,7 +1,7 @@
 #pragma once
-// The built-in player (the runner's --autoplay): it drives the vehicle package's active player vehicle to the
-// nearest active park point (an object tagged "ParkPoint" whose collider is on) through the touch controls'
-// "Vertical" and "Horizontal" axes, as a player would: it plans a route around what stands in the way (the course
+// The built-in driver (the runner's --autoplay in a vehicle level): it drives the vehicle package's active player
+// vehicle to the nearest active park point (an object tagged "ParkPoint" whose collider is on) through the throttle
+// and steering of players/controls.h, as a player would: it plans a route around what stands in the way (the course
 // grid and the route planner, players/course_grid.h and players/course_planner.h), follows it forward and in
 // reverse, slows for turns and for the end of each leg, and waits before a sliding barrier that is in the way
 // until it has slid clear. It plans again when it has been pushed off its route or stands stuck. When no route is
@@ -10,10 +10,10 @@
 // scene).
 #include <vector>
 
-#include "players/barrier_watch.h"
-#include "players/course_planner.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "players/barrier_watch.h"
+#include "players/course_planner.h"
 
 namespace engine {
 class collider;
@@ -21,6 +21,8 @@ class collider;
 namespace services {
 class car_controller;
 }
+
+namespace players {
 
 class autopilot : public engine::component_of<autopilot> {
 public:
@@ -33,18 +35,21 @@ public:
     float full_lock_angle = 25;   // degrees of heading error that give full steering (steering straight at it)
     float arrive_distance = 0.3f; // metres from the point's centre that count as on it (steering straight at it)
 
-    void on_frame() override;
-    void on_deactivate() override;
+    // This frame's moves; the frame step makes them.
+    void step();
+    // Hands the controls back: both axes let go.
+    void let_go();
+    void on_frame() override { step(); }
+    void on_deactivate() override { let_go(); }
 
     // The park point it is heading for this frame, or null.
     engine::scene_object* target() const { return target_.get(); }
     // The route it follows (empty while it steers straight at the point).
-    const std::vector<autoplay::route_point>& route() const { return route_; }
+    const std::vector<route_point>& route() const { return route_; }
 
 private:
     void refresh_park_points();
     bool park_points_stale() const;
-    void release_controls();
     void set_axes(float throttle, float steering);
     void plan(services::car_controller& car, const engine::collider& point);
     void follow(services::car_controller& car);
@@ -53,9 +58,9 @@ private:
     std::vector<engine::handle<engine::collider>> park_points_;
     engine::handle<engine::scene_object> target_;
     engine::handle<services::car_controller> car_;
-    std::vector<autoplay::route_point> route_;
-    autoplay::barrier_watch barriers_; // the moving obstacles, watched while driving
-    autoplay::vehicle_shape shape_;
+    std::vector<route_point> route_;
+    barrier_watch barriers_; // the moving obstacles, watched while driving
+    vehicle_shape shape_;
     float clearance_ = 0;      // metres, of the grid the route was planned on
     std::size_t progress_ = 0; // route point the vehicle stands nearest, on its current leg
     bool no_route_ = false;    // planning failed for this target: steer straight at it
@@ -63,3 +68,5 @@ private:
     float stuck_for_ = 0;      // seconds of throttle without motion
     bool reversing_ = false;   // backing up toward the target (steering straight at it)
 };
+
+} // namespace players

@@ -8,7 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 
-namespace autoplay {
+namespace players {
 
 namespace {
 
@@ -88,4 +88,4 @@ float barrier_watch::speed_limit(const situation& s) {
     return limit;
 }
 
-} // namespace autoplay
+} // namespace players

@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "players/course_planner.h"
 #include "engine/core/handle.h"
 #include "engine/math/vec3.h"
+#include "players/course_planner.h"
 
 class sliding_barrier;
 
-namespace autoplay {
+namespace players {
 
 class barrier_watch {
 public:
@@ -37,4 +37,4 @@ private:
     std::vector<std::pair<float, engine::vec3>> ahead_; // route points ahead and their distance; kept across frames
 };
 
-} // namespace autoplay
+} // namespace players

@@ -8,7 +8,7 @@
 #include "engine/math/bounds.h"
 #include "engine/physics/collider.h"
 
-namespace autoplay {
+namespace players {
 
 namespace {
 
@@ -74,4 +74,4 @@ bool course_grid::blocked(float x, float z) const {
                   static_cast<std::size_t>(fc)] != 0;
 }
 
-} // namespace autoplay
+} // namespace players

@@ -16,7 +16,7 @@ class collider;
 class scene_object;
 } // namespace engine
 
-namespace autoplay {
+namespace players {
 
 struct grid_area {
     float min_x, min_z; // metres, the corner of cell (0, 0)
@@ -45,4 +45,4 @@ private:
     std::vector<std::uint8_t> cells_; // 1 blocked
 };
 
-} // namespace autoplay
+} // namespace players

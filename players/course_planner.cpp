@@ -10,7 +10,7 @@
 
 #include "engine/math/scalar.h"
 
-namespace autoplay {
+namespace players {
 
 namespace {
 
@@ -210,4 +210,4 @@ std::optional<std::vector<route_point>> plan_route(const course_grid& grid, cons
     return route;
 }
 
-} // namespace autoplay
+} // namespace players

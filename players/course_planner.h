@@ -8,7 +8,7 @@
 
 #include "players/course_grid.h"
 
-namespace autoplay {
+namespace players {
 
 // Heading in degrees about the up axis, 0 facing +z, 90 facing +x (the car's own convention).
 struct pose {
@@ -44,4 +44,4 @@ float clearance_for(const vehicle_shape& v, float cell);
 std::optional<std::vector<route_point>> plan_route(const course_grid& grid, const vehicle_shape& v, pose start,
                                                    const goal_area& goal);
 
-} // namespace autoplay
+} // namespace players

@@ -16,8 +16,10 @@
 #include "missions/EnemyScript.h"
 #include "missions/FlyingAi.h"
 #include "missions/GameController.h"
+#include "players/controls.h"
 #include "services/touch_controls.h"
 
+namespace players {
 namespace {
 
 constexpr float degrees_per_radian = 57.2957795f;
@@ -90,14 +92,14 @@ void hunter::walk(const engine::transform& body, engine::vec3 here, engine::vec3
     engine::vec3 to = (corner_ < path_.corners.size() ? path_.corners[corner_] : goal) - here;
     to.y = 0;
     if (to.length() < 1e-3f) {
-        touch.set_axis("Vertical", 0);
-        touch.set_axis("Horizontal", 0);
+        touch.set_axis(controls::walk, 0);
+        touch.set_axis(controls::strafe, 0);
         return;
     }
     to = to.normalized();
     // In the body's own frame: forward walks, sideways strafes.
-    touch.set_axis("Vertical", engine::vec3::dot(to, body.forward()));
-    touch.set_axis("Horizontal", engine::vec3::dot(to, body.right()));
+    touch.set_axis(controls::walk, engine::vec3::dot(to, body.forward()));
+    touch.set_axis(controls::strafe, engine::vec3::dot(to, body.right()));
 }
 
 void hunter::look(const engine::transform& body, const engine::transform& eye, engine::vec3 at) {
@@ -109,8 +111,8 @@ void hunter::look(const engine::transform& body, const engine::transform& eye, e
     flat_to.y = 0;
     yaw_error_ = flat_to.sqr_length() > 1e-6f ? yaw_between(flat_forward, flat_to) : 0;
     pitch_error_ = pitch_of(to) - pitch_of(eye.forward());
-    touch.set_axis("Mouse X", engine::mathf::clamp(yaw_error_ * look_gain, -1.0f, 1.0f));
-    touch.set_axis("Mouse Y", engine::mathf::clamp(pitch_error_ * look_gain, -1.0f, 1.0f));
+    touch.set_axis(controls::look_x, engine::mathf::clamp(yaw_error_ * look_gain, -1.0f, 1.0f));
+    touch.set_axis(controls::look_y, engine::mathf::clamp(pitch_error_ * look_gain, -1.0f, 1.0f));
 }
 
 bool hunter::in_sights(engine::vec3 eye, engine::vec3 at, const engine::scene_object& enemy) const {
@@ -125,17 +127,17 @@ bool hunter::in_sights(engine::vec3 eye, engine::vec3 at, const engine::scene_ob
     const engine::vec3 along = to.normalized();
     engine::ray_hit hit;
     if (!engine::physics::ray_cast(eye + along * clear_of_body, along, hit, d - clear_of_body,
-                                   engine::default_query_layers, engine::trigger_interaction::ignore))
+                                   {.triggers = engine::trigger_interaction::ignore}))
         return true;
     // The first thing the shot meets must be the enemy (or a part of it), not the ground in between.
     return hit.collider != nullptr && hit.collider->object().transform().is_child_of(enemy.transform());
 }
 
-void hunter::on_frame() {
+void hunter::step() {
     GameController* game = GameController::instance.get();
     engine::scene_object* player = game != nullptr ? game->PlayerTransform.get() : nullptr;
     if (game == nullptr || player == nullptr) {
-        release();
+        let_go();
         return;
     }
     if (game_seen_.get() != game) gather(*game);
@@ -145,7 +147,7 @@ void hunter::on_frame() {
     engine::scene_object* enemy = nearest(body.position());
     target_ = enemy;
     if (enemy == nullptr) {
-        release();
+        let_go();
         return;
     }
     holding_ = true;
@@ -157,41 +159,40 @@ void hunter::on_frame() {
     if (distance < too_close || pitch_of(at - eye.position()) > steepest_aim) {
         // Back off: a shot from inside the animal's reach (or its body) goes nowhere, and a bird overhead is out
         // of the look's reach until it is further off.
-        touch.set_axis("Vertical", -1);
-        touch.set_axis("Horizontal", 0);
+        touch.set_axis(controls::walk, -1);
+        touch.set_axis(controls::strafe, 0);
     } else if (distance > keep_distance || !sights) {
         walk(body, body.position(), enemy->transform().position());
     } else {
-        touch.set_axis("Vertical", 0);
-        touch.set_axis("Horizontal", 0);
+        touch.set_axis(controls::walk, 0);
+        touch.set_axis(controls::strafe, 0);
     }
     if (magazine_empty(*player)) {
-        touch.release("Shoot");
-        touch.press("Reload");
+        touch.release(controls::shoot);
+        touch.press(controls::reload);
         firing_ = false;
         return;
     }
     if (sights != firing_) {
         if (sights)
-            touch.hold("Shoot");
+            touch.hold(controls::shoot);
         else
-            touch.release("Shoot");
+            touch.release(controls::shoot);
         firing_ = sights;
     }
 }
 
-void hunter::release() {
+void hunter::let_go() {
     target_.reset();
     if (!holding_) return;
     holding_ = false;
     firing_ = false;
     if (services::touch_controls* t = services::touch_controls::existing()) {
-        for (const char* axis : {"Vertical", "Horizontal", "Mouse X", "Mouse Y"}) t->set_axis(axis, 0);
-        t->release("Shoot");
+        for (std::string_view axis : {controls::walk, controls::strafe, controls::look_x, controls::look_y})
+            t->set_axis(axis, 0);
+        t->release(controls::shoot);
     }
 }
-
-void hunter::on_deactivate() { release(); }
 
 bool hunter::magazine_empty(const engine::scene_object& player) {
     const auto* inventory = player.get_component<TarvikFPSRuntime::FPInventory>();
@@ -199,3 +200,5 @@ bool hunter::magazine_empty(const engine::scene_object& player) {
     const auto* ammo = gun != nullptr ? gun->object().get_component<TarvikFPSRuntime::WeaponReloadSystem>() : nullptr;
     return ammo != nullptr && ammo->AmmoIsEmpty() && !ammo->IsReloading();
 }
+
+} // namespace players

@@ -1,8 +1,8 @@
 #pragma once
 // The built-in hunter (the runner's --autoplay in a hunting level): each frame it picks the nearest living enemy
 // of the level, walks the navigation mesh toward it, turns and aims at it, and fires once it is in range and in
-// its sights, all through the touch controls a player uses ("Vertical" and "Horizontal" to walk, "Mouse X" and
-// "Mouse Y" to look, "Shoot" to fire, "Reload" when the magazine runs dry). With no level controller, no player
+// its sights, all through the touch controls a player uses (players/controls.h: walk and strafe, the two look
+// axes, the trigger held to fire, reload when the magazine runs dry). With no level controller, no player
 // or no living enemy it lets go of the controls once and waits. Put it on an object kept across scene loads, after
 // the vehicle autopilot; it gathers the enemies once per level controller it sees.
 #include <vector>
@@ -16,6 +16,8 @@ class EnemyScript;
 class FlyingAi;
 class GameController;
 
+namespace players {
+
 class hunter : public engine::component_of<hunter> {
 public:
     // Tuning.
@@ -28,8 +30,12 @@ public:
     float replan_every = 0.5f;   // seconds between two path plans
     float corner_reached = 1.0f; // metres from a path corner that take the next
 
-    void on_frame() override;
-    void on_deactivate() override;
+    // This frame's moves; the frame step makes them.
+    void step();
+    // Hands the controls back (once, when it held them): every axis let go, the trigger released.
+    void let_go();
+    void on_frame() override { step(); }
+    void on_deactivate() override { let_go(); }
 
     // The enemy it hunts this frame, or null.
     engine::scene_object* target() const { return target_.get(); }
@@ -43,7 +49,6 @@ private:
     void walk(const engine::transform& body, engine::vec3 here, engine::vec3 goal);
     void look(const engine::transform& body, const engine::transform& eye, engine::vec3 at);
     bool in_sights(engine::vec3 eye, engine::vec3 at, const engine::scene_object& enemy) const;
-    void release();
     // The player's active gun has an empty magazine and is not reloading yet.
     static bool magazine_empty(const engine::scene_object& player);
 
@@ -58,3 +63,5 @@ private:
     bool holding_ = false;                  // it has the controls
     bool firing_ = false;
 };
+
+} // namespace players

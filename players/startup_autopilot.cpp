@@ -6,15 +6,18 @@
 #include <tuple>
 #include <utility>
 
+#include "content/data/hunts.h"
+#include "content/parts/first_person_link.h"
 #include "content/scenes/main_menu_dunmoor.h"
 #include "content/scenes/main_menu_scene.h"
+#include "content/scenes/splash_scene.h"
 #include "engine/app/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_button.h"
 #include "services/consent_sdk.h"
 
-namespace content {
+namespace players {
 namespace {
 
 // Active, with a button that takes a press.
@@ -43,9 +46,14 @@ std::pair<std::string, int> seeded(std::span<const Mode> modes, std::string_view
     return {std::string(m.name), static_cast<int>((step / count) % static_cast<std::size_t>(levels))};
 }
 
-// The hunt road through the first-person menu (the tutorial, shown on a fresh store, is closed on the way).
-constexpr std::array<std::string_view, 5> hunt_road{"FirstPersonGameButton", "PlayButton", "BeastForestButton",
-                                                   "BeastLevel_0", "GunPlayButton"};
+// The hunt road through the first-person menu (the tutorial, shown on a fresh store, is closed on the way): its
+// first hunt's always-open environment, its first level, the gun shown.
+std::array<std::string, 5> hunt_road() {
+    constexpr std::string_view hunt = content::first_person_modes[content::beast_mode].name;
+    return {std::string(content::first_person_game_button), std::string(content::play_button),
+            content::environment_button_name(hunt, content::environments[0]), content::hunt_level_button_name(hunt, 0),
+            std::string(content::gun_play_button)};
+}
 
 } // namespace
 
@@ -57,28 +65,29 @@ startup_choice startup_choice::for_seed(std::uint32_t seed) {
         return c;
     }
     --seed; // seed 2 plays the default vehicle mode
-    std::tie(c.mode, c.level) = seeded(menu_modes(), defaults.mode, seed, &menu_mode::slides);
+    std::tie(c.mode, c.level) = seeded(content::menu_modes(), defaults.mode, seed, &content::menu_mode::slides);
     std::tie(c.first_person_mode, c.first_person_level) =
-        seeded(menu_vehicle_modes(), defaults.first_person_mode, seed, &menu_vehicle_mode::levels);
+        seeded(content::menu_vehicle_modes(), defaults.first_person_mode, seed, &content::menu_vehicle_mode::levels);
     return c;
 }
 
-startup_autopilot::startup_autopilot(startup_choice choice) : choice_(std::move(choice)) {
-    const menu_mode* m = find_menu_mode(choice_.mode);
+startup_autopilot::startup_autopilot(startup_choice choice) : choice_(std::move(choice)), hunt_road_(hunt_road()) {
+    const content::menu_mode* m = content::find_menu_mode(choice_.mode);
     if (m == nullptr) {
         engine::log::error("startup autopilot: no mode \"" + choice_.mode + "\"; playing the default");
         choice_ = startup_choice{};
-        m = find_menu_mode(choice_.mode);
+        m = content::find_menu_mode(choice_.mode);
     } else if (choice_.level < 0 || choice_.level >= m->slides) {
         engine::log::error("startup autopilot: " + choice_.mode + " has no level " + std::to_string(choice_.level) +
                            "; playing level 0");
         choice_.level = 0;
     }
-    card_ = mode_card_name(choice_.mode);
-    slide_ = level_slide_name(choice_.mode, choice_.level);
+    card_ = content::mode_card_name(choice_.mode);
+    slide_ = content::level_slide_name(choice_.mode, choice_.level);
 
-    const auto fp_modes = menu_vehicle_modes();
-    const auto fp = std::ranges::find(fp_modes, std::string_view(choice_.first_person_mode), &menu_vehicle_mode::name);
+    const auto fp_modes = content::menu_vehicle_modes();
+    const auto fp =
+        std::ranges::find(fp_modes, std::string_view(choice_.first_person_mode), &content::menu_vehicle_mode::name);
     if (fp == fp_modes.end()) {
         engine::log::error("startup autopilot: no first-person menu mode \"" + choice_.first_person_mode +
                            "\"; playing the default");
@@ -89,8 +98,8 @@ startup_autopilot::startup_autopilot(startup_choice choice) : choice_(std::move(
                            std::to_string(choice_.first_person_level) + "; playing level 0");
         choice_.first_person_level = 0;
     }
-    first_person_card_ = vehicle_mode_button_name(choice_.first_person_mode);
-    first_person_level_ = vehicle_level_button_name(choice_.first_person_mode, choice_.first_person_level);
+    first_person_card_ = content::vehicle_mode_button_name(choice_.first_person_mode);
+    first_person_level_ = content::vehicle_level_button_name(choice_.first_person_mode, choice_.first_person_level);
 }
 
 bool startup_autopilot::move_made() {
@@ -114,18 +123,19 @@ void startup_autopilot::step() {
     }
     switch (stage_) {
     case stage::splash:
-        if (press("AgreeButton") || press("TickButton") || press("ConsentOkButton")) return;
+        if (press(content::agree_button) || press(content::tick_button) || press(content::consent_ok_button)) return;
         if (choice_.hunt) {
             // From the vehicle menu or the first-person menu, whichever is up.
-            if (!pressable(hunt_road[0]) && !pressable(hunt_road[1]) && !pressable("EndTutorialButton")) return;
-            if (!pressable(hunt_road[0])) hunt_step_ = 1;
+            if (!pressable(hunt_road_[0]) && !pressable(hunt_road_[1]) && !pressable(content::end_tutorial_button))
+                return;
+            if (!pressable(hunt_road_[0])) hunt_step_ = 1;
             stage_ = stage::hunt;
             step_hunt();
             return;
         }
         // The first-person menu: its tutorial first, then its picker of vehicle modes.
-        if (press("EndTutorialButton")) return;
-        if (press("VehicleModesButton")) {
+        if (press(content::end_tutorial_button)) return;
+        if (press(content::vehicle_modes_button)) {
             stage_ = stage::first_person_card;
             return;
         }
@@ -154,8 +164,8 @@ void startup_autopilot::step() {
 }
 
 void startup_autopilot::step_hunt() {
-    if (press("EndTutorialButton")) return;
-    if (press(hunt_road[hunt_step_]) && ++hunt_step_ == hunt_road.size()) stage_ = stage::done;
+    if (press(content::end_tutorial_button)) return;
+    if (press(hunt_road_[hunt_step_]) && ++hunt_step_ == hunt_road_.size()) stage_ = stage::done;
 }
 
-} // namespace content
+} // namespace players

@@ -1,22 +1,28 @@
 #pragma once
-// The built-in player of the start-up road: from the splash into a level. Call step() once per frame (after the
-// frame); it makes at most one move per `pause` seconds of real time, each as soon as its button can be pressed:
+// The built-in player of the start-up road: from the splash into a level. It sits beside the level players on
+// the object kept across loads, but makes its moves between two frames, where a player's taps fall (so that what
+// a press switches on shows in the same frame as the press): it has no frame step, and its owner calls step()
+// once after each frame. It reads nothing of its own object, only the world's buttons.
+// It makes at most one move per `pause` seconds of real time, each as soon as its button can be pressed:
 // answers the consent form with acceptance, presses the splash's agree button (or ticks the consent box and
 // confirms it), presses the chosen mode's card, then the chosen level's slide. Started in the first-person menu, it
 // ends the tutorial and takes that menu's picker of vehicle modes instead: the vehicle modes button, the chosen
 // mode's button, then its level button. With a hunt chosen it goes from either menu through the first-person menu
 // into the beast hunt's first level instead (the tutorial closed on the way). After the level's button it is done
 // and leaves the level to the level's own player.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace content {
+#include "engine/core/component.h"
+
+namespace players {
 
 struct startup_choice {
-    std::string mode = "Formula"; // a name of menu_modes()
+    std::string mode = "Formula"; // a name of content::menu_modes()
     int level = 0;                // 0 .. the mode's slides - 1
-    // The same in the first-person menu's picker: a name of menu_vehicle_modes() and one of its levels.
+    // The same in the first-person menu's picker: a name of content::menu_vehicle_modes() and one of its levels.
     std::string first_person_mode = "Jeep";
     int first_person_level = 0;
     // Hunt instead: from the vehicle menu into the first-person menu, then the beast hunt's forest, its first level
@@ -29,13 +35,14 @@ struct startup_choice {
     static startup_choice for_seed(std::uint32_t seed);
 };
 
-class startup_autopilot {
+class startup_autopilot : public engine::component_of<startup_autopilot> {
 public:
     static constexpr double pause = 0.5; // seconds of real time between two moves
 
     // An unknown mode or a level outside the mode's slides is logged and the default choice taken instead.
     explicit startup_autopilot(startup_choice choice = {});
 
+    // This frame's move, if one is due.
     void step();
     bool done() const { return stage_ == stage::done; }
     const startup_choice& choice() const { return choice_; }
@@ -51,9 +58,10 @@ private:
     std::string slide_;
     std::string first_person_card_;
     std::string first_person_level_;
+    std::array<std::string, 5> hunt_road_; // the buttons of the hunt road, in order
     stage stage_ = stage::splash;
     std::size_t hunt_step_ = 0; // the next button of the hunt road
     double last_move_ = -pause;
 };
 
-} // namespace content
+} // namespace players

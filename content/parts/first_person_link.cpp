@@ -16,7 +16,7 @@ void add_first_person_link(engine::world& w) {
         panel->add_component<engine::canvas>();
     }
     SceneLoader& loader = fp_ui::loading_panel(w, panel, "FirstPersonLoadingPanel");
-    engine::ui_button& b = fp_ui::button(w, panel, "FirstPersonGameButton");
+    engine::ui_button& b = fp_ui::button(w, panel, std::string(first_person_game_button));
     auto& play = b.object().add_component<level_slide>();
     play.scene_name = std::string(scene_names::MainMenu);
     play.loading_panel = loader.object();

@@ -17,6 +17,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "missions/park_test.h"
 #include "shell/SceneLoader.h"
 
 namespace parking_kit {
@@ -29,6 +30,9 @@ using transport_kit::make_text;
 
 constexpr float loading_time = 3; // seconds: the panel covers the 3 s before a restart, home or next
 constexpr int columns = 10;
+// The grid's middle cell (in cells) lies on the origin.
+constexpr float mid_column = static_cast<float>(columns - 1) * 0.5f;
+constexpr float mid_row = static_cast<float>((static_cast<int>(level_count) + columns - 1) / columns - 1) * 0.5f;
 constexpr float ground_half_size = 600; // metres: past the grid's edge cells
 constexpr int star_count = 3;
 constexpr const char* barrier_state = "Swing";
@@ -116,7 +120,7 @@ public:
         const engine::vec3 centre = f_.at(c.spot_x, c.spot_z);
         const engine::vec3 ahead = forward_of(heading), side = right_of(heading);
         engine::scene_object& spot = make_object(w_, &root_, "ParkingSpot");
-        spot.set_tag("ParkPoint"); // the built-in player drives to it
+        spot.set_tag(std::string(park_test::park_point_tag)); // the park test and the built-in driver look for it
         place(spot, centre + engine::vec3{0, sizes_.spot_size.y * 0.5f, 0}, heading);
         spot.add_component<engine::box_collider>(sizes_.spot_size).set_trigger(true);
         const float half_depth = sizes_.spot_size.z * 0.5f;
@@ -196,8 +200,8 @@ built_map build_map(engine::world& w, const map_rules& rules) {
     for (std::size_t l = 0; l < level_count; ++l) {
         const course& c = rules.courses[l];
         const int i = static_cast<int>(l);
-        const frame f{{(static_cast<float>(i % columns) - 4.5f) * rules.cell_spacing, 0,
-                       (static_cast<float>(i / columns) - 2.0f) * rules.cell_spacing},
+        const frame f{{(static_cast<float>(i % columns) - mid_column) * rules.cell_spacing, 0,
+                       (static_cast<float>(i / columns) - mid_row) * rules.cell_spacing},
                       static_cast<float>(90 * (i % 4)),
                       rules.sizes.scale};
         engine::scene_object& root = make_object(w, &level_holder, "Level_" + std::to_string(l), false);
@@ -266,7 +270,7 @@ built_ui build_ui(engine::world& w, engine::component& manager, const ui_methods
     make_button(w, u.pause_panel, "RestartButton", manager, "RestartButton");
     make_button(w, u.pause_panel, "HomeButton", manager, "HomeButton");
 
-    u.complete_panel = &make_object(w, &canvas, "CompletePannel", false);
+    u.complete_panel = &make_object(w, &canvas, std::string(results.success), false);
     u.game_bonus = &make_text(w, u.complete_panel, "GameBonus", "0");
     u.time_bonus = &make_text(w, u.complete_panel, "TimeBonus", "0");
     u.total_bonus = &make_text(w, u.complete_panel, "TotalBonus", "0");
@@ -274,7 +278,7 @@ built_ui build_ui(engine::world& w, engine::component& manager, const ui_methods
     make_button(w, u.complete_panel, "RestartButton", manager, "RestartButton");
     make_button(w, u.complete_panel, "HomeButton", manager, "HomeButton");
 
-    u.fail_panel = &make_object(w, &canvas, "FailPannel", false);
+    u.fail_panel = &make_object(w, &canvas, std::string(results.failed), false);
     make_button(w, u.fail_panel, "RestartButton", manager, "RestartButton");
     make_button(w, u.fail_panel, "HomeButton", manager, "HomeButton");
 

@@ -3,11 +3,13 @@
 #include "content/data/city_layout.h"
 #include "content/parts/transport_physics.h"
 #include "content/parts/transport_scene_kit.h"
+#include "content/scenes/level_results.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "missions/levelobjects.h"
+#include "missions/park_test.h"
 #include "shell/SceneLoader.h"
 
 namespace transport_scene {
@@ -64,8 +66,9 @@ built build_world(engine::world& w, const mode_names& names, std::span<const veh
                                         pre_parked ? row.park : row.start, row.heading, sensor, pre_parked);
         if (pre_parked) vehicle.child(0)->set_active(true);
         transport_physics::add_body_box(vehicle, body, body_clearance);
-        engine::scene_object& point = transport_kit::make_park_point(w, pre_parked ? level_root : &point_holder,
-                                                                     numbered("ParkPoint", v), row.park, pre_parked);
+        engine::scene_object& point =
+            transport_kit::make_park_point(w, pre_parked ? level_root : &point_holder,
+                                           numbered(std::string(park_test::park_point_tag), v), row.park, pre_parked);
         b.vehicles.emplace_back(vehicle);
         b.park_points.emplace_back(point);
         b.sensors.push_back(sensor);
@@ -115,7 +118,7 @@ void build_ui(engine::world& w, const mode_names& names, built& b, engine::compo
     b.click_audio = &transport_kit::make_click_audio(w, &ui, names.click_audio);
 
     b.counter_text = &make_text(w, b.timer, names.counter_text, "00:00");
-    engine::scene_object& time_up_panel = make_object(w, &ui, "TimeUpPanel", false);
+    engine::scene_object& time_up_panel = make_object(w, &ui, std::string(content::time_up_panel), false);
     b.timer_up = &make_text(w, &time_up_panel, names.timer_up);
 
     // Last, so that it draws over the rest.

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "missions/park_test.h"
 #include "services/car_controller.h"
 #include "services/driving_buttons.h"
 #include "services/follow_camera.h"
@@ -39,7 +40,7 @@ engine::scene_object& make_ground(engine::world& w, float half_size) {
 engine::scene_object& make_park_point(engine::world& w, engine::scene_object* parent, std::string name,
                                       engine::vec3 position, bool active) {
     engine::scene_object& point = make_object(w, parent, std::move(name), active);
-    point.set_tag("ParkPoint");
+    point.set_tag(std::string(park_test::park_point_tag));
     point.transform().set_position(position + engine::vec3{0, park_point_size.y * 0.5f, 0});
     transport_physics::add_box(point, park_point_size);
     return point;

@@ -17,7 +17,7 @@
 namespace {
 
 // ---- The designers' numbers -------------------------------------------------------------------------------------
-// The motorbike-parking map plays the fifty courses of content/data/parking_courses.h, sized to the motorbike.
+// The motorbike-parking map plays every course of content/data/parking_courses.h, sized to the motorbike.
 constexpr float cell_spacing = 100; // metres between the levels' patches
 // spot 1.8 m x 3 m, a 0.8 m motorbike, 1 m either side in the bay, 2 m of lane before the spot, cones every
 // 1.6 m, the courses at 0.8 of their size

@@ -13,6 +13,7 @@
 #include "missions/GameControllerBike.h"
 #include "missions/ParkingPointColliderBike.h"
 #include "missions/TimeControllerBike.h"
+#include "missions/park_test.h"
 #include "missions/rider_fall_handler.h"
 #include "services/flashing_light.h"
 #include "services/follow_camera.h"
@@ -132,8 +133,9 @@ built_world build_world(engine::world& w) {
             vehicle.add_component<rider_fall_handler>(); // a fall fails the level
             for (const char* part : bike_body_parts) make_object(w, vehicle.child(0), part);
         }
-        engine::scene_object& point = transport_kit::make_park_point(w, pre_parked ? parent : &point_holder,
-                                                                     numbered("ParkPoint", v), place.park, pre_parked);
+        engine::scene_object& point =
+            transport_kit::make_park_point(w, pre_parked ? parent : &point_holder,
+                                           numbered(std::string(park_test::park_point_tag), v), place.park, pre_parked);
         b.vehicles.emplace_back(vehicle);
         b.park_points.emplace_back(point);
         b.sensors.push_back(sensor);
@@ -175,7 +177,7 @@ void build_bike_transport_scene(engine::world& w) {
     make_button(w, &pause_panel, "RestartButton", ui, "RestartButton");
     make_button(w, &pause_panel, "HomeButton", ui, "HomeButton");
 
-    engine::scene_object& complete_panel = make_object(w, &canvas, "Mode_02_Level_Complete_Pannel", false);
+    engine::scene_object& complete_panel = make_object(w, &canvas, std::string(bike_transport_results.success), false);
     engine::ui_text& game_bonus = make_text(w, &complete_panel, "Mode_02_Game_Bonus", "0");
     engine::ui_text& time_bonus = make_text(w, &complete_panel, "Mode_02_TimeBonus", "0");
     engine::ui_text& total_bonus = make_text(w, &complete_panel, "Mode_02_TotalBonus", "0");
@@ -183,7 +185,7 @@ void build_bike_transport_scene(engine::world& w) {
     make_button(w, &complete_panel, "RestartButton", ui, "RestartButton");
     make_button(w, &complete_panel, "HomeButton", ui, "HomeButton");
 
-    engine::scene_object& fail_panel = make_object(w, &canvas, "Mode_02__Level_Fail_Pannel", false);
+    engine::scene_object& fail_panel = make_object(w, &canvas, std::string(bike_transport_results.failed), false);
     make_button(w, &fail_panel, "RestartButton", ui, "RestartButton");
     make_button(w, &fail_panel, "HomeButton", ui, "HomeButton");
 
@@ -194,7 +196,7 @@ void build_bike_transport_scene(engine::world& w) {
     make_object(w, &police_light, "ResetCamera").add_component<services::follow_camera>().follow_active_vehicle = true;
     engine::scene_object& time_panel = make_object(w, &canvas, "Mode_02_parking_Time_text", false);
     engine::ui_text& counter_text = make_text(w, &time_panel, "Mode_02_Counter_Time", "00:00");
-    engine::scene_object& time_up_panel = make_object(w, &canvas, "TimeUpPanel", false);
+    engine::scene_object& time_up_panel = make_object(w, &canvas, std::string(bike_transport_results.time_up), false);
     engine::ui_text& time_up_text = make_text(w, &time_up_panel, "Mode_02_Time_Up_text");
     engine::scene_object& click_audio = transport_kit::make_click_audio(w, &canvas, "Button_Click_Sound");
     // Last, so that it draws over the rest.

@@ -5,18 +5,19 @@
 #include <string>
 
 #include "content/data/city_vehicles.h"
+#include "content/data/guns.h"
 #include "content/glue/end_reason.h"
-#include "content/ui/fp_ui_kit.h"
 #include "content/glue/gameplay_jeep.h"
+#include "content/glue/on_shown.h"
+#include "content/glue/starts_hidden.h"
 #include "content/parts/gun_rack.h"
 #include "content/parts/hunt_herds.h"
 #include "content/parts/hunting_terrain.h"
-#include "content/glue/on_shown.h"
 #include "content/parts/player_glue.h"
-#include "content/glue/starts_hidden.h"
 #include "content/parts/transport_scene.h"
 #include "content/parts/transport_scene_kit.h"
 #include "content/parts/walking_player.h"
+#include "content/ui/fp_ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -36,54 +37,6 @@
 namespace content {
 namespace {
 
-using A = UiManager::LevelAnimal;
-constexpr int animal(A a) { return static_cast<int>(a); }
-
-// The beast hunt: big game on the plains and by the river, herds growing and time shrinking level by level.
-constexpr std::array<hunt_level, 10> beast{{
-    {animal(A::Lion), 1, 150, 1, -80, 120},
-    {animal(A::Wolf), 2, 150, 1, -40, 140},
-    {animal(A::Bear), 2, 165, 2, 0, 150},
-    {animal(A::Tiger), 2, 165, 2, 40, 140},
-    {animal(A::Rhino), 3, 180, 2, 80, 120},
-    {animal(A::Elephant), 3, 180, 2, 100, 80},
-    {animal(A::Hippo), 3, 195, 3, 110, 40},
-    {animal(A::Crocodile), 4, 195, 3, 100, 0},
-    {animal(A::Lion), 4, 210, 3, 80, -40},
-    {animal(A::Tiger), 5, 210, 3, 40, -60},
-}};
-
-// The jungle hunt: smaller, quicker animals among the trees.
-constexpr std::array<hunt_level, 10> jungle{{
-    {animal(A::Deer), 1, 120, 1, -100, -120},
-    {animal(A::Goat), 2, 120, 1, -60, -140},
-    {animal(A::Pig), 2, 135, 2, -20, -150},
-    {animal(A::Ostrich), 2, 135, 2, 20, -150},
-    {animal(A::Cow), 3, 150, 2, 60, -140},
-    {animal(A::Deer), 3, 150, 2, 100, -120},
-    {animal(A::Wolf), 3, 165, 3, 130, -90},
-    {animal(A::Bear), 4, 165, 3, 140, -50},
-    {animal(A::Crocodile), 4, 180, 3, 130, -10},
-    {animal(A::Tiger), 5, 180, 3, 110, 30},
-}};
-
-constexpr std::array<std::string_view, 13> animal_names{"Lion",  "Elephant", "Cow",      "Hippo",   "Wolf",
-                                                        "Goat",  "Bear",     "Pig",      "Ostrich", "Rhino",
-                                                        "Tiger", "Deer",     "Crocodile"};
-
-// Row of each first-person mode: its name, ground and sky.
-struct mode_look {
-    std::string_view name, ground, sky;
-};
-constexpr std::array<mode_look, 3> looks{{
-    {"Beast", "Savanna Grass", "Savanna Sky"},
-    {"Jungle", "Jungle Floor", "Jungle Canopy Sky"},
-    {"Jeep", "City Asphalt", "City Day Sky"},
-}};
-
-// Guns of the player templates, as the menu's gun picker numbers them.
-constexpr std::array<std::string_view, 3> guns{"Rifle", "Shotgun", "Sniper"};
-
 // Start positions of the player: the four corners of the reserve's camp.
 constexpr std::array<engine::vec3, 4> starts{{{-6, 0, -6}, {6, 0, -6}, {-6, 0, 6}, {6, 0, 6}}};
 
@@ -99,15 +52,16 @@ std::string numbered(std::string_view base, int i) { return std::string(base) + 
 
 // A hunting level: its herd on the hunting ground, its zones, a few trees; the level's events show the hunting
 // controls and the HUD.
-engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& holder, std::string_view mode, int index,
-                                       const hunt_level& l, const std::shared_ptr<engine::terrain_data>& ground) {
-    const std::string name = std::string(mode) + "Level_" + std::to_string(index);
+engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& holder, const first_person_mode& mode,
+                                       int index, const std::shared_ptr<engine::terrain_data>& ground) {
+    const hunt_level& l = mode.hunt[static_cast<std::size_t>(index)];
+    const std::string name = std::string(mode.name) + "Level_" + std::to_string(index);
     engine::scene_object& root = transport_kit::make_object(w, &holder, name, false);
     root.transform().set_position({l.x, 0, l.z});
     auto& manager = root.add_component<LevelManager>();
     manager.LevelTime = l.seconds;
     manager.SetAnimal = true;
-    manager.IndexAnimal = l.animal;
+    manager.IndexAnimal = animal_number(l.animal);
     for (int z = 0; z < l.sub_levels; ++z) {
         engine::scene_object& zone = transport_kit::make_object(w, &root, numbered(name + "_Zone", z));
         zone.transform().set_local_position({static_cast<float>(z) * 15.0f - 15.0f, 0, 20});
@@ -118,7 +72,7 @@ engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& h
             .transform()
             .set_position(on_hunting_ground({l.x + static_cast<float>(t) * 12.0f - 12.0f, 0, l.z + 40}));
     add_hunting_terrain(w, root, ground);
-    add_hunt_herd(w, root, name, l, {0, 0, 0});
+    add_hunt_herd(w, root, name, l, *mode.bird, {0, 0, 0});
     manager.LevelEvents.bind(manager, "SetControls", true);
     manager.LevelEvents.bind(manager, "SetCutSceneactive", false);
     // The zones open one by one as the hunt goes on; the first is open from the start.
@@ -158,8 +112,8 @@ void build_hud(engine::world& w, UiManager& ui) {
     fp_ui::text(w, ui.ObjectivePannel.get(), "ObjectiveText", "Hunt down the herd before the time runs out");
     ui.AdsPanel = fp_ui::object(w, &canvas, "AdsPanel", false);
     engine::scene_object& animals = fp_ui::object(w, &canvas, "AnimalImages");
-    for (std::string_view a : animal_names)
-        ui.ImagesSet.emplace_back(fp_ui::image(w, &animals, "AnimalImage_" + std::string(a), false).object());
+    for (const animal& a : content::animals)
+        ui.ImagesSet.emplace_back(fp_ui::image(w, &animals, "AnimalImage_" + std::string(a.name), false).object());
     ui.DefaultSprite = engine::make_sprite("Crosshair");
     ui.TargetSprite = engine::make_sprite("CrosshairTarget");
     ui.CenterDot = engine::make_sprite("CenterDot");
@@ -204,7 +158,7 @@ void build_panels(engine::world& w, engine::scene_object& canvas, UiManager& ui)
     ui.Mode_01_Pause_Menu = pause;
 
     // Created with the scene, so that the coin reward's clock starts with the level; hidden at once.
-    engine::scene_object& complete = fp_ui::object(w, &canvas, "Level_Complete_Pannel");
+    engine::scene_object& complete = fp_ui::object(w, &canvas, std::string(gameplay_results.success));
     auto& reward = complete.add_component<LevelCompletedScript>();
     auto& screens = complete.add_component<LevelComplete>();
     engine::scene_object& coins = fp_ui::object(w, &complete, "RewardPanel");
@@ -236,10 +190,10 @@ void build_panels(engine::world& w, engine::scene_object& canvas, UiManager& ui)
     ui.Level_Complete_Pannel = complete;
     complete.add_component<starts_hidden>();
 
-    engine::scene_object& failed = fp_ui::object(w, &canvas, "Level_Failed_Pannel", false);
+    engine::scene_object& failed = fp_ui::object(w, &canvas, std::string(gameplay_results.failed), false);
     fp_ui::button(w, &failed, "RestartLevelButton").on_click().bind(ui, "RestartButtonLevelFail");
     fp_ui::button(w, &failed, "LostHomeButton").on_click().bind(ui, "HomeButton");
-    engine::scene_object& time_up = fp_ui::object(w, &failed, "TimeUpPanel", false);
+    engine::scene_object& time_up = fp_ui::object(w, &failed, std::string(gameplay_results.time_up), false);
     fp_ui::text(w, &time_up, "TimeUpText", "Time's up!");
     failed.add_component<end_reason>().time_up_line = time_up;
     ui.Level_Failed_Pannel = failed;
@@ -248,9 +202,6 @@ void build_panels(engine::world& w, engine::scene_object& canvas, UiManager& ui)
 }
 
 } // namespace
-
-std::span<const hunt_level> beast_levels() { return beast; }
-std::span<const hunt_level> jungle_levels() { return jungle; }
 
 void build_gameplay_scene(engine::world& w) {
     w.create_object("EventSystem").add_component<engine::event_system>();
@@ -273,7 +224,7 @@ void build_gameplay_scene(engine::world& w) {
     engine::scene_object* ground = w.find("Ground");
     auto& ground_look = ground->add_component<engine::mesh_renderer>();
     game.GroundMesh = ground_look;
-    for (const mode_look& m : looks) {
+    for (const first_person_mode& m : first_person_modes) {
         game.GroundMaterials.push_back(made(m.ground));
         game.SkyBoxes.push_back(made(m.sky));
     }
@@ -292,8 +243,9 @@ void build_gameplay_scene(engine::world& w) {
         at.transform().set_position(starts[s]);
         game.PlayerPositions.emplace_back(at);
     }
-    for (std::string_view gun : guns) {
-        engine::scene_object& player = w.create_template("Player_" + std::string(gun));
+    // A player template per gun of the menu's picker, in its order.
+    for (const gun* g : picker_guns) {
+        engine::scene_object& player = w.create_template("Player_" + std::string(g->name));
         build_walking_player(w, player);
         game.Playerprefabs.emplace_back(player);
     }
@@ -301,14 +253,16 @@ void build_gameplay_scene(engine::world& w) {
 
     engine::scene_object& hunts = transport_kit::make_object(w, nullptr, "HuntingGrounds");
     const std::shared_ptr<engine::terrain_data> ground_data = hunting_terrain_data();
-    GameController::LevelsData beast_row{std::string(looks[0].name), {}};
-    for (std::size_t i = 0; i < beast.size(); ++i)
-        beast_row.GameLevels.emplace_back(
-            build_hunt_level(w, hunts, "Beast", static_cast<int>(i), beast[i], ground_data));
-    GameController::LevelsData jungle_row{std::string(looks[1].name), {}};
-    for (std::size_t i = 0; i < jungle.size(); ++i)
-        jungle_row.GameLevels.emplace_back(
-            build_hunt_level(w, hunts, "Jungle", static_cast<int>(i), jungle[i], ground_data));
+    // The controller's level rows by mode number: the hunts' levels here, the jeep's the city's level roots.
+    game.GameLevels.resize(first_person_modes.size());
+    for (std::size_t m = 0; m < first_person_modes.size(); ++m) {
+        const first_person_mode& mode = first_person_modes[m];
+        GameController::LevelsData& row = game.GameLevels[m];
+        row.ModeName = std::string(mode.name);
+        if (mode.hunt.empty()) continue;
+        for (int i = 0; i < mode.levels; ++i)
+            row.GameLevels.emplace_back(build_hunt_level(w, hunts, mode, i, ground_data));
+    }
 
     build_hud(w, ui);
     engine::scene_object& canvas = fp_ui::object(w, nullptr, "Canvas");
@@ -316,7 +270,7 @@ void build_gameplay_scene(engine::world& w) {
     engine::ui_button& pause = fp_ui::button(w, &canvas, "PauseButton");
     pause.on_click().bind(ui, "PauseButton");
     ui.Mode_01_Pause_Button = pause.object();
-    GameController::LevelsData jeep_row{std::string(looks[2].name), city.levels};
+    game.GameLevels[jeep_mode].GameLevels = city.levels;
     for (int l = 0; l < jeep_levels; ++l) {
         engine::scene_object& root = *city.levels[static_cast<std::size_t>(l)];
         auto& manager = root.add_component<LevelManager>();
@@ -331,7 +285,6 @@ void build_gameplay_scene(engine::world& w) {
         manager.LevelEvents.bind(manager, "SetControls", false);
         manager.LevelEvents.bind(start, "Begin");
     }
-    game.GameLevels = {std::move(beast_row), std::move(jungle_row), std::move(jeep_row)};
 
     build_countdown(w, canvas, ui, themed);
     build_panels(w, canvas, ui);

@@ -23,31 +23,10 @@
 #include "shell/modeanimator.h"
 #include "shell/modeselction.h"
 #include "shell/panel_switch.h"
-#include "shell/scene_names.h"
 #include "shell/shop.h"
-#include "shell/store_keys.h"
 
 namespace content {
 namespace {
-
-namespace n = scene_names;
-namespace k = store_keys;
-
-constexpr int transport_levels = 10;
-constexpr int parking_levels = 50;
-
-// The cards in menu order. A card's number is what it writes to "Mode_Select"; the numbers follow the readers of
-// that key: the rider-fall handler fails the motorbike mode on 2 and the bike-parking mode on 4; the carousel's
-// creation step opens a mode's slides for 0..4 and its reset (bound on every card) for 0..6.
-constexpr std::array<menu_mode, 7> modes{{
-    {0, "Limo", n::LimoTransportCity, k::LimoTransport, transport_levels},
-    {1, "Monster", n::MonsterTransportCity, k::MonsterTransport, transport_levels},
-    {2, "Bike", n::BikeTransportCity, k::BikeTransfer, transport_levels},
-    {3, "CarParking", n::ParkingMode, k::CarParking, parking_levels},
-    {4, "BikeParking", n::BikeParkingMode, k::BikeParking, parking_levels},
-    {5, "Formula", n::FormulaTransportCity, k::formula, transport_levels},
-    {6, "QuadBike", n::QuardBikeTransfer, k::SelectedLevelIndex_QuardBike, transport_levels},
-}};
 
 // The carousel of every level panel (canvas units; factors per frame).
 struct carousel_data {
@@ -189,10 +168,10 @@ level_panel build_level_panel(engine::world& w, const menu_mode& m, engine::scen
 
 } // namespace
 
-std::span<const menu_mode> menu_modes() { return modes; }
+std::span<const menu_mode> menu_modes() { return vehicle_modes; }
 
 const menu_mode* find_menu_mode(std::string_view name) {
-    for (const menu_mode& m : modes)
+    for (const menu_mode& m : vehicle_modes)
         if (m.name == name) return &m;
     return nullptr;
 }
@@ -232,7 +211,7 @@ void build_main_menu_dunmoor(engine::world& w) {
         &animations.mode1, &animations.mode2, &animations.mode3, &animations.mode4,
         &animations.mode5, &animations.mode6, &animations.mode7};
 
-    for (const menu_mode& m : modes) {
+    for (const menu_mode& m : vehicle_modes) {
         const std::string name(m.name);
         const auto index = static_cast<std::size_t>(m.card);
         const level_panel panel = build_level_panel(w, m, mode_panel);

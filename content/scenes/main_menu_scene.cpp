@@ -1,11 +1,15 @@
 #include "content/scenes/main_menu_scene.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
-#include "content/ui/fp_ui_kit.h"
-#include "content/scenes/gameplay_scene.h"
+#include "content/data/guns.h"
+#include "content/data/hunts.h"
+#include "content/data/vehicle_modes.h"
 #include "content/glue/on_shown.h"
+#include "content/ui/fp_ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -21,34 +25,51 @@
 #include "shell/SettingPanel.h"
 #include "shell/level_slide.h"
 #include "shell/scene_names.h"
-#include "shell/store_keys.h"
 
 namespace content {
 namespace {
 
 namespace n = scene_names;
-namespace k = store_keys;
 
-constexpr int hunt_level_count = 10;
+// The gun picker's three stat bars, each on a square-root scale against the picker's best gun in that stat (so a
+// gun with a tenth of the best still shows a third of a bar), in tenths of the bar: the damage of one shot (every
+// pellet), the range, and the shots per second.
+struct gun_bars {
+    float damage, range, fire_rate; // 0 to 1
+};
+float bar(float value, float best) { return std::round(std::sqrt(value / best) * 10) / 10; }
+float shot_damage(const gun& g) { return static_cast<float>(g.damage * g.pellets); }
+float shots_per_second(const gun& g) { return 1 / g.rate; }
+gun_bars bars_of(const gun& g) {
+    float damage = 0, range = 0, fire_rate = 0;
+    for (const gun* p : picker_guns) {
+        damage = std::max(damage, shot_damage(*p));
+        range = std::max(range, p->range);
+        fire_rate = std::max(fire_rate, shots_per_second(*p));
+    }
+    return {bar(shot_damage(g), damage), bar(g.range, range), bar(shots_per_second(g), fire_rate)};
+}
 
-constexpr std::array<menu_gun, 3> guns{{
-    {"Rifle", 0, 0.45f, 0.6f, 0.5f},
-    {"Shotgun", 1500, 0.8f, 0.3f, 0.35f},
-    {"Sniper", 3000, 0.95f, 1.0f, 0.2f},
-}};
+// A vehicle game's mode in the picker: its levels are its mode's (content/data/vehicle_modes.h).
+constexpr menu_vehicle_mode vehicle_game_mode(std::string_view name, std::string_view scene,
+                                              std::string_view panel_call) {
+    const menu_mode& mode = *mode_of_scene(scene);
+    return {.name = name, .scene = scene, .level_key = mode.level_key, .levels = mode.slides, .panel_call = panel_call};
+}
 
 // The five vehicle modes of the picker, in button order (button = mode flag number); an empty level key: the jeep,
 // whose level is a first-person mode's level.
-constexpr std::array<menu_vehicle_mode, 5> vehicle_modes{{
-    {"Jeep", n::GamePlay, {}, jeep_levels},
-    {"Bike", n::BikeTransportCity, k::BikeTransfer, 10},
-    {"Limo", n::LimoTransportCity, k::LimoTransport, 10},
-    {"Monster", n::MonsterTransportCity, k::MonsterTransport, 10},
-    {"Formula", n::FormulaTransportCity, k::formula, 10},
+constexpr std::array<menu_vehicle_mode, 5> picker_modes{{
+    {.name = "Jeep",
+     .scene = n::GamePlay,
+     .level_key = {},
+     .levels = jeep_levels,
+     .panel_call = "Police_Car_Transport_Mode"},
+    vehicle_game_mode("Bike", n::BikeTransportCity, "Police_Moter_Bike_Transport_Mode"),
+    vehicle_game_mode("Limo", n::LimoTransportCity, "LimoTransfer_Mod"),
+    vehicle_game_mode("Monster", n::MonsterTransportCity, "Police_Monster_Truck"),
+    vehicle_game_mode("Formula", n::FormulaTransportCity, "CFormulaTransfer_Mod"),
 }};
-constexpr std::array<const char*, 5> mode_panel_calls{"Police_Car_Transport_Mode", "Police_Moter_Bike_Transport_Mode",
-                                                      "LimoTransfer_Mod", "Police_Monster_Truck",
-                                                      "CFormulaTransfer_Mod"};
 
 constexpr std::array<std::string_view, 3> quality_names{"Low", "Medium", "High"};
 
@@ -56,14 +77,15 @@ std::string numbered(std::string_view base, int i) { return std::string(base) + 
 
 // A level grid of a hunting group.
 engine::scene_object& build_grid(engine::world& w, engine::scene_object& canvas, MainMenuHandler& menu,
-                                 std::string_view group) {
+                                 const first_person_mode& hunt) {
+    const std::string_view group = hunt.name;
     engine::scene_object& grid = fp_ui::object(w, &canvas, std::string(group) + "Levels", false);
     grid.add_component<engine::animator>();
     auto& logic = grid.add_component<Level_Selection_Police>();
     engine::scene_object& scroll = fp_ui::object(w, &grid, std::string(group) + "LevelsScroll");
     logic.ScrollREc = scroll.add_component<engine::ui_scroll_view>();
-    for (int i = 0; i < hunt_level_count; ++i) {
-        engine::ui_button& b = fp_ui::button(w, &scroll, numbered(std::string(group) + "Level", i));
+    for (int i = 0; i < hunt.levels; ++i) {
+        engine::ui_button& b = fp_ui::button(w, &scroll, hunt_level_button_name(group, i));
         b.on_click().bind(menu, "SelectLevel", i);
         fp_ui::text(w, &b.object(), "Number", std::to_string(i + 1));
         logic.Level_Selection_Buttons.emplace_back(b);
@@ -78,19 +100,20 @@ engine::scene_object& build_grid(engine::world& w, engine::scene_object& canvas,
     return grid;
 }
 
-// One group of the environment picker: forest always open, desert and snow behind their flags 1 and 2.
-void build_environment_group(engine::world& w, engine::scene_object& picker, EnvironmentSelection& env,
-                             std::string_view group, int mode, int reward_desert, engine::scene_object& grid) {
-    const bool beast = group == "Beast";
+// One group of the environment picker, a hunt's: forest always open, desert and snow behind their flags 1 and 2.
+void build_environment_group(engine::world& w, engine::scene_object& picker, EnvironmentSelection& env, int mode,
+                             int reward_desert, engine::scene_object& grid) {
+    const std::string_view group = first_person_modes[static_cast<std::size_t>(mode)].name;
+    const bool beast = mode == beast_mode;
     auto& buttons = beast ? env.BeastButtons : env.JungleButtons;
     auto& locks = beast ? env.BeastLockImages : env.JungleLockImages;
     const char* buy = beast ? "BuyBeastMode" : "BuyJungleMode";
     buttons.resize(3);
     locks.resize(3);
-    const std::array<std::string_view, 3> envs{"Forest", "Desert", "Snow"};
     for (int e = 0; e < 3; ++e) {
-        const std::string name = std::string(group) + std::string(envs[static_cast<std::size_t>(e)]);
-        engine::ui_button& b = fp_ui::button(w, &picker, name + "Button");
+        const std::string_view environment = environments[static_cast<std::size_t>(e)];
+        const std::string name = std::string(group) + std::string(environment);
+        engine::ui_button& b = fp_ui::button(w, &picker, environment_button_name(group, environment));
         b.on_click().bind(env, "Set_Current_Mode", mode);
         fp_ui::switches(b, {&picker}, {&grid});
         if (e == 0) continue; // the forest has no flag: always open
@@ -108,12 +131,13 @@ void build_guns(engine::world& w, engine::scene_object& canvas, MainMenuHandler&
     auto& picker = panel.add_component<GunSelection>();
     menu.GunSelectioPaneln = panel;
     engine::scene_object& models = fp_ui::object(w, &panel, "GunModels");
-    for (const menu_gun& g : guns) {
-        picker.GunsItems.emplace_back(fp_ui::object(w, &models, "Gun_" + std::string(g.name), false));
-        picker.prices.push_back(g.price);
-        picker.FIllAmounts01.push_back(g.damage);
-        picker.FIllAmounts02.push_back(g.range);
-        picker.FIllAmounts03.push_back(g.fire_rate);
+    for (const gun* g : picker_guns) {
+        picker.GunsItems.emplace_back(fp_ui::object(w, &models, "Gun_" + std::string(g->name), false));
+        picker.prices.push_back(g->price);
+        const gun_bars b = bars_of(*g);
+        picker.FIllAmounts01.push_back(b.damage);
+        picker.FIllAmounts02.push_back(b.range);
+        picker.FIllAmounts03.push_back(b.fire_rate);
     }
     picker.fillImage01 = fp_ui::image(w, &panel, "DamageBar");
     picker.fillImage02 = fp_ui::image(w, &panel, "RangeBar");
@@ -126,7 +150,7 @@ void build_guns(engine::world& w, engine::scene_object& canvas, MainMenuHandler&
     picker.UnlockedItems.emplace_back(open);
     fp_ui::button(w, &locked, "BuyGunButton").on_click().bind(picker, "BuyGun");
     fp_ui::rewarded(w, fp_ui::button(w, &locked, "GunAdButton"), locked, "GunAd", 8);
-    fp_ui::button(w, &open, "GunPlayButton").on_click().bind(picker, "NextButton");
+    fp_ui::button(w, &open, std::string(gun_play_button)).on_click().bind(picker, "NextButton");
     fp_ui::button(w, &panel, "GunRightButton").on_click().bind(picker, "RightButton");
     fp_ui::button(w, &panel, "GunLeftButton").on_click().bind(picker, "LeftButton");
     fp_ui::button(w, &panel, "GunBackButton").on_click().bind(picker, "BackButton");
@@ -167,11 +191,11 @@ void build_vehicle_modes(engine::world& w, engine::scene_object& canvas, MainMen
     engine::scene_object& poor = fp_ui::object(w, &panel, "ModeInSufficientCoins", false);
     fp_ui::switches(fp_ui::button(w, &poor, "ModeInSufficientCoinsOk"), {&poor}, {});
     picker.InSufficientCoins = poor;
-    for (std::size_t m = 0; m < vehicle_modes.size(); ++m) {
-        const menu_vehicle_mode& v = vehicle_modes[m];
+    for (std::size_t m = 0; m < picker_modes.size(); ++m) {
+        const menu_vehicle_mode& v = picker_modes[m];
         const std::string name(v.name);
         engine::ui_button& b = fp_ui::button(w, &panel, vehicle_mode_button_name(name));
-        b.on_click().bind(menu, mode_panel_calls[m]);
+        b.on_click().bind(menu, std::string(v.panel_call));
         picker.Game_Modes_Buttons.emplace_back(b);
         picker.Selected_Images.emplace_back(fp_ui::image(w, &b.object(), "Selected", false).object());
         engine::scene_object& lock = fp_ui::image(w, &b.object(), "Lock").object();
@@ -205,9 +229,14 @@ void build_vehicle_modes(engine::world& w, engine::scene_object& canvas, MainMen
 
 } // namespace
 
-std::span<const menu_gun> menu_guns() { return guns; }
-std::span<const menu_vehicle_mode> menu_vehicle_modes() { return vehicle_modes; }
+std::span<const menu_vehicle_mode> menu_vehicle_modes() { return picker_modes; }
 
+std::string environment_button_name(std::string_view group, std::string_view environment) {
+    return std::string(group) + std::string(environment) + "Button";
+}
+std::string hunt_level_button_name(std::string_view group, int level) {
+    return numbered(std::string(group) + "Level", level);
+}
 std::string vehicle_mode_button_name(std::string_view mode) { return "VehicleMode_" + std::string(mode); }
 std::string vehicle_level_button_name(std::string_view mode, int level) {
     return numbered(std::string(mode) + "Level", level);
@@ -230,7 +259,7 @@ void build_main_menu_scene(engine::world& w) {
     menu.Panels.emplace_back(main);
     engine::scene_object& tutorial = fp_ui::object(w, &canvas, "TutorialPanel", false);
     fp_ui::text(w, &tutorial, "TutorialText", "Pick a hunting ground, a level and a gun, then track the herd down");
-    engine::ui_button& end_tutorial = fp_ui::button(w, &tutorial, "EndTutorialButton");
+    engine::ui_button& end_tutorial = fp_ui::button(w, &tutorial, std::string(end_tutorial_button));
     end_tutorial.on_click().bind(menu, "EndTutorial");
     end_tutorial.on_click().bind(menu, "TutorialSet");
     menu.TutoiralObjects.emplace_back(tutorial);
@@ -238,8 +267,8 @@ void build_main_menu_scene(engine::world& w) {
     canvas.add_component<on_shown>().shown.bind(menu, "TutorialSet");
 
     // The environment picker and the two level grids.
-    engine::scene_object& beast_grid = build_grid(w, canvas, menu, "Beast");
-    engine::scene_object& jungle_grid = build_grid(w, canvas, menu, "Jungle");
+    engine::scene_object& beast_grid = build_grid(w, canvas, menu, first_person_modes[beast_mode]);
+    engine::scene_object& jungle_grid = build_grid(w, canvas, menu, first_person_modes[jungle_mode]);
     menu.LevelsBeast = beast_grid;
     menu.LevelsJungle = jungle_grid;
     engine::scene_object& picker = fp_ui::object(w, &canvas, "Modes_Pannel", false);
@@ -247,8 +276,8 @@ void build_main_menu_scene(engine::world& w) {
     engine::scene_object& poor = fp_ui::object(w, &picker, "EnvInSufficientCoins", false);
     fp_ui::switches(fp_ui::button(w, &poor, "EnvInSufficientCoinsOk"), {&poor}, {});
     env.InSufficientCoins = poor;
-    build_environment_group(w, picker, env, "Beast", beast_mode, 3, beast_grid);
-    build_environment_group(w, picker, env, "Jungle", jungle_mode, 5, jungle_grid);
+    build_environment_group(w, picker, env, beast_mode, 3, beast_grid);
+    build_environment_group(w, picker, env, jungle_mode, 5, jungle_grid);
     fp_ui::switches(fp_ui::button(w, &picker, "ModesBack"), {&picker}, {});
     menu.Modes_Pannel = picker;
     menu.Panels.emplace_back(picker);
@@ -270,8 +299,8 @@ void build_main_menu_scene(engine::world& w) {
     fp_ui::switches(fp_ui::button(w, &quit, "QuitNoButton"), {&quit}, {});
     menu.Quit_Pannel = quit;
 
-    fp_ui::button(w, &main, "PlayButton").on_click().bind(menu, "Play_Button_Click");
-    fp_ui::button(w, &main, "VehicleModesButton")
+    fp_ui::button(w, &main, std::string(play_button)).on_click().bind(menu, "Play_Button_Click");
+    fp_ui::button(w, &main, std::string(vehicle_modes_button))
         .on_click()
         .bind(menu, "Set_Active_Menu_Panel", engine::handle<engine::scene_object>(menu.Panels[3]));
     fp_ui::button(w, &main, "SettingsButton")

@@ -15,6 +15,7 @@
 // "WatchAdButton", "QuitButton", "QuitYesButton", "GunLeftButton", "GunAdButton", "GunBackButton",
 // "Buy<Group><Env>Button" and "Unlock<Group><Env>AdButton" (<Group> Beast or Jungle, <Env> Desert or Snow),
 // "BuyMode_<Mode>".
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,12 +26,17 @@ class world;
 
 namespace content {
 
-struct menu_gun {
-    std::string_view name;
-    int price;                      // coins
-    float damage, range, fire_rate; // stat bars, 0 to 1
-};
-std::span<const menu_gun> menu_guns();
+// The buttons of the play road.
+inline constexpr std::string_view play_button = "PlayButton";
+inline constexpr std::string_view end_tutorial_button = "EndTutorialButton";
+inline constexpr std::string_view vehicle_modes_button = "VehicleModesButton";
+inline constexpr std::string_view gun_play_button = "GunPlayButton";
+// Each hunting group's environments in button order; the first is always open.
+inline constexpr std::array<std::string_view, 3> environments{"Forest", "Desert", "Snow"};
+// "<group><environment>Button", as "BeastForestButton".
+std::string environment_button_name(std::string_view group, std::string_view environment);
+// "<group>Level_<i>", as "BeastLevel_0".
+std::string hunt_level_button_name(std::string_view group, int level);
 
 // The picker's vehicle modes in button order: "VehicleMode_<name>" opens "<name>LevelPanel" with its level buttons
 // "<name>Level_<i>".
@@ -39,6 +45,7 @@ struct menu_vehicle_mode {
     std::string_view scene;
     std::string_view level_key; // empty: the jeep, whose level is first-person mode 2's level
     int levels;
+    std::string_view panel_call; // the menu handler's method its button calls
 };
 std::span<const menu_vehicle_mode> menu_vehicle_modes();
 std::string vehicle_mode_button_name(std::string_view mode);

@@ -86,19 +86,19 @@ void build_quard_bike_transfer_scene(engine::world& w) {
     make_button(w, &pause_panel, "RestartButton", ui, "RestartButton");
     make_button(w, &pause_panel, "HomeButton", ui, "HomeButton");
 
-    engine::scene_object& complete_panel = make_object(w, &canvas, "CompletePannel", false);
+    engine::scene_object& complete_panel = make_object(w, &canvas, std::string(quad_results.success), false);
     make_button(w, &complete_panel, "NextButton", ui, "NextLevelButton");
     make_button(w, &complete_panel, "RestartButton", ui, "RestartButton");
     make_button(w, &complete_panel, "HomeButton", ui, "HomeButton");
 
-    engine::scene_object& fail_panel = make_object(w, &canvas, "FailPannel", false);
+    engine::scene_object& fail_panel = make_object(w, &canvas, std::string(quad_results.failed), false);
     make_button(w, &fail_panel, "RestartButton", ui, "RestartButton");
     make_button(w, &fail_panel, "HomeButton", ui, "HomeButton");
 
     engine::ui_image& parking_image = transport_kit::make_image(w, &canvas, "ParkingImage", false);
     parking_image.set_fill_amount(0);
     engine::ui_text& counter_text = make_text(w, b.timer, "timecounterText", "00:00");
-    engine::scene_object& time_up_panel = make_object(w, &canvas, "TimeUpPanel", false);
+    engine::scene_object& time_up_panel = make_object(w, &canvas, std::string(quad_results.time_up), false);
     engine::ui_text& time_up_text = make_text(w, &time_up_panel, "TimeUptext");
     engine::scene_object& click_audio = transport_kit::make_click_audio(w, &canvas, "audio");
     engine::scene_object& tutorial = make_object(w, &canvas, "Tutorial", false);

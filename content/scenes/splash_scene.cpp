@@ -28,14 +28,14 @@ struct splash_data {
 };
 constexpr splash_data splash{2.0f, "CompanyLogo", "GameLogo", "PrivacyAccepted"};
 
-engine::scene_object& ui(engine::world& w, const char* name, engine::scene_object& parent, bool active = true) {
-    engine::scene_object& o = w.create_object(name, &parent);
+engine::scene_object& ui(engine::world& w, std::string_view name, engine::scene_object& parent, bool active = true) {
+    engine::scene_object& o = w.create_object(std::string(name), &parent);
     o.add_component<engine::rect_transform>();
     o.set_active(active);
     return o;
 }
 
-engine::scene_object& button(engine::world& w, const char* name, engine::scene_object& parent,
+engine::scene_object& button(engine::world& w, std::string_view name, engine::scene_object& parent,
                              engine::component& target, const char* method) {
     engine::scene_object& o = ui(w, name, parent);
     o.add_component<engine::ui_image>();
@@ -49,7 +49,7 @@ void build_privacy_notice(engine::world& w, engine::scene_object& canvas) {
 
     engine::scene_object& notice = ui(w, "PrivacyNotice", canvas);
     notice.add_component<engine::ui_image>();
-    button(w, "AgreeButton", notice, controller, "On_AgreeButton");
+    button(w, agree_button, notice, controller, "On_AgreeButton");
     button(w, "PrivacyButton", notice, controller, "On_PrivacyButton");
 
     engine::scene_object& start = ui(w, "StartImage", canvas, false);
@@ -77,13 +77,13 @@ void build_consent_box(engine::world& w, engine::scene_object& canvas) {
 
     engine::scene_object& unticked = ui(w, "ConsentUntickPanel", canvas);
     unticked.add_component<engine::ui_image>();
-    button(w, "TickButton", unticked, controller, "On_tickbutton");
+    button(w, tick_button, unticked, controller, "On_tickbutton");
     button(w, "ConsentPrivacyButton", unticked, controller, "privacy");
 
     engine::scene_object& ticked = ui(w, "ConsentTickPanel", canvas, false);
     ticked.add_component<engine::ui_image>();
     button(w, "UntickButton", ticked, controller, "On_Untickbutton");
-    button(w, "ConsentOkButton", ticked, controller, "On_consentokbutton");
+    button(w, consent_ok_button, ticked, controller, "On_consentokbutton");
 
     controller.consentad_untickpanel = unticked;
     controller.consenttad_tickpanel = ticked;

@@ -6,6 +6,7 @@
 //   privacy-notice splash: "AgreeButton", "PrivacyButton"
 //   consent splash:        "TickButton", "UntickButton", "ConsentOkButton", "ConsentPrivacyButton"
 #include <cstdint>
+#include <string_view>
 
 namespace engine {
 class world;
@@ -17,6 +18,11 @@ enum class splash_kind : std::uint8_t {
     privacy_notice, // StartImagecontroller: accepted once ("GDPRConsentAd"), two images, clears "TryingMode"
     consent_box,    // AdsConsentFirstController: the tick box ("ConsentAd"), three images from files, 12 s wait
 };
+
+// The buttons that take the splash on to the menu.
+inline constexpr std::string_view agree_button = "AgreeButton";          // privacy-notice splash
+inline constexpr std::string_view tick_button = "TickButton";            // consent splash: the box
+inline constexpr std::string_view consent_ok_button = "ConsentOkButton"; // ... and its confirmation
 
 // The splash a build starts with: the start-up splash that clears "TryingMode" for the menu.
 inline constexpr splash_kind start_up_splash = splash_kind::privacy_notice;

@@ -11,8 +11,6 @@ namespace engine {
 
 namespace {
 std::uint64_t next_body_serial = 1;
-
-bool finite(vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 } // namespace
 
 rigid_body::rigid_body() : serial_(next_body_serial++) {}

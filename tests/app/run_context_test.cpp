@@ -21,7 +21,7 @@ bool play_to(content::game_host& host, const char* scene, std::string_view level
     host.store().set_int(level_key, 0);
     engine::scene_object& player = host.world().create_object("Autoplay");
     host.world().keep_across_loads(player);
-    player.add_component<autopilot>();
+    player.add_component<players::autopilot>();
     if (!host.open(scene)) return false;
     return host.run_until([&] { return host.shown(result_panel); }, 120);
 }

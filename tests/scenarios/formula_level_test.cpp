@@ -36,7 +36,7 @@ struct formula_level : ::testing::Test {
     void play(int level) {
         h.store().set_int(store_keys::formula, level);
         h.open(scene_names::FormulaTransportCity);
-        h.world().create_object("Autopilot").add_component<autopilot>();
+        h.world().create_object("Autopilot").add_component<players::autopilot>();
     }
     double now() const { return h.world().time().time; }
 };

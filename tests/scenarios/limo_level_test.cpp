@@ -29,7 +29,7 @@ struct limo_level : ::testing::Test {
         h.store().set_int(store_keys::LimoTransport, level);
         h.open(scene_names::LimoTransportCity);
         loaded.clear();
-        h.world().create_object("Autopilot").add_component<autopilot>();
+        h.world().create_object("Autopilot").add_component<players::autopilot>();
     }
 };
 
