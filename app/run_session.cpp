@@ -42,16 +42,11 @@ run_session::run_session(const run_options& o, const std::vector<script_action>&
                          const content::scene_entry& start, std::unique_ptr<engine::key_value_store> store, trace& tr)
     : options_(o), script_(script), start_(start), trace_(tr),
       host_(std::make_unique<content::game_host>(std::move(store), o.seed)),
-      panels_([this](const std::string& name, bool on) { trace_.line("panel", name + (on ? " on" : " off")); }),
-      players_([this](const std::string& details) { trace_.line("player", details); }),
       startup_road_(start.level_key.empty()), autoplay_(o.autoplay) {
     engine::world& w = host_->world();
     host_->set_frame_delta(1.0f / static_cast<float>(o.fps));
     host_->scenes().set_loaded_observer([this](const std::string& name) { scene_loaded(name); });
-    w.set_time_scale_observer([this](float scale) { trace_.line("time", "scale " + fmt(scale)); });
-    engine::event_system::set_click_observer(
-        [this](const std::string& name) { trace_.line("input", "click " + name); });
-    connect_trace_sources(tr);
+    watches_ = connect_trace_sources(tr);
 
     // The built-in players live on an object kept across loads, switched on while autoplay is on.
     player_object_ = &w.create_object("Autoplay");
@@ -62,17 +57,34 @@ run_session::run_session(const run_options& o, const std::vector<script_action>&
     player_object_->set_active(autoplay_);
 }
 
-run_session::~run_session() { engine::event_system::set_click_observer(nullptr); }
+run_session::~run_session() { forget_trace_sources(); }
 
 void run_session::scene_loaded(const std::string& name) {
     trace_.line("scene", name);
-    const engine::world& w = host_->world();
-    const content::scene_entry* e = content::find_scene(name);
-    panels_.gather(w);
-    players_.gather(w);
-    outcomes_.gather(w, e);
+    scene_ = content::find_scene(name);
+    gather(host_->world());
     // In a level the road is behind: the level's own player drives from here.
-    if (e != nullptr && !e->level_key.empty()) startup_road_ = false;
+    if (scene_ != nullptr && !scene_->level_key.empty()) startup_road_ = false;
+}
+
+void run_session::gather(const engine::world& w) {
+    seen_objects_ = w.object_count();
+    for (kind_watch& k : watches_) k.instance->gather(w, scene_);
+    outcomes_.gather(w, scene_);
+}
+
+void run_session::check_watches() {
+    const engine::world& w = host_->world();
+    // An instantiated prefab may carry what a watch reads.
+    if (w.object_count() != seen_objects_) gather(w);
+    for (kind_watch& k : watches_) k.instance->check();
+}
+
+std::size_t run_session::watched(std::string_view kind) const {
+    std::size_t n = 0;
+    for (const kind_watch& k : watches_)
+        if (k.kind == kind) n += k.instance->watched();
+    return n;
 }
 
 void run_session::start() { host_->open(start_.build_index); }
@@ -161,16 +173,16 @@ void run_session::before_frame() {
 }
 
 bool run_session::after_frame() {
-    engine::world& w = host_->world();
+    const engine::world& w = host_->world();
     trace_.set_now(w.time().time);
     players::startup_autopilot* road = startup_.get();
     if (autoplay_ && startup_road_ && road != nullptr && !road->done()) road->step();
-    panels_.check(w);
-    players_.check(w);
+    check_watches();
     // The frame after the result has run: what the result panel does as it first shows (the coin payment of a
     // first-person level) is in the store too.
     if (ending_) return false;
-    const outcome now = outcomes_.read(w);
+    outcomes_.check();
+    const outcome now = outcomes_.current();
     if (now != shown_) {
         shown_ = now;
         if (now != outcome::running) {
@@ -187,7 +199,7 @@ bool run_session::after_frame() {
 }
 
 bool run_session::close() {
-    engine::event_system::set_click_observer(nullptr);
+    forget_trace_sources();
     return host_->close();
 }
 

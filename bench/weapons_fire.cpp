@@ -111,9 +111,9 @@ void weapons_rays(benchmark::State& state) {
                 for (std::size_t g = 0; g < guns.size(); ++g) {
                     const int rays = g < 20 ? 1 : 8;
                     for (int r = 0; r < rays; ++r)
-                        benchmark::DoNotOptimize(physics.ray_cast(guns[g]->GetFirePoint()->position(), {0, 0, 1}, hit,
-                                                                  500, engine::all_layers,
-                                                                  engine::trigger_interaction::ignore));
+                        benchmark::DoNotOptimize(physics.ray_cast(
+                            guns[g]->GetFirePoint()->position(), {0, 0, 1}, hit, 500,
+                            {.layer_mask = engine::all_layers, .triggers = engine::trigger_interaction::ignore}));
                 }
             },
             state.iterations());

@@ -127,7 +127,7 @@ bool hunter::in_sights(engine::vec3 eye, engine::vec3 at, const engine::scene_ob
     const engine::vec3 along = to.normalized();
     engine::ray_hit hit;
     if (!engine::physics::ray_cast(eye + along * clear_of_body, along, hit, d - clear_of_body,
-                                   engine::default_query_layers, engine::trigger_interaction::ignore))
+                                   {.triggers = engine::trigger_interaction::ignore}))
         return true;
     // The first thing the shot meets must be the enemy (or a part of it), not the ground in between.
     return hit.collider != nullptr && hit.collider->object().transform().is_child_of(enemy.transform());

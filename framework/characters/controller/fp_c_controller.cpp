@@ -170,7 +170,7 @@ void FPCController::CheckGrounded() {
     if (locomotionType == LocomotionType::Custom && !(customLocomotion && customLocomotion->CheckGround())) return;
     engine::ray_hit hit;
     isGrounded = engine::physics::sphere_cast(Position() + CapsuleCentre(), groundCheckRadius, engine::vec3::down(),
-                                              hit, finalGroundedCheckRange, groundCullingLayer);
+                                              hit, finalGroundedCheckRange, {.layer_mask = groundCullingLayer});
     if (isGrounded) groundHitInfo = {hit.point, hit.normal};
 }
 
@@ -356,13 +356,14 @@ void FPCController::HandleJump() {
 }
 
 bool FPCController::HasRoofObstacle() const {
-    return engine::physics::check_sphere(Position() + engine::vec3::up() * defaultControllerHeight, roofCheckRadius,
-                                         roofCullingLayer, engine::trigger_interaction::ignore);
+    return engine::physics::check_sphere(
+        Position() + engine::vec3::up() * defaultControllerHeight, roofCheckRadius,
+        {.layer_mask = roofCullingLayer, .triggers = engine::trigger_interaction::ignore});
 }
 
 bool FPCController::HasWallObstacle() const {
     return engine::physics::ray_cast(Position() + CapsuleCentre(), finalMoveDirection, wallCheckRange + CapsuleRadius(),
-                                     wallCullingLayer, engine::trigger_interaction::ignore);
+                                     {.layer_mask = wallCullingLayer, .triggers = engine::trigger_interaction::ignore});
 }
 
 void FPCController::ApplyLocomotion() {

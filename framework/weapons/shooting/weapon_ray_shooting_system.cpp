@@ -42,8 +42,8 @@ void WeaponRayShootingSystem::FireProcessing() {
         point->set_local_rotation(
             engine::quat::euler(bulletItem->GetRandomVarianceDirection(point->local_euler_angles())));
         engine::ray_hit hit;
-        if (physics->ray_cast(point->position(), point->forward(), hit, fireRange, cullingLayer,
-                              engine::trigger_interaction::ignore)) {
+        if (physics->ray_cast(point->position(), point->forward(), hit, fireRange,
+                              {.layer_mask = cullingLayer, .triggers = engine::trigger_interaction::ignore})) {
             SendDamage(hit.transform);
             OnFireHitCallback.raise(hit);
         }
@@ -87,8 +87,8 @@ void WeaponRayShootingSystem::on_frame() {
     engine::physics_world* physics = engine::physics_world::current();
     if (!GameHook::ListensForEnemyFront() || point == nullptr || physics == nullptr) return;
     engine::ray_hit hit;
-    const bool any = physics->ray_cast(point->position(), point->forward(), hit, fireRange, cullingLayer,
-                                       engine::trigger_interaction::ignore);
+    const bool any = physics->ray_cast(point->position(), point->forward(), hit, fireRange,
+                                       {.layer_mask = cullingLayer, .triggers = engine::trigger_interaction::ignore});
     GameHook::SetEnemyFront(any && hit.collider != nullptr && hit.collider->layer() == EnemyLayer);
 }
 

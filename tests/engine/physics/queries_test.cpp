@@ -3,8 +3,8 @@
 #include <limits>
 #include <random>
 
+#include "engine/physics/detail/shape_queries.h"
 #include "engine/physics/physics_queries.h"
-#include "engine/physics/shape_queries.h"
 #include "physics_fixture.h"
 
 namespace physics_test {
@@ -90,9 +90,32 @@ TEST_F(queries, masks_pick_layers_and_layer_two_is_left_out_by_default) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mask);
         ray_hit hit;
-        EXPECT_EQ(pw.ray_cast({0, 0, 0}, {0, 0, 1}, hit, engine::physics_world::unlimited, c.mask),
+        EXPECT_EQ(pw.ray_cast({0, 0, 0}, {0, 0, 1}, hit, engine::physics_world::unlimited, {.layer_mask = c.mask}),
                   c.expected != nullptr);
         EXPECT_EQ(hit.collider, c.expected);
+    }
+}
+
+TEST_F(queries, the_default_filter_leaves_layer_two_out_and_asks_the_settings_about_triggers) {
+    auto& skipped = box("skipped", {0, 0, 2}, {1, 1, 1}, engine::ignore_queries_layer);
+    auto& trigger = box("trigger", {0, 0, 4});
+    trigger.set_trigger(true);
+    auto& solid = box("solid", {0, 0, 6});
+    for (const bool global : {true, false}) {
+        SCOPED_TRACE(global);
+        pw.settings().queries_hit_triggers = global;
+        engine::collider* expected = global ? &trigger : static_cast<engine::collider*>(&solid);
+        ray_hit hit;
+        ASSERT_TRUE(pw.ray_cast({0, 0, 0}, {0, 0, 1}, hit));
+        EXPECT_EQ(hit.collider, expected);
+        ASSERT_TRUE(engine::physics::ray_cast({0, 0, 0}, {0, 0, 1}, hit));
+        EXPECT_EQ(hit.collider, expected) << "the free functions take the same defaults";
+        // Naming only the layers keeps the triggers' default; naming only the triggers keeps the layers'.
+        ASSERT_TRUE(pw.ray_cast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, {.layer_mask = all_layers}));
+        EXPECT_EQ(hit.collider, &skipped);
+        ASSERT_TRUE(pw.ray_cast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, {.triggers = trigger_interaction::collide}));
+        EXPECT_EQ(hit.collider, &trigger);
+        EXPECT_EQ(pw.overlap_sphere({0, 0, 3}, 1.2f).size(), global ? 1u : 0u) << "the trigger, never layer two";
     }
 }
 
@@ -114,9 +137,10 @@ TEST_F(queries, trigger_interaction_decides_whether_triggers_count) {
     for (const auto& c : cases) {
         pw.settings().queries_hit_triggers = c.global;
         ray_hit hit;
-        ASSERT_TRUE(pw.ray_cast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, all_layers, c.mode));
+        ASSERT_TRUE(pw.ray_cast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, {.layer_mask = all_layers, .triggers = c.mode}));
         EXPECT_EQ(hit.collider, c.expected);
-        EXPECT_EQ(pw.overlap_sphere({0, 0, 2}, 0.2f, all_layers, c.mode).size(), c.expected == &trigger ? 1u : 0u);
+        EXPECT_EQ(pw.overlap_sphere({0, 0, 2}, 0.2f, {.layer_mask = all_layers, .triggers = c.mode}).size(),
+                  c.expected == &trigger ? 1u : 0u);
     }
 }
 
@@ -181,7 +205,7 @@ TEST_F(queries, overlaps_come_in_creation_order) {
     EXPECT_TRUE(pw.check_sphere({0, 0, 0}, 0.1f));
     EXPECT_FALSE(pw.check_sphere({5, 0, 0}, 1.0f));
     EXPECT_TRUE(pw.check_sphere({8.6f, 0, 0}, 1.0f)) << "touching within the radius counts";
-    EXPECT_EQ(pw.overlap_sphere({0, 0, 0}, 0.5f, engine::no_layers).size(), 0u);
+    EXPECT_EQ(pw.overlap_sphere({0, 0, 0}, 0.5f, {.layer_mask = engine::no_layers}).size(), 0u);
 }
 
 TEST_F(queries, switched_off_and_destroyed_colliders_are_not_found_at_once) {
@@ -295,7 +319,7 @@ TEST_F(queries, broad_phase_agrees_with_testing_everything) {
                 best = std::min(best, cr.distance);
         }
         ray_hit hit;
-        const bool found = pw.sphere_cast(o, radius, d, hit, max, all_layers);
+        const bool found = pw.sphere_cast(o, radius, d, hit, max, {.layer_mask = all_layers});
         ASSERT_EQ(found, std::isfinite(best)) << "ray " << r;
         if (found) {
             ASSERT_NEAR(hit.distance, best, 1e-4f) << "ray " << r;
