@@ -60,7 +60,8 @@ void PhysicsGrenade::Explosion() {
     }
     caught.clear();
     if (engine::physics_world* physics = engine::physics_world::current()) {
-        physics->overlap_sphere(blast, radius, found, cullingLayer, engine::trigger_interaction::ignore);
+        physics->overlap_sphere(blast, radius, found,
+                                {.layer_mask = cullingLayer, .triggers = engine::trigger_interaction::ignore});
         for (engine::collider* c : found) caught.emplace_back(c->transform());
     }
     for (const engine::handle<engine::transform>& hit : caught) {

@@ -43,8 +43,8 @@ void QuickMeleeAttacker::Attack() {
     const engine::transform* point = attackPoint.get();
     engine::ray_hit hit;
     if (physics != nullptr && point != nullptr &&
-        physics->ray_cast(point->position(), point->forward(), hit, range, attackLayer,
-                          engine::trigger_interaction::ignore)) {
+        physics->ray_cast(point->position(), point->forward(), hit, range,
+                          {.layer_mask = attackLayer, .triggers = engine::trigger_interaction::ignore})) {
         const engine::handle<engine::transform> other = hit.transform;
         PlayAttackAnimation();
         SendDamage(other.get());
