@@ -1,6 +1,7 @@
 #include "content/parts/transport_scene.h"
 
 #include "content/data/city_layout.h"
+#include "content/parts/city_builder.h"
 #include "content/parts/scene_objects.h"
 #include "content/parts/transport_physics.h"
 #include "content/parts/transport_scene_kit.h"

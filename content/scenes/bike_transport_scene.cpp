@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/data/city_layout.h"
+#include "content/parts/city_builder.h"
 #include "content/parts/scene_objects.h"
 #include "content/parts/transport_physics.h"
 #include "content/parts/transport_scene_kit.h"

@@ -55,7 +55,7 @@ std::shared_ptr<engine::material> made(std::string_view name) {
 engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& holder, const first_person_mode& mode,
                                        int index, const std::shared_ptr<engine::terrain_data>& ground) {
     const hunt_level& l = mode.hunt[static_cast<std::size_t>(index)];
-    const std::string name = std::string(mode.name) + "Level_" + std::to_string(index);
+    const std::string name = numbered(std::string(mode.name) + "Level", index);
     engine::scene_object& root = make_object(w, &holder, name, false);
     root.transform().set_position({l.x, 0, l.z});
     auto& manager = root.add_component<LevelManager>();
@@ -121,7 +121,7 @@ void build_hud(engine::world& w, UiManager& ui) {
 }
 
 void build_countdown(engine::world& w, engine::scene_object& canvas, UiManager& ui,
-                     std::span<engine::handle<engine::renderer>> themed) {
+                     std::span<const engine::handle<engine::renderer>> themed) {
     engine::scene_object& holder = ui_kit::make_object(w, nullptr, "LevelCountdown");
     auto& countdown = holder.add_component<TimeUpScript>();
     engine::scene_object& display = ui_kit::make_object(w, &canvas, "CountdownPanel");
@@ -203,15 +203,8 @@ void build_panels(engine::world& w, engine::scene_object& canvas, UiManager& ui)
     ui.Loading_Screen_Pannel = ui_kit::make_loading_panel(w, &canvas, "Loading_Screen_Pannel").object();
 }
 
-} // namespace
-
-void build_gameplay_scene(engine::world& w) {
-    w.create_object("EventSystem").add_component<engine::event_system>();
-    // The manager first: its first-frame step runs before the controller's.
-    auto& ui = w.create_object("UiManager").add_component<UiManager>();
-    auto& game = w.create_object("GameController").add_component<GameController>();
-
-    // The jeep's city: vehicles with their park sensors, park points, level roots, win rigs, water, camera.
+// The jeep's city: vehicles with their park sensors, park points, level roots, win rigs, water, camera.
+transport_scene::built build_jeep_city(engine::world& w, GameController& game, UiManager& ui) {
     const auto jeep_vehicles = transport_scene::city_vehicles();
     transport_scene::built city =
         transport_scene::build_world(w, jeep_names(), jeep_vehicles, jeep_levels, transport_scene::car_body);
@@ -222,17 +215,25 @@ void build_gameplay_scene(engine::world& w) {
     ui.Mode_01_Vehicle_Camera = city.vehicle_camera;
     ui.Controls.push_back({"Jeep", city.vehicle_canvas, city.vehicle_camera});
     ui.Parking_Timer_Object = city.timer;
+    return city;
+}
 
+// The city's ground carries every mode's ground material; the controller picks the played mode's and its sky.
+void add_mode_looks(engine::world& w, GameController& game) {
     engine::scene_object* ground = w.find("Ground");
-    auto& ground_look = ground->add_component<engine::mesh_renderer>();
-    game.GroundMesh = ground_look;
+    game.GroundMesh = ground->add_component<engine::mesh_renderer>();
     for (const first_person_mode& m : first_person_modes) {
         game.GroundMaterials.push_back(made(m.ground));
         game.SkyBoxes.push_back(made(m.sky));
     }
+}
 
+using themed_renderers = std::array<engine::handle<engine::renderer>, themed_parts.size()>;
+
+// The hunters' camp: its themed parts (in the day theme) and the player's start positions at its corners.
+themed_renderers build_camp(engine::world& w, GameController& game) {
     engine::scene_object& camp = make_object(w, nullptr, "Camp");
-    std::array<engine::handle<engine::renderer>, themed_parts.size()> themed;
+    themed_renderers themed;
     for (std::size_t i = 0; i < themed_parts.size(); ++i) {
         engine::scene_object& part = make_object(w, &camp, std::string(themed_parts[i]));
         part.transform().set_local_position({static_cast<float>(i) * 5.0f - 5.0f, 0, -12});
@@ -241,21 +242,28 @@ void build_gameplay_scene(engine::world& w) {
         themed[i] = r;
     }
     for (std::size_t s = 0; s < starts.size(); ++s) {
-        engine::scene_object& at = make_object(w, &camp, numbered("PlayerStart", static_cast<int>(s)));
+        engine::scene_object& at = make_object(w, &camp, numbered("PlayerStart", s));
         at.transform().set_position(starts[s]);
         game.PlayerPositions.emplace_back(at);
     }
-    // A player template per gun of the menu's picker, in its order.
+    return themed;
+}
+
+// A player template per gun of the menu's picker, in its order, each armed with its gun and the sidearm.
+void build_player_templates(engine::world& w, GameController& game) {
     for (const gun* g : picker_guns) {
         engine::scene_object& player = w.create_template("Player_" + std::string(g->name));
         build_walking_player(w, player);
         game.Playerprefabs.emplace_back(player);
     }
-    content::arm_player_templates(w, game.Playerprefabs);
+    arm_player_templates(w, game.Playerprefabs);
+}
 
+// The controller's level rows by mode number: each hunt's levels on the shared hunting terrain; the jeep's row is
+// the city's level roots.
+void build_hunts(engine::world& w, GameController& game, const transport_scene::built& city) {
     engine::scene_object& hunts = make_object(w, nullptr, "HuntingGrounds");
     const std::shared_ptr<engine::terrain_data> ground_data = hunting_terrain_data();
-    // The controller's level rows by mode number: the hunts' levels here, the jeep's the city's level roots.
     game.GameLevels.resize(first_person_modes.size());
     for (std::size_t m = 0; m < first_person_modes.size(); ++m) {
         const first_person_mode& mode = first_person_modes[m];
@@ -265,14 +273,11 @@ void build_gameplay_scene(engine::world& w) {
         for (int i = 0; i < mode.levels; ++i)
             row.GameLevels.emplace_back(build_hunt_level(w, hunts, mode, i, ground_data));
     }
-
-    build_hud(w, ui);
-    engine::scene_object& canvas = ui_kit::make_object(w, nullptr, "Canvas");
-    canvas.add_component<engine::canvas>();
-    engine::ui_button& pause = ui_kit::make_button(w, &canvas, "PauseButton");
-    pause.on_click().bind(ui, "PauseButton");
-    ui.Mode_01_Pause_Button = pause.object();
     game.GameLevels[jeep_mode].GameLevels = city.levels;
+}
+
+// Each jeep level's root: its time, and its events set the level up as the car controllers do (no hunting HUD).
+void set_up_jeep_levels(const transport_scene::built& city, engine::scene_object& pause_button) {
     for (int l = 0; l < jeep_levels; ++l) {
         engine::scene_object& root = *city.levels[static_cast<std::size_t>(l)];
         auto& manager = root.add_component<LevelManager>();
@@ -283,11 +288,32 @@ void build_gameplay_scene(engine::world& w) {
         start.water_02 = city.water_02;
         start.vehicle_camera = city.vehicle_camera;
         start.controls = city.vehicle_canvas;
-        start.pause_button = pause.object();
+        start.pause_button = pause_button;
         manager.LevelEvents.bind(manager, "SetControls", false);
         manager.LevelEvents.bind(start, "Begin");
     }
+}
 
+} // namespace
+
+void build_gameplay_scene(engine::world& w) {
+    w.create_object("EventSystem").add_component<engine::event_system>();
+    // The manager first: its first-frame step runs before the controller's.
+    auto& ui = w.create_object("UiManager").add_component<UiManager>();
+    auto& game = w.create_object("GameController").add_component<GameController>();
+
+    const transport_scene::built city = build_jeep_city(w, game, ui);
+    add_mode_looks(w, game);
+    const themed_renderers themed = build_camp(w, game);
+    build_player_templates(w, game);
+    build_hunts(w, game, city);
+    build_hud(w, ui);
+
+    engine::scene_object& canvas = ui_kit::make_object(w, nullptr, "Canvas");
+    canvas.add_component<engine::canvas>();
+    engine::scene_object& pause = ui_kit::make_button(w, &canvas, "PauseButton", ui, "PauseButton").object();
+    ui.Mode_01_Pause_Button = pause;
+    set_up_jeep_levels(city, pause);
     build_countdown(w, canvas, ui, themed);
     build_panels(w, canvas, ui);
     ui.Button_Click_Sound =

@@ -1,7 +1,8 @@
-#include "content/data/city_layout.h"
+#include "content/parts/city_builder.h"
 
 #include <string>
 
+#include "content/data/city_layout.h"
 #include "content/parts/scene_objects.h"
 #include "content/parts/transport_physics.h"
 #include "content/parts/transport_scene_kit.h"
