@@ -76,11 +76,12 @@ foreach(folder IN LISTS layer_folders)
   endforeach()
 endforeach()
 
-# Tests and benchmarks may reach across layers, but physics internals only from the physics tests.
+# Tests and benchmarks may reach across layers, but physics internals only from the physics tests. The small trees
+# in tests/layer_check test this check itself, each by a run of its own.
 file(GLOB_RECURSE outside LIST_DIRECTORIES false RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/tests/*.h ${SOURCE_DIR}/tests/*.cpp
      ${SOURCE_DIR}/bench/*.h ${SOURCE_DIR}/bench/*.cpp)
 foreach(file IN LISTS outside)
-  if(file MATCHES "^tests/engine/physics/")
+  if(file MATCHES "^tests/engine/physics/" OR file MATCHES "^tests/layer_check/")
     continue()
   endif()
   math(EXPR checked "${checked} + 1")

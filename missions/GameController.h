@@ -23,6 +23,7 @@ class camera;
 class material;
 class renderer;
 } // namespace engine
+class substitleManager;
 
 class GameController : public engine::component_of<GameController> {
 public:
@@ -42,9 +43,9 @@ public:
     static engine::handle<GameController> instance;
     bool isGamePaused = false;
     std::vector<std::string> LevelSubstitles; // not read
-    // The two subtitle typewriters' objects; the cut-scenes fill them.
-    engine::handle<engine::scene_object> SubstitleManager;
-    engine::handle<engine::scene_object> SubstitleManager02;
+    // The two typewriters the cut-scenes fill: subtitle and objective.
+    engine::handle<substitleManager> SubstitleManager;
+    engine::handle<substitleManager> SubstitleManager02;
     engine::handle<engine::camera> MainCamera; // the player's camera
     int TotalKills = 0;                        // kill target: every enemy adds 1 when it starts
     int CurrentKills = 0;                      // kills so far

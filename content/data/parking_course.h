@@ -1,7 +1,7 @@
 #pragma once
 // How a parking course is described: in the frame of its start marker (x metres to the driver's right, z metres
 // ahead), a fence around it, the parking spot with its bay of cones, and up to four pieces in the way. A scene
-// builds the fifty courses of its mode from such rows (content/data/parking_courses.h), scaled to its vehicle.
+// builds its levels from such rows (content/data/parking_courses.h), scaled to its vehicle.
 #include <array>
 #include <cstdint>
 

@@ -1,13 +1,15 @@
 #pragma once
-// The fifty parking courses, played by both parking modes (each scales them to its vehicle, see
-// content/scenes/parking_scene.cpp and content/scenes/bike_parking_scene.cpp). Positions are metres in the frame of the start
-// marker: x to the driver's right, z ahead. Spot heading: the way a vehicle faces as it drives into the bay (0 the
-// start's way, 90 to the right, 180 back toward the start). The levels rise in difficulty, ten at a time:
+// The parking courses, a level each, played by both parking modes (each scales them to its vehicle, see
+// content/scenes/parking_scene.cpp and content/scenes/bike_parking_scene.cpp). Positions are metres in the frame of the
+// start marker: x to the driver's right, z ahead. Spot heading: the way a vehicle faces as it drives into the bay (0
+// the start's way, 90 to the right, 180 back toward the start). The levels rise in difficulty, ten at a time:
 //   0-9   first drives: spots ahead, then round a turn to the right or left, then round a wall in the way;
 //   10-19 spots beside and behind the start: backing up, turning round;
 //   20-29 narrow gaps in walls across the course;
 //   30-39 barriers and blocks in the way, with turns;
 //   40-49 barriers that slide across the way and back.
+// A new course is one row at the end: both parking modes and the vehicle menu's carousels take their levels from
+// this table.
 #include <array>
 
 #include "content/data/parking_course.h"
@@ -19,7 +21,7 @@ inline constexpr fence wide{22, 40, 12};
 inline constexpr fence deep{16, 44, 26};
 inline constexpr fence long_way{16, 52, 12};
 
-inline constexpr std::array<course, 50> parking_courses = {{
+inline constexpr auto parking_courses = std::to_array<course>({
     // 0-9: first drives
     {0, 22, 0, standard, {}},                                  // 0  straight ahead
     {5, 24, 0, standard, {}},                                  // 1  a little to the right
@@ -83,6 +85,6 @@ inline constexpr std::array<course, 50> parking_courses = {{
      0,
      long_way,
      {gap(10, 5, 2.2f), slide(11, 11.5f, 4, -5), gap(28, -5, 2.2f), slide(-11, 29.5f, 4, 5)}}, // 49 two guarded gaps
-}};
+});
 
 } // namespace parking_kit

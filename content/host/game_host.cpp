@@ -1,8 +1,8 @@
 #include "content/host/game_host.h"
 
+#include "content/data/sound_clips.h"
 #include "content/host/game_host_statics.h"
 #include "content/host/scene_catalog.h"
-#include "content/data/sound_clips.h"
 #include "engine/app/random.h"
 #include "engine/store/active_store.h"
 #include "engine/store/memory_store.h"

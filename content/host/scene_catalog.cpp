@@ -3,10 +3,12 @@
 #include <array>
 #include <string>
 
+#include "content/data/vehicle_modes.h"
 #include "content/parts/ad_manager_object.h"
+#include "content/parts/first_person_link.h"
+#include "content/parts/parking_scene_kit.h"
 #include "content/scenes/bike_parking_scene.h"
 #include "content/scenes/bike_transport_scene.h"
-#include "content/parts/first_person_link.h"
 #include "content/scenes/formula_transport_scene.h"
 #include "content/scenes/gameplay_scene.h"
 #include "content/scenes/limo_transport_scene.h"
@@ -40,63 +42,66 @@ void build_vehicle_menu(engine::world& w) {
     add_first_person_link(w);
 }
 
-constexpr std::string_view time_up = "TimeUpPanel";
+using builder = void (*)(engine::world&);
+
+// A scene without levels (the splash and the menus).
+scene_entry menu_scene(std::string_view name, int build_index, builder build) {
+    return {.name = name, .build_index = build_index, .build = build};
+}
+// A vehicle mode's scene: its level key is its mode's (content/data/vehicle_modes.h).
+scene_entry vehicle_scene(std::string_view name, int build_index, builder build, const level_results& results) {
+    const menu_mode* mode = mode_of_scene(name);
+    return {.name = name,
+            .build_index = build_index,
+            .build = build,
+            .level_key = mode != nullptr ? mode->level_key : std::string_view{},
+            .success_panel = results.success,
+            .failed_panel = results.failed,
+            .time_up_panel = results.time_up};
+}
 
 // Build index order: the splash, the two menus of the vehicle game, the first-person menu and level, then the
-// vehicle game's play scenes.
-const std::array<scene_entry, 12> catalog{{
-    {"Splash", 0, build_splash, {}, {}, {}, {}},
-    {n::MainMenuDunmoor, 1, build_vehicle_menu, {}, {}, {}, {}},
-    {n::MainMenuDunmoorOrlanGifs, 2, build_orlan_gifs_placeholder, {}, {}, {}, {}},
-    {n::MainMenu, 3, build_main_menu_scene, {}, {}, {}, {}},
-    {n::GamePlay, 4, build_gameplay_scene, "PP_CurrentLevel", "Level_Complete_Pannel", "Level_Failed_Pannel",
-     "TimeUpPanel", true},
-    {n::FormulaTransportCity, 5, build_formula_transport_scene, k::formula, "Mode_05_Level_Completed",
-     "Mode_05_Level_Failed", time_up},
-    {n::LimoTransportCity, 6, build_limo_transport_scene, k::LimoTransport, "Mode_03_Level_Completed",
-     "Mode_03_Level_Failed", time_up},
-    {n::MonsterTransportCity, 7, build_monster_transport_scene, k::MonsterTransport, "Mode_03_Level_Completed",
-     "Mode_03_Level_Failed", time_up},
-    {n::BikeTransportCity, 8, build_bike_transport_scene, k::BikeTransfer, "Mode_02_Level_Complete_Pannel",
-     "Mode_02__Level_Fail_Pannel", time_up},
-    {n::QuardBikeTransfer, 9, build_quard_bike_transfer_scene, k::SelectedLevelIndex_QuardBike, "CompletePannel",
-     "FailPannel", time_up},
-    {n::ParkingMode, 10, build_parking_scene, k::CarParking, "CompletePannel", "FailPannel", {}},
-    {n::BikeParkingMode, 11, build_bike_parking_scene, k::BikeParking, "CompletePannel", "FailPannel", {}},
-}};
-
-// Levels of each scene that has them, as a player can choose them. The transport scenes build twenty level roots,
-// but their UI managers play a stored level beyond 9 as a random one of the first nine, and only levels 0 to 9
-// can be won: ten levels, as the menu's carousel offers.
-struct level_range {
-    std::string_view scene;
-    int levels;
-};
-constexpr int transport_levels = 10;
-constexpr std::array<level_range, 7> level_ranges{{
-    {n::FormulaTransportCity, transport_levels},
-    {n::LimoTransportCity, transport_levels},
-    {n::MonsterTransportCity, transport_levels},
-    {n::BikeTransportCity, transport_levels},
-    {n::QuardBikeTransfer, transport_levels},
-    {n::ParkingMode, 50},
-    {n::BikeParkingMode, 50},
-}};
+// vehicle game's play scenes. Made at the first look-up, after the game's keys.
+const std::array<scene_entry, 12>& catalog() {
+    static const std::array<scene_entry, 12> scenes{{
+        menu_scene("Splash", 0, build_splash),
+        menu_scene(n::MainMenuDunmoor, 1, build_vehicle_menu),
+        menu_scene(n::MainMenuDunmoorOrlanGifs, 2, build_orlan_gifs_placeholder),
+        menu_scene(n::MainMenu, 3, build_main_menu_scene),
+        {.name = n::GamePlay,
+         .build_index = 4,
+         .build = build_gameplay_scene,
+         .level_key = PlayerPrefsHandler::PP_CurrentLevel,
+         .success_panel = gameplay_results.success,
+         .failed_panel = gameplay_results.failed,
+         .time_up_panel = gameplay_results.time_up,
+         .level_per_mode = true},
+        vehicle_scene(n::FormulaTransportCity, 5, build_formula_transport_scene, formula_results),
+        vehicle_scene(n::LimoTransportCity, 6, build_limo_transport_scene, limo_results),
+        vehicle_scene(n::MonsterTransportCity, 7, build_monster_transport_scene, monster_results),
+        vehicle_scene(n::BikeTransportCity, 8, build_bike_transport_scene, bike_transport_results),
+        vehicle_scene(n::QuardBikeTransfer, 9, build_quard_bike_transfer_scene, quad_results),
+        vehicle_scene(n::ParkingMode, 10, build_parking_scene, parking_kit::results),
+        vehicle_scene(n::BikeParkingMode, 11, build_bike_parking_scene, parking_kit::results),
+    }};
+    return scenes;
+}
 
 } // namespace
 
-std::span<const scene_entry> scene_catalog() { return catalog; }
+std::span<const scene_entry> scene_catalog() { return catalog(); }
 
 int scene_levels(const scene_entry& e) {
-    if (e.level_key.empty()) return 0;
-    for (const level_range& r : level_ranges)
-        if (r.scene == e.name) return r.levels;
-    return 0;
+    if (e.level_key.empty() || e.level_per_mode) return 0;
+    const menu_mode* mode = mode_of_scene(e.name);
+    return mode != nullptr ? mode->slides : 0;
 }
 
 std::vector<int> mode_levels(const scene_entry& e) {
     if (!e.level_per_mode) return {};
-    return {static_cast<int>(beast_levels().size()), static_cast<int>(jungle_levels().size()), jeep_levels};
+    std::vector<int> levels;
+    for (const first_person_mode& m : first_person_modes) levels.push_back(m.levels);
+    return levels;
 }
 
 int stored_mode(const engine::key_value_store& store) { return store.get_int(PlayerPrefsHandler::PP_CurrentMode, 0); }
@@ -109,13 +114,13 @@ int scene_levels_in(const scene_entry& e, const engine::key_value_store& store) 
 }
 
 const scene_entry* find_scene(std::string_view name) {
-    for (const auto& e : catalog)
+    for (const auto& e : catalog())
         if (e.name == name) return &e;
     return nullptr;
 }
 
 const scene_entry* find_scene(int build_index) {
-    for (const auto& e : catalog)
+    for (const auto& e : catalog())
         if (e.build_index == build_index) return &e;
     return nullptr;
 }
@@ -126,13 +131,12 @@ std::string level_key_in(const scene_entry& e, const engine::key_value_store& st
 }
 
 void store_menu_selection(const scene_entry& e, engine::key_value_store& store) {
-    for (const menu_mode& m : menu_modes())
-        if (m.scene == e.name) store.set_int(k::Mode_Select, m.card);
+    if (const menu_mode* mode = mode_of_scene(e.name)) store.set_int(k::Mode_Select, mode->card);
 }
 
 engine::scene_list build_list() {
     engine::scene_list list;
-    for (const auto& e : catalog) {
+    for (const auto& e : catalog()) {
         const auto build = e.build;
         const std::string name(e.name);
         list.add(name, e.build_index, [build, name](engine::world& w) {

@@ -18,10 +18,10 @@ struct scene_entry {
     std::string_view name;
     int build_index;
     void (*build)(engine::world&);
-    std::string_view level_key;
-    std::string_view success_panel;
-    std::string_view failed_panel;
-    std::string_view time_up_panel;
+    std::string_view level_key = {};     // empty: the scene has no levels
+    std::string_view success_panel = {}; // the panels its levels end on (content/scenes/level_results.h)
+    std::string_view failed_panel = {};
+    std::string_view time_up_panel = {};
     bool level_per_mode = false; // the level key is led by the stored "PP_CurrentMode"
 };
 

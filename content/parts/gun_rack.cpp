@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/data/guns.h"
 #include "engine/anim/animator.h"
 #include "engine/app/log.h"
 #include "engine/audio/audio_source.h"
@@ -30,37 +31,9 @@ namespace {
 using namespace TarvikFPSRuntime;
 using FireMode = WeaponShootingSystem::FireMode;
 
-enum class reload_kind { magazine, realistic, one_by_one };
-
-// One gun's tuning: cadence in seconds, damage in health points per pellet, range in metres, spread in degrees.
-struct gun_row {
-    std::string_view name;
-    FireMode mode;
-    float rate;
-    int damage;
-    int pellets;
-    float spread;
-    float range;
-    int magazine;
-    int reserve;
-    reload_kind reload;
-    float base_reload; // seconds; one-by-one: per shell
-    float full_reload; // seconds; one-by-one: opening and closing
-    std::string_view shell;
-    float kick;     // degrees of camera climb per shot
-    float accuracy; // degrees of spread standing still
-};
-
-constexpr std::array<gun_row, 4> table{{
-    {"Rifle", FireMode::Free, 0.12f, 25, 1, 0, 300, 30, 120, reload_kind::magazine, 2.2f, 3.0f, "Rifle Shell", 1.2f,
-     0.4f},
-    {"Shotgun", FireMode::Single, 0.8f, 12, 8, 3, 60, 6, 36, reload_kind::one_by_one, 0.6f, 0.5f, "Shotgun Shell", 3.0f,
-     0.6f},
-    {"Sniper", FireMode::Single, 1.2f, 100, 1, 0, 800, 5, 25, reload_kind::realistic, 3.0f, 3.5f, "Sniper Shell", 4.0f,
-     0.1f},
-    {"Pistol", FireMode::Single, 0.25f, 15, 1, 0, 100, 12, 48, reload_kind::magazine, 1.5f, 2.0f, "Pistol Shell", 1.5f,
-     0.5f},
-}};
+// The inventory's two groups: the template's own gun and the sidearm.
+constexpr const char* primary_group = "Primary";
+constexpr const char* secondary_group = "Secondary";
 
 // Where the guns sit in front of the camera, metres.
 constexpr engine::vec3 hold_position{0.15f, -0.15f, 0.3f};
@@ -84,7 +57,7 @@ constexpr std::array<state_spread, 10> spreads{{
     {ControllerState::Crouched | ControllerState::Zooming, 0.1f},
 }};
 
-std::shared_ptr<RecoilMapping> recoil_of(const gun_row& r) {
+std::shared_ptr<RecoilMapping> recoil_of(const gun& r) {
     auto mapping = std::make_shared<RecoilMapping>();
     for (const state_spread& s : spreads) {
         RecoilPattern p;
@@ -99,16 +72,10 @@ std::shared_ptr<RecoilMapping> recoil_of(const gun_row& r) {
     return mapping;
 }
 
-const gun_row* row_of(std::string_view gun) {
-    for (const gun_row& r : table)
-        if (r.name == gun) return &r;
-    return nullptr;
-}
-
 // Templates and assets every gun shares, made once per world: spent shells by calibre, the impact decals of the
 // surfaces the hunt has (hide and bark), and the decal mapping over them.
 struct shared_parts {
-    std::array<engine::handle<BulletShell>, table.size()> shells;
+    std::array<engine::handle<BulletShell>, guns.size()> shells;
     std::shared_ptr<DecalMapping> decals;
 };
 
@@ -136,7 +103,7 @@ DecalObject& make_decal(engine::world& w, std::string_view name) {
 
 shared_parts make_shared_parts(engine::world& w) {
     shared_parts parts;
-    for (std::size_t i = 0; i < table.size(); ++i) parts.shells[i] = make_shell(w, table[i].shell);
+    for (std::size_t i = 0; i < guns.size(); ++i) parts.shells[i] = make_shell(w, guns[i].shell);
     parts.decals = std::make_shared<DecalMapping>();
     using Storage = Serialization::Collections::PoolObjectStorage;
     parts.decals->Add(engine::physic_material::make("Hide"),
@@ -147,15 +114,15 @@ shared_parts make_shared_parts(engine::world& w) {
     return parts;
 }
 
-WeaponReloadSystem& add_reload(engine::scene_object& gun, const gun_row& r) {
+WeaponReloadSystem& add_reload(engine::scene_object& weapon, const gun& r) {
     if (r.reload == reload_kind::one_by_one) {
-        auto& reload = gun.add_component<WeaponSequentialReloadSystem>();
+        auto& reload = weapon.add_component<WeaponSequentialReloadSystem>();
         reload.iterationTime = r.base_reload;
         reload.startTime = r.full_reload;
         reload.endTime = r.full_reload;
         return reload;
     }
-    auto& reload = gun.add_component<WeaponDefaultReloadSystem>();
+    auto& reload = weapon.add_component<WeaponDefaultReloadSystem>();
     reload.reloadType = r.reload == reload_kind::realistic ? WeaponDefaultReloadSystem::ReloadType::Realistic
                                                            : WeaponDefaultReloadSystem::ReloadType::Default;
     reload.baseReloadTime = r.base_reload;
@@ -163,28 +130,28 @@ WeaponReloadSystem& add_reload(engine::scene_object& gun, const gun_row& r) {
     return reload;
 }
 
-engine::scene_object& build_gun(engine::world& w, engine::scene_object& container, const gun_row& r,
+engine::scene_object& build_gun(engine::world& w, engine::scene_object& container, const gun& r,
                                 const shared_parts& parts) {
-    engine::scene_object& gun = w.create_object(std::string(r.name), &container);
-    gun.set_active(false);
-    gun.transform().set_local_position(hold_position);
-    gun.add_component<engine::animator>();
-    gun.add_component<engine::audio_source>();
-    WeaponReloadSystem& reload = add_reload(gun, r);
+    engine::scene_object& weapon = w.create_object(std::string(r.name), &container);
+    weapon.set_active(false);
+    weapon.transform().set_local_position(hold_position);
+    weapon.add_component<engine::animator>();
+    weapon.add_component<engine::audio_source>();
+    WeaponReloadSystem& reload = add_reload(weapon, r);
     reload.maxAmmoCount = r.magazine;
     reload.ammoCount = r.magazine;
     reload.maxClipCount = r.reserve;
     reload.clipCount = r.reserve;
-    auto& item = gun.add_component<WeaponIdentifier>().item;
+    auto& item = weapon.add_component<WeaponIdentifier>().item;
     item = std::make_shared<WeaponItem>();
     item->SetDisplayName(std::string(r.name));
-    item->SetGroup(r.name == "Pistol" ? "Secondary" : "Primary");
+    item->SetGroup(r.sidearm ? secondary_group : primary_group);
 
-    engine::scene_object& muzzle = w.create_object("Muzzle", &gun);
+    engine::scene_object& muzzle = w.create_object("Muzzle", &weapon);
     muzzle.transform().set_local_position({0, 0, 0.5f});
-    auto& shooting = gun.add_component<WeaponRayShootingSystem>();
+    auto& shooting = weapon.add_component<WeaponRayShootingSystem>();
     shooting.firePoint = &muzzle.transform();
-    shooting.fireMode = r.mode;
+    shooting.fireMode = r.fire == fire_kind::automatic ? FireMode::Free : FireMode::Single;
     shooting.singleFireRate = r.rate;
     shooting.freeFireRate = r.rate;
     shooting.fireRange = r.range;
@@ -199,31 +166,31 @@ engine::scene_object& build_gun(engine::world& w, engine::scene_object& containe
     bullets->decalMapping = parts.decals;
     shooting.bulletItem = bullets;
 
-    auto& hands = gun.add_component<WeaponAnimationSystem>();
+    auto& hands = weapon.add_component<WeaponAnimationSystem>();
     hands.swaySystem = {0.02f, 0.04f, 4};
     hands.takeInTime = 0.6f;
     hands.takeOutTime = 0.4f;
-    engine::scene_object& ejector = w.create_object("Ejector", &gun);
+    engine::scene_object& ejector = w.create_object("Ejector", &weapon);
     ejector.transform().set_local_position({0.03f, 0.02f, 0.1f});
     ejector.transform().set_local_euler_angles({0, 90, 0});
-    auto& shells = gun.add_component<WeaponBulletShellEffect>();
+    auto& shells = weapon.add_component<WeaponBulletShellEffect>();
     shells.throwPoint = &ejector.transform();
-    shells.bulletShell = parts.shells[static_cast<std::size_t>(&r - table.data())];
-    return gun;
+    shells.bulletShell = parts.shells[static_cast<std::size_t>(&r - guns.data())];
+    return weapon;
 }
 
-std::shared_ptr<InventoryGroup::Slots> slots_of(engine::key_code key, engine::scene_object& gun) {
+std::shared_ptr<InventoryGroup::Slots> slots_of(engine::key_code key, engine::scene_object& weapon) {
     return std::make_shared<InventoryGroup::Slots>(
-        InventoryGroup::Slots{{key, gun.get_component<WeaponIdentifier>()->item}});
+        InventoryGroup::Slots{{key, weapon.get_component<WeaponIdentifier>()->item}});
 }
 
 } // namespace
 
-engine::scene_object& make_gun(engine::world& w, engine::scene_object& container, std::string_view gun) {
-    const gun_row* r = row_of(gun);
+engine::scene_object& make_gun(engine::world& w, engine::scene_object& container, std::string_view name) {
+    const gun* r = find_gun(name);
     if (r == nullptr) {
-        engine::log::error("guns: no gun named '" + std::string(gun) + "'; the rifle stands in");
-        r = &table.front();
+        engine::log::error("guns: no gun named '" + std::string(name) + "'; the rifle stands in");
+        r = picker_guns.front();
     }
     return build_gun(w, container, *r, make_shared_parts(w));
 }
@@ -234,8 +201,7 @@ void arm_player_templates(engine::world& w, std::span<const engine::handle<engin
         engine::scene_object* player = handle.get();
         if (player == nullptr) continue;
         const std::string& name = player->name();
-        const std::string_view gun = std::string_view(name).substr(name.find('_') + 1);
-        const gun_row* r = row_of(gun);
+        const gun* r = find_gun(std::string_view(name).substr(name.find('_') + 1));
         if (r == nullptr) {
             engine::log::error("guns: player template '" + name + "' names no gun of the table; it goes unarmed");
             continue;
@@ -244,11 +210,11 @@ void arm_player_templates(engine::world& w, std::span<const engine::handle<engin
         engine::scene_object& holder = camera != nullptr ? camera->object() : *player;
         engine::scene_object& container = w.create_object("Weapons", &holder);
         engine::scene_object& primary = build_gun(w, container, *r, parts);
-        engine::scene_object& pistol = build_gun(w, container, table.back(), parts);
+        engine::scene_object& pistol = build_gun(w, container, sidearm, parts);
         auto& inventory = player->add_component<FPInventory>();
         inventory.weaponsContainer = &container.transform();
-        inventory.groups = {InventoryGroup("Primary", slots_of(engine::key_code::digit1, primary)),
-                            InventoryGroup("Secondary", slots_of(engine::key_code::digit2, pistol))};
+        inventory.groups = {InventoryGroup(primary_group, slots_of(engine::key_code::digit1, primary)),
+                            InventoryGroup(secondary_group, slots_of(engine::key_code::digit2, pistol))};
         inventory.startWeaponKey = engine::key_code::digit1;
     }
 }

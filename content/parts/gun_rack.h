@@ -11,9 +11,9 @@
 
 namespace content {
 
-// One gun of the table, by name ("Rifle", "Shotgun", "Sniper", "Pistol"): the player's weapon object under
+// One gun of the table (content/data/guns.h), by name: the player's weapon object under
 // container, switched off (the inventory brings it up).
-engine::scene_object& make_gun(engine::world& w, engine::scene_object& container, std::string_view gun);
+engine::scene_object& make_gun(engine::world& w, engine::scene_object& container, std::string_view name);
 
 // Arms each player template (named "Player_<gun>") with its gun and the pistol and an inventory that brings the
 // gun up at the first frame.

@@ -10,17 +10,13 @@
 // cross-faded to by code.
 #include <memory>
 
+#include "content/data/animals.h"
+
 namespace engine {
 class animator_graph;
 }
 
 namespace content {
-
-struct animal_clips {
-    float stride; // seconds of one walk cycle
-    float attack; // seconds of the attack clip; the strike lands at 45 % of it
-    float hit;    // seconds of the flinch
-};
 
 std::shared_ptr<const engine::animator_graph> ground_animal_controller(const animal_clips& clips);
 std::shared_ptr<const engine::animator_graph> flying_enemy_controller();

@@ -6,6 +6,7 @@
 
 #include "content/parts/hunt_animators.h"
 #include "content/parts/hunting_terrain.h"
+#include "content/parts/scene_objects.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -25,49 +26,6 @@
 namespace content {
 namespace {
 
-// How an animal of a kind hunts and is hunted. Predators notice a hunter within `notice` metres and run at him;
-// grazers only defend themselves at close range.
-struct animal_kind {
-    std::string_view name;
-    std::string_view death_sound;
-    int health;
-    float walk, run;   // m/s
-    float notice;      // attack radius: the distance at which it turns on the hunter
-    float reach;       // attack threshold
-    int bite;          // damage of one strike
-    float cooldown;    // s between strikes
-    engine::vec3 body; // collider size, metres
-    animal_clips clips;
-    bool prowls; // its loop ranges out toward the camp
-};
-
-constexpr std::array<animal_kind, 13> kinds{{
-    {"Lion", "Lion", 120, 2.5f, 7.0f, 22, 3, 10, 1.5f, {1.1f, 1.5f, 2.2f}, {1.0f, 1.2f, 0.4f}, true},
-    {"Elephant", "Elephant", 320, 1.8f, 5.0f, 16, 4, 22, 2.5f, {2.4f, 3.0f, 4.5f}, {1.6f, 1.6f, 0.5f}, true},
-    {"Cow", "Hit", 90, 1.4f, 4.0f, 2, 2.5f, 5, 2.0f, {0.9f, 1.4f, 2.2f}, {1.2f, 1.0f, 0.4f}, false},
-    {"Hippo", "Rhino", 260, 1.5f, 5.5f, 14, 3, 18, 2.2f, {1.6f, 1.5f, 3.5f}, {1.4f, 1.3f, 0.5f}, true},
-    {"Wolf", "Lion", 80, 3.0f, 8.0f, 24, 2.5f, 8, 1.2f, {0.6f, 0.8f, 1.4f}, {0.8f, 0.9f, 0.3f}, true},
-    {"Goat", "Hit", 60, 2.0f, 5.0f, 2, 2, 4, 1.8f, {0.5f, 0.8f, 1.1f}, {0.8f, 0.9f, 0.3f}, false},
-    {"Bear", "Rhino", 220, 2.0f, 6.0f, 18, 3, 15, 2.0f, {1.2f, 1.4f, 2.2f}, {1.2f, 1.3f, 0.5f}, true},
-    {"Pig", "Hit", 60, 2.0f, 5.0f, 2, 2, 5, 1.8f, {0.6f, 0.7f, 1.3f}, {0.8f, 0.9f, 0.3f}, false},
-    {"Ostrich", "Hit", 60, 3.0f, 9.0f, 2, 2.5f, 6, 1.5f, {0.8f, 2.2f, 1.2f}, {0.7f, 0.8f, 0.3f}, false},
-    {"Rhino", "Rhino", 300, 2.0f, 6.5f, 18, 3.5f, 22, 2.5f, {1.5f, 1.7f, 3.8f}, {1.4f, 1.4f, 0.5f}, true},
-    {"Tiger", "Lion", 130, 2.5f, 7.5f, 24, 3, 12, 1.5f, {1.0f, 1.1f, 2.3f}, {1.0f, 1.1f, 0.4f}, true},
-    {"Deer", "Hit", 50, 2.5f, 9.0f, 2, 2, 3, 2.0f, {0.6f, 1.3f, 1.6f}, {0.9f, 0.9f, 0.3f}, false},
-    {"Crocodile", "Croco", 200, 1.0f, 4.0f, 12, 3, 16, 2.2f, {0.9f, 0.6f, 3.5f}, {1.4f, 1.3f, 0.5f}, true},
-}};
-
-// The bird of each hunt: vultures over the savanna, eagles over the jungle.
-struct bird_kind {
-    std::string_view name;
-    int health;
-    float speed, dive; // m/s
-    float notice, reach, area;
-    int claw;
-};
-constexpr bird_kind vulture{"Vulture", 60, 5, 7, 20, 6.5f, 7, 6};
-constexpr bird_kind eagle{"Eagle", 50, 6, 8, 22, 6.5f, 7, 5};
-
 constexpr float ground_patch_width = 70;  // metres across the walkable strip from camp to ground
 constexpr float ground_patch_margin = 45; // metres beyond the hunting ground's centre and behind the camp
 constexpr float herd_spread = 9;          // metres between the animals' homes
@@ -77,8 +35,6 @@ constexpr float flight_radius = 18;
 constexpr float prowl_width = 8;     // metres either side of the camp's centre that a prowler's loop passes
 constexpr float muzzle_gap = 0.8f;   // metres an animal's front stays off what it walks to
 constexpr float terrain_cell = 1.0f; // metres across a nav cell on a terrain
-
-std::string numbered(const std::string& base, int i) { return base + "_" + std::to_string(i); }
 
 engine::scene_object& child(engine::world& w, engine::scene_object& parent, std::string name, engine::vec3 at) {
     engine::scene_object& o = w.create_object(std::move(name), &parent);
@@ -139,22 +95,22 @@ void add_loop(engine::world& w, engine::scene_object& level, const std::string& 
     }
 }
 
-void add_ground_animal(engine::world& w, engine::scene_object& level, const std::string& name, const animal_kind& kind,
+void add_ground_animal(engine::world& w, engine::scene_object& level, const std::string& name, const animal& kind,
                        engine::vec3 home, engine::vec3 camp, float phase) {
-    engine::scene_object& animal = child(w, level, name, ground_at(home));
-    animal.set_layer(enemy_layer);
-    animal.set_tag("Enemy");
-    animal.add_component<engine::box_collider>(kind.body, engine::vec3{0, kind.body.y * 0.5f, 0});
-    animal.add_component<enemy_body>();
-    auto& agent = animal.add_component<engine::nav_agent>();
+    engine::scene_object& creature = child(w, level, name, ground_at(home));
+    creature.set_layer(enemy_layer);
+    creature.set_tag("Enemy");
+    creature.add_component<engine::box_collider>(kind.body, engine::vec3{0, kind.body.y * 0.5f, 0});
+    creature.add_component<enemy_body>();
+    auto& agent = creature.add_component<engine::nav_agent>();
     agent.set_speed(kind.walk);
     agent.set_angular_speed(240);
     // It stops with its muzzle short of what it walks to, so it never stands inside the hunter.
     const float stop = kind.body.z * 0.5f + muzzle_gap;
     agent.set_stopping_distance(stop);
-    auto& anim = animal.add_component<engine::animator>();
+    auto& anim = creature.add_component<engine::animator>();
     anim.set_controller(ground_animal_controller(kind.clips));
-    auto& enemy = animal.add_component<EnemyScript>();
+    auto& enemy = creature.add_component<EnemyScript>();
     enemy.moveSpeed = kind.walk;
     enemy.RunSpeed = kind.run;
     enemy.attackRadius = kind.notice;
@@ -166,7 +122,7 @@ void add_ground_animal(engine::world& w, engine::scene_object& level, const std:
     enemy.DeathName = std::string(kind.death_sound);
     enemy.StartMove = true;
     enemy.waypointThreshold = stop + 0.5f; // the agent arrives `stop` short of each point
-    add_health_bar(w, animal, kind.body.y + 0.6f, enemy.HealthObject, enemy.Healthbar);
+    add_health_bar(w, creature, kind.body.y + 0.6f, enemy.HealthObject, enemy.Healthbar);
     if (kind.prowls) {
         // Out through the camp and back to its ground.
         for (engine::vec3 p : {home, camp + engine::vec3{prowl_width, 0, 0}, camp + engine::vec3{-prowl_width, 0, 0}})
@@ -221,18 +177,17 @@ void add_bird(engine::world& w, engine::scene_object& level, const std::string& 
 int birds_in(const hunt_level& l) { return l.herd >= 3 ? 1 : 0; }
 
 void add_hunt_herd(engine::world& w, engine::scene_object& level, std::string_view level_name, const hunt_level& l,
-                   engine::vec3 camp) {
+                   const bird_kind& bird, engine::vec3 camp) {
     const std::string name(level_name);
     const engine::vec3 centre = level.transform().position() + engine::vec3{0, 0, 30};
     add_ground(w, level, name, centre, camp);
-    const animal_kind& kind = kinds[static_cast<std::size_t>(l.animal) % kinds.size()];
+    const animal& kind = animals[static_cast<std::size_t>(animal_number(l.animal))];
     const int ground = l.herd - birds_in(l);
     for (int n = 0; n < ground; ++n) {
         const float offset = (static_cast<float>(n) - static_cast<float>(ground - 1) * 0.5f) * herd_spread;
         add_ground_animal(w, level, numbered(name + "_" + std::string(kind.name), n), kind,
                           centre + engine::vec3{offset, 0, 0}, camp, static_cast<float>(n) * 1.3f);
     }
-    const bird_kind& bird = level_name.starts_with("Jungle") ? eagle : vulture;
     for (int b = 0; b < birds_in(l); ++b)
         add_bird(w, level, numbered(name + "_" + std::string(bird.name), b), bird, centre, static_cast<float>(b));
 }

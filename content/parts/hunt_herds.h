@@ -1,6 +1,6 @@
 #pragma once
-// The game's enemies of one hunting level: its herd of ground animals of the level's kind (or of the kinds that
-// share its ground) and, on the larger hunts, a bird of prey, each with its patrol or flight loop, health bar,
+// The game's enemies of one hunting level: its herd of ground animals of the level's animal (content/data/animals.h)
+// and, on the larger hunts, its hunt's bird of prey, each with its patrol or flight loop, health bar,
 // death sound and animator; the predators' loops range out toward the hunters' camp, so a hunter who waits is
 // found. The level's walkable ground between camp and hunting ground carries the level's navigation mesh.
 //
@@ -9,7 +9,7 @@
 // the played level's ground is built).
 #include <string_view>
 
-#include "content/scenes/gameplay_scene.h"
+#include "content/data/hunts.h"
 #include "engine/math/vec3.h"
 
 namespace engine {
@@ -27,6 +27,6 @@ int birds_in(const hunt_level& l);
 
 // Fills the level object with its enemies, loops and ground; `camp` is the player's start area (world position).
 void add_hunt_herd(engine::world& w, engine::scene_object& level, std::string_view level_name, const hunt_level& l,
-                   engine::vec3 camp);
+                   const bird_kind& bird, engine::vec3 camp);
 
 } // namespace content

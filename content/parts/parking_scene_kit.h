@@ -1,7 +1,7 @@
 #pragma once
-// Building blocks of the two parking scenes: the fifty level roots with their parking spot (the finish trigger),
-// the cones and the swinging barrier, the start markers, the player's vehicle, the cameras and the UI canvas with
-// its panels and buttons. Objects are named after the fields they fill. The scene's builder supplies the layout
+// Building blocks of the two parking scenes: the level roots (one per course) with their parking spot (the finish
+// trigger), the cones and the swinging barrier, the start markers, the player's vehicle, the cameras and the UI canvas
+// with its panels and buttons. Objects are named after the fields they fill. The scene's builder supplies the layout
 // (its own table) and adds its mode's components.
 #include <cstddef>
 #include <memory>
@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "content/data/parking_course.h"
+#include "content/data/parking_courses.h"
+#include "content/scenes/level_results.h"
 #include "engine/core/handle.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -28,7 +29,9 @@ using material_list = std::vector<std::shared_ptr<engine::material>>;
 
 inline constexpr engine::vec3 cone_size{0.5f, 1.0f, 0.5f};
 inline constexpr float spot_height = 1.5f; // the finish trigger reaches this high above the ground
-inline constexpr std::size_t level_count = 50;
+inline constexpr std::size_t level_count = parking_courses.size();
+// Both parking scenes end their levels on these panels; they have no countdown panel.
+inline constexpr content::level_results results{.success = "CompletePannel", .failed = "FailPannel", .time_up = {}};
 
 // How a scene sizes the shared courses (content/data/parking_courses.h) to its vehicle.
 struct course_rules {
@@ -40,7 +43,7 @@ struct course_rules {
     float scale;            // the courses' metres (positions, lengths, fences) times this
 };
 
-// A parking map of fifty levels: level L plays course L on its own patch, in the cell at column L % 10 and row
+// A parking map of a level per course: level L plays course L on its own patch, in the cell at column L % 10 and row
 // L / 10 of a grid with `cell_spacing` metres between cells, centred on the origin; the patch is turned by a
 // quarter turn per level (L % 4), so the start markers face every way.
 struct map_rules {
@@ -76,7 +79,7 @@ struct built_map {
     obstacle_looks looks;
     built_levels levels;
 };
-// The ground under the whole grid and the fifty levels of the map: the level roots under "Levels" (each with its
+// The ground under the whole grid and the levels of the map: the level roots under "Levels" (each with its
 // fence, bay of cones "Cone_<n>" in pairs across the bay, spot, walls "Wall_<n>" and barriers "Barrier",
 // "Barrier_<n>") and the start markers under "StartPositions".
 built_map build_map(engine::world& w, const map_rules& rules);

@@ -29,8 +29,8 @@ transport_scene::mode_names names() {
     n.water_02 = "Mode_05_City_Water_02";
     n.cam_rotate = "Mode_05_Cam_Rotate";
     n.pause_panel = "Mode_05_Pause_Pannel";
-    n.completed_panel = "Mode_05_Level_Completed";
-    n.failed_panel = "Mode_05_Level_Failed";
+    n.completed_panel = formula_results.success;
+    n.failed_panel = formula_results.failed;
     n.loading_panel = "Mode_05_Loading_Screen";
     n.parking_image = "Mode_05_Image_parking";
     n.timer = "Mode_05_Timer";

@@ -31,8 +31,8 @@ transport_scene::mode_names names() {
     n.water_02 = "Mode_03_City_Water_02";
     n.cam_rotate = "Mode_03_Rotate_Cam";
     n.pause_panel = "Mode_03_Pause_Panel";
-    n.completed_panel = "Mode_03_Level_Completed";
-    n.failed_panel = "Mode_03_Level_Failed";
+    n.completed_panel = limo_results.success;
+    n.failed_panel = limo_results.failed;
     n.loading_panel = "Mode_03_Loading_Screen";
     n.parking_image = "Mode_03_Parking_Image";
     n.timer = "Mode_03_Timer_Object";

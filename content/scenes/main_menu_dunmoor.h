@@ -13,20 +13,15 @@
 #include <string>
 #include <string_view>
 
+#include "content/data/vehicle_modes.h"
+
 namespace engine {
 class world;
 }
 
 namespace content {
 
-struct menu_mode {
-    int card;                   // the number the card writes to "Mode_Select" (index of its card)
-    std::string_view name;      // used in object names
-    std::string_view scene;     // the mode's scene
-    std::string_view level_key; // where the chosen level is stored
-    int slides;                 // level slides of the carousel
-};
-
+// The cards in menu order (content/data/vehicle_modes.h).
 std::span<const menu_mode> menu_modes();
 const menu_mode* find_menu_mode(std::string_view name);
 

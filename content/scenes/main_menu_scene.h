@@ -38,13 +38,6 @@ std::string environment_button_name(std::string_view group, std::string_view env
 // "<group>Level_<i>", as "BeastLevel_0".
 std::string hunt_level_button_name(std::string_view group, int level);
 
-struct menu_gun {
-    std::string_view name;
-    int price;                      // coins
-    float damage, range, fire_rate; // stat bars, 0 to 1
-};
-std::span<const menu_gun> menu_guns();
-
 // The picker's vehicle modes in button order: "VehicleMode_<name>" opens "<name>LevelPanel" with its level buttons
 // "<name>Level_<i>".
 struct menu_vehicle_mode {
@@ -52,6 +45,7 @@ struct menu_vehicle_mode {
     std::string_view scene;
     std::string_view level_key; // empty: the jeep, whose level is first-person mode 2's level
     int levels;
+    std::string_view panel_call; // the menu handler's method its button calls
 };
 std::span<const menu_vehicle_mode> menu_vehicle_modes();
 std::string vehicle_mode_button_name(std::string_view mode);

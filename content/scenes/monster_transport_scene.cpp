@@ -29,8 +29,8 @@ transport_scene::mode_names names() {
     n.water_02 = "Mode_03_City_Water_02";
     n.cam_rotate = "Mode_03_Cam_Rotate";
     n.pause_panel = "Mode_03_Pause_Pannel";
-    n.completed_panel = "Mode_03_Level_Completed";
-    n.failed_panel = "Mode_03_Level_Failed";
+    n.completed_panel = monster_results.success;
+    n.failed_panel = monster_results.failed;
     n.loading_panel = "Mode_03_Loading_Screen";
     n.parking_image = "Mode_03_Image_Parking";
     n.timer = "Mode_03_Timer";

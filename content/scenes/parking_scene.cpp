@@ -13,7 +13,7 @@
 namespace {
 
 // ---- The designers' numbers -------------------------------------------------------------------------------------
-// The car-parking map plays the fifty courses of content/data/parking_courses.h, sized to the car.
+// The car-parking map plays every course of content/data/parking_courses.h, sized to the car.
 constexpr float cell_spacing = 100; // metres between the levels' patches
 // spot 3.2 m x 5.5 m, a 2 m car, 1.3 m either side in the bay, 3 m of lane before the spot, cones every 2 m
 constexpr parking_kit::course_rules sizes = {{3.2f, parking_kit::spot_height, 5.5f}, 2.0f, 1.3f, 3, 2, 1};

@@ -36,13 +36,14 @@ struct grid {
 };
 
 bool grid_of(const world_shape& s, grid& g) {
-    if (s.heights == nullptr || !(s.half_extents.x > 0) || !(s.half_extents.z > 0)) return false;
-    g.corner = s.centre;
-    g.size = s.half_extents;
-    g.map = s.heights;
-    g.flat = !s.heights->usable();
-    g.nx = g.flat ? 2 : s.heights->resolution_x();
-    g.nz = g.flat ? 2 : s.heights->resolution_z();
+    const height_field_placement& f = s.field;
+    if (f.heights == nullptr || !(f.size.x > 0) || !(f.size.z > 0)) return false;
+    g.corner = f.corner;
+    g.size = f.size;
+    g.map = f.heights;
+    g.flat = !f.heights->usable();
+    g.nx = g.flat ? 2 : f.heights->resolution_x();
+    g.nz = g.flat ? 2 : f.heights->resolution_z();
     g.dx = g.size.x / static_cast<float>(g.nx - 1);
     g.dz = g.size.z / static_cast<float>(g.nz - 1);
     return true;
@@ -280,9 +281,9 @@ bool box_contacts(const grid& g, const world_shape& box, float margin, manifold&
 
 aabb height_field_bounds(const world_shape& s) {
     grid g;
-    if (!grid_of(s, g)) return {s.centre, s.centre};
-    const float lo = g.flat ? 0.0f : s.heights->lowest() * g.size.y;
-    const float hi = g.flat ? 0.0f : s.heights->highest() * g.size.y;
+    if (!grid_of(s, g)) return {s.field.corner, s.field.corner};
+    const float lo = g.flat ? 0.0f : g.map->lowest() * g.size.y;
+    const float hi = g.flat ? 0.0f : g.map->highest() * g.size.y;
     return {g.corner + vec3{0, lo, 0}, g.corner + vec3{g.size.x, hi, g.size.z}};
 }
 

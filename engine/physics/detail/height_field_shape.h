@@ -1,9 +1,8 @@
 #pragma once
-// A height field placed in the world (shape_kind::height_field): the terrain's corner of lowest x and z is the
-// shape's `centre`, its size (x, y, z metres) the shape's `half_extents`, its samples the shape's `heights`. The
-// field is solid below its surface inside its x-z rectangle: a point under the surface lies inside it, so casts
-// starting there report nothing. Its sides are not walls: a cast coming in sideways below the surface does not hit
-// them. Rotation and scale do not apply to terrain.
+// A height field placed in the world (shape_kind::height_field, placed as the shape's `field`). The field is solid
+// below its surface inside its x-z rectangle: a point under the surface lies inside it, so casts starting there report
+// nothing. Its sides are not walls: a cast coming in sideways below the surface does not hit them. Rotation and scale
+// do not apply to terrain.
 #include "engine/physics/detail/contact_generation.h"
 #include "engine/physics/detail/shape_queries.h"
 

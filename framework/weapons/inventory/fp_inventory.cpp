@@ -424,14 +424,21 @@ bool FPInventory::IsFull(const std::string& group) const {
 
 // ---- routines --------------------------------------------------------------------------------------------------
 
-engine::routine FPInventory::PutAway(engine::handle<engine::transform> weapon) {
+engine::routine FPInventory::PutAway(engine::handle<engine::transform> weapon, Item thrown) {
     engine::transform* shown = weapon.get();
     if (shown == nullptr) co_return;
     if (IWeaponAnimationSystem* animation = AnimationOf(*shown)) {
         animation->PlayTakeOutAnimation();
         co_await engine::wait_seconds{animation->GetTakeOutTime()};
     }
+    ThrowDropObject(thrown);
     if (engine::transform* o = weapon.get()) o->object().set_active(false);
+}
+
+engine::scene_object* FPInventory::ThrowDropObject(const Item& weapon) {
+    const engine::transform* container = weaponsContainer.get();
+    if (!weapon || container == nullptr || weapon->GetDropObject().IsEmpty()) return nullptr;
+    return weapon->GetDropObject().InstantiateAndThrow(container->position(), container->forward());
 }
 
 engine::routine FPInventory::BringUp(engine::handle<engine::transform> weapon) {
@@ -464,8 +471,7 @@ engine::routine FPInventory::ReplaceWeaponProcessing(Item weapon) {
     if (activeWeaponKey != none) {
         engine::transform* old = GetWeaponTransform(replacedItem);
         if (old == nullptr) co_return;
-        // The old item's drop object is thrown by the looting side once it stands.
-        co_await PutAway(old);
+        co_await PutAway(old, replacedItem);
         activeWeaponKey = none;
     }
     const engine::handle<engine::transform> incoming(GetWeaponTransform(weapon));
@@ -489,7 +495,7 @@ engine::routine FPInventory::DropWeaponProcessing(Item weapon) {
     co_await PutAway(shown);
     Remove(weapon);
     OnDropCallback.raise(shown.get());
-    // The item's drop object is thrown by the looting side once it stands.
+    ThrowDropObject(weapon);
     activeWeaponKey = none;
 }
 

@@ -96,6 +96,29 @@ TEST_F(queries, masks_pick_layers_and_layer_two_is_left_out_by_default) {
     }
 }
 
+TEST_F(queries, the_default_filter_leaves_layer_two_out_and_asks_the_settings_about_triggers) {
+    auto& skipped = box("skipped", {0, 0, 2}, {1, 1, 1}, engine::ignore_queries_layer);
+    auto& trigger = box("trigger", {0, 0, 4});
+    trigger.set_trigger(true);
+    auto& solid = box("solid", {0, 0, 6});
+    for (const bool global : {true, false}) {
+        SCOPED_TRACE(global);
+        pw.settings().queries_hit_triggers = global;
+        engine::collider* expected = global ? &trigger : static_cast<engine::collider*>(&solid);
+        ray_hit hit;
+        ASSERT_TRUE(pw.ray_cast({0, 0, 0}, {0, 0, 1}, hit));
+        EXPECT_EQ(hit.collider, expected);
+        ASSERT_TRUE(engine::physics::ray_cast({0, 0, 0}, {0, 0, 1}, hit));
+        EXPECT_EQ(hit.collider, expected) << "the free functions take the same defaults";
+        // Naming only the layers keeps the triggers' default; naming only the triggers keeps the layers'.
+        ASSERT_TRUE(pw.ray_cast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, {.layer_mask = all_layers}));
+        EXPECT_EQ(hit.collider, &skipped);
+        ASSERT_TRUE(pw.ray_cast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, {.triggers = trigger_interaction::collide}));
+        EXPECT_EQ(hit.collider, &trigger);
+        EXPECT_EQ(pw.overlap_sphere({0, 0, 3}, 1.2f).size(), global ? 1u : 0u) << "the trigger, never layer two";
+    }
+}
+
 TEST_F(queries, trigger_interaction_decides_whether_triggers_count) {
     auto& trigger = box("trigger", {0, 0, 2});
     trigger.set_trigger(true);
