@@ -176,53 +176,44 @@ void autopilot::plan(services::car_controller& car, const engine::collider& poin
     engine::log::info("autopilot: no route to '" + point.object().name() + "', steering straight at it");
 }
 
-void autopilot::follow(services::car_controller& car) {
-    const engine::transform& body = car.transform();
-    const engine::vec3 here = body.position();
-    const float speed = car.speed_kmh() / services::car_controller::kmh_per_metre_per_second;
-    const double now = engine::time().time;
+float autopilot::full_lock() const { return shape_.steer_degrees_per_metre / degrees_per_radian; }
 
-    // The current leg: the run of route points driven in one direction.
-    const bool reverse = route_[progress_].reverse;
-    std::size_t leg_end = progress_;
-    while (leg_end + 1 < route_.size() && route_[leg_end + 1].reverse == reverse) ++leg_end;
-    float nearest = std::numeric_limits<float>::infinity();
-    for (std::size_t i = progress_; i <= leg_end; ++i) {
+autopilot::leg autopilot::current_leg(engine::vec3 here) {
+    leg l{progress_, route_[progress_].reverse, std::numeric_limits<float>::infinity()};
+    while (l.end + 1 < route_.size() && route_[l.end + 1].reverse == l.reverse) ++l.end;
+    for (std::size_t i = progress_; i <= l.end; ++i) {
         const float d = flat_distance(route_[i].at.x, route_[i].at.z, here.x, here.z);
-        if (d < nearest) {
-            nearest = d;
+        if (d < l.off) {
+            l.off = d;
             progress_ = i;
         }
     }
-    const bool stale = now - planned_at_ > replan_every;
-    if ((nearest > std::max(off_route, clearance_) || stuck_for_ > stuck_seconds) && stale) {
-        route_.clear();
-        return;
-    }
-    const pose& end = route_[leg_end].at;
-    const float to_end = flat_distance(end.x, end.z, here.x, here.z);
-    if (progress_ == leg_end && to_end < leg_end_reached) {
-        if (leg_end + 1 >= route_.size()) {
-            // At the route's end without having parked (the sensor counts a park at once): plan again.
-            set_axes(std::clamp(-speed * speed_gain, -1.0f, 1.0f), 0);
-            if (stale) route_.clear();
-            return;
-        }
-        if (std::fabs(speed) < standing) {
-            progress_ = leg_end + 1;
-        } else {
-            set_axes(std::clamp(-speed * speed_gain, -1.0f, 1.0f), 0);
-            return;
-        }
-    }
+    return l;
+}
 
-    // Pure pursuit: aim at a point a little way along the leg.
+bool autopilot::pass_leg_end(const leg& l, float speed, bool stale) {
+    if (l.end + 1 >= route_.size()) {
+        // At the route's end without having parked (the sensor counts a park at once): plan again.
+        set_axes(std::clamp(-speed * speed_gain, -1.0f, 1.0f), 0);
+        if (stale) route_.clear();
+        return false;
+    }
+    if (std::fabs(speed) < standing) {
+        progress_ = l.end + 1;
+        return true;
+    }
+    set_axes(std::clamp(-speed * speed_gain, -1.0f, 1.0f), 0);
+    return false;
+}
+
+autopilot::pursuit autopilot::pursue(const engine::transform& body, engine::vec3 here, const leg& l, float speed,
+                                     float to_end) const {
     const float lookahead =
-        reverse ? lookahead_min : std::clamp(std::fabs(speed) * lookahead_per_speed, lookahead_min, lookahead_max);
+        l.reverse ? lookahead_min : std::clamp(std::fabs(speed) * lookahead_per_speed, lookahead_min, lookahead_max);
     std::size_t aim = progress_;
     float along = flat_distance(route_[aim].at.x, route_[aim].at.z, here.x, here.z);
     float remaining = 0;
-    for (std::size_t i = progress_; i < leg_end; ++i) {
+    for (std::size_t i = progress_; i < l.end; ++i) {
         const float step = flat_distance(route_[i].at.x, route_[i].at.z, route_[i + 1].at.x, route_[i + 1].at.z);
         remaining += step;
         if (along < lookahead) {
@@ -234,30 +225,49 @@ void autopilot::follow(services::car_controller& car) {
     const engine::vec3 to_aim{route_[aim].at.x - here.x, 0, route_[aim].at.z - here.z};
     const engine::vec3 local = body.inverse_transform_direction(to_aim);
     const float d2 = std::max(0.01f, local.x * local.x + local.z * local.z);
-    const float full_lock = shape_.steer_degrees_per_metre / degrees_per_radian; // 1/m
-    const float steering = std::clamp(2 * local.x / d2 / full_lock, -1.0f, 1.0f);
+    return {std::clamp(2 * local.x / d2 / full_lock(), -1.0f, 1.0f), remaining};
+}
 
-    // Speed: stop at the leg's end, slow for the turns within braking reach, wait for a sliding barrier.
-    const float turn_radius = 1 / full_lock;
-    float turn_ahead = std::fabs(steering);
+float autopilot::planned_speed(const leg& l, engine::vec3 here, float speed, const pursuit& p) {
+    const float turn_radius = 1 / full_lock();
+    float turn_ahead = std::fabs(p.steering);
     float seen = 0;
     const float reach = speed * speed / (2 * planned_braking) + lookahead_min;
-    for (std::size_t i = progress_; i < leg_end && seen < reach; ++i) {
+    for (std::size_t i = progress_; i < l.end && seen < reach; ++i) {
         seen += flat_distance(route_[i].at.x, route_[i].at.z, route_[i + 1].at.x, route_[i + 1].at.z);
         if (std::fabs(route_[i + 1].at.heading - route_[i].at.heading) > 0.5f) turn_ahead = 1;
     }
-    float planned = std::sqrt(2 * planned_braking * remaining);
-    if (remaining > leg_end_reached) planned = std::max(creep_speed, planned);
+    float planned = std::sqrt(2 * planned_braking * p.remaining);
+    if (p.remaining > leg_end_reached) planned = std::max(creep_speed, planned);
     // A vehicle that turns tight drives tight courses: its straights are short.
     planned = std::min(planned, std::min(cruise_speed, turn_radius * cruise_per_turn_metre));
     if (turn_ahead > 0.3f) planned = std::min(planned, std::sqrt(turn_acceleration * turn_radius));
-    if (reverse) planned = -std::min(planned, reverse_speed);
-    if (!reverse)
+    if (l.reverse) planned = -std::min(planned, reverse_speed);
+    if (!l.reverse)
         planned = std::min(planned, barriers_.speed_limit(
                                         {route_, progress_, here, speed, clearance_, shape_.length, planned_braking}));
-    const float throttle = std::clamp((planned - speed) * speed_gain, -1.0f, 1.0f);
+    return planned;
+}
+
+void autopilot::follow(services::car_controller& car) {
+    const engine::transform& body = car.transform();
+    const engine::vec3 here = body.position();
+    const float speed = car.speed_kmh() / services::car_controller::kmh_per_metre_per_second;
+
+    const leg l = current_leg(here);
+    const bool stale = engine::time().time - planned_at_ > replan_every;
+    if ((l.off > std::max(off_route, clearance_) || stuck_for_ > stuck_seconds) && stale) {
+        route_.clear();
+        return;
+    }
+    const pose& end = route_[l.end].at;
+    const float to_end = flat_distance(end.x, end.z, here.x, here.z);
+    if (progress_ == l.end && to_end < leg_end_reached && !pass_leg_end(l, speed, stale)) return;
+
+    const pursuit p = pursue(body, here, l, speed, to_end);
+    const float throttle = std::clamp((planned_speed(l, here, speed, p) - speed) * speed_gain, -1.0f, 1.0f);
     stuck_for_ = (std::fabs(speed) < 0.2f && std::fabs(throttle) > 0.3f) ? stuck_for_ + engine::time().delta : 0;
-    set_axes(throttle, steering);
+    set_axes(throttle, p.steering);
 }
 
 void autopilot::drive_straight_at(services::car_controller& car, const engine::collider& point) {

@@ -52,7 +52,30 @@ private:
     bool park_points_stale() const;
     void set_axes(float throttle, float steering);
     void plan(services::car_controller& car, const engine::collider& point);
+    // Following the route, one frame: the current leg, the stop at its end, the steering toward a point along
+    // it and the speed for what lies ahead.
     void follow(services::car_controller& car);
+    // The run of route points from the one the vehicle stands nearest, driven in one direction.
+    struct leg {
+        std::size_t end; // its last point
+        bool reverse;    // driven backing up
+        float off;       // metres from the vehicle to the leg's nearest point (progress_ moves there)
+    };
+    leg current_leg(engine::vec3 here);
+    // At the end of a leg: brakes to a stand, then takes the next leg (true: drive on this frame); at the route's
+    // end it brakes and plans again.
+    bool pass_leg_end(const leg& l, float speed, bool stale);
+    // Pure pursuit: the steering toward a point a little way along the leg, and the metres left of the leg.
+    struct pursuit {
+        float steering;
+        float remaining;
+    };
+    pursuit pursue(const engine::transform& body, engine::vec3 here, const leg& l, float speed, float to_end) const;
+    // m/s, signed: stopping at the leg's end, slowing for the turns within braking reach, waiting for a sliding
+    // barrier.
+    float planned_speed(const leg& l, engine::vec3 here, float speed, const pursuit& p);
+    // 1/m: the curvature at full lock.
+    float full_lock() const;
     void drive_straight_at(services::car_controller& car, const engine::collider& point);
 
     std::vector<engine::handle<engine::collider>> park_points_;

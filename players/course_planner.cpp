@@ -110,104 +110,137 @@ bool goal_area::contains(float x, float z) const {
 
 float clearance_for(const vehicle_shape& v, float cell) { return circle_radius(v) + margin + cell * 0.71f; }
 
-std::optional<std::vector<route_point>> plan_route(const course_grid& grid, const vehicle_shape& v, pose start,
-                                                   const goal_area& goal) {
-    const grid_area& area = grid.area();
-    const float step = std::max(0.6f, area.cell * 2.5f);
-    const int substeps = std::max(2, static_cast<int>(std::ceil(step / (area.cell * 0.5f))));
-    const std::vector<float> circles = body_circles(v);
+namespace {
 
-    const auto free_at = [&](const pose& p) {
-        const float h = rad(p.heading);
-        for (float o : circles)
-            if (grid.blocked(p.x + std::sin(h) * o, p.z + std::cos(h) * o)) return false;
-        return true;
-    };
-    const auto key_of = [&](const pose& p) -> std::int64_t {
-        const auto col = static_cast<std::int64_t>(std::floor((p.x - area.min_x) / area.cell));
-        const auto row = static_cast<std::int64_t>(std::floor((p.z - area.min_z) / area.cell));
-        float hd = std::fmod(p.heading, 360.0f);
-        if (hd < 0) hd += 360.0f;
-        const auto bin = static_cast<std::int64_t>(hd / (360.0f / heading_bins)) % heading_bins;
-        return (row * area.columns + col) * heading_bins + bin;
-    };
-    const std::vector<float> to_goal = distances_to_goal(grid, goal);
-    const auto heuristic = [&](const pose& p) {
-        const float fc = std::floor((p.x - area.min_x) / area.cell);
-        const float fr = std::floor((p.z - area.min_z) / area.cell);
-        if (!(fc >= 0 && fr >= 0 && fc < static_cast<float>(area.columns) && fr < static_cast<float>(area.rows)))
-            return unreachable;
-        return heuristic_weight * to_goal[static_cast<std::size_t>(fr) * static_cast<std::size_t>(area.columns) +
-                                          static_cast<std::size_t>(fc)];
-    };
+// One search over (position, heading): the moves from each pose, the states reached and the open list ordered by
+// cost plus the estimate to the goal.
+class route_search {
+public:
+    route_search(const course_grid& grid, const vehicle_shape& v, const goal_area& goal)
+        : grid_(grid), area_(grid.area()), v_(v), goal_(goal), step_(std::max(0.6f, area_.cell * 2.5f)),
+          substeps_(std::max(2, static_cast<int>(std::ceil(step_ / (area_.cell * 0.5f))))), circles_(body_circles(v)),
+          to_goal_(distances_to_goal(grid, goal)) {
+        nodes_.reserve(1 << 16);
+        states_.reserve(1 << 15);
+    }
 
-    std::vector<node> nodes;
-    nodes.reserve(1 << 16);
+    // The node that reached the goal, or -1 when the budget ran out first.
+    int run(pose start) {
+        nodes_.push_back({start, 0, -1, 0});
+        open_.push({heuristic(start), 0});
+        states_[key_of(start)] = {0, false};
+        for (int expanded = 0; !open_.empty() && expanded < expansion_budget; ++expanded) {
+            const open_entry e = open_.top();
+            open_.pop();
+            const node n = nodes_[static_cast<std::size_t>(e.id)];
+            reached& here = states_[key_of(n.at)];
+            if (here.closed) continue; // expanded before, from no greater cost
+            here.closed = true;
+            if (goal_.contains(n.at.x, n.at.z)) return e.id;
+            for (std::int8_t direction : {std::int8_t{1}, std::int8_t{-1}})
+                for (float steer : {-1.0f, 0.0f, 1.0f}) move(n, e.id, direction, steer);
+        }
+        return -1;
+    }
+
+    // The poses from the start to the node, each marked with the direction it was reached in.
+    std::vector<route_point> route_to(int found) const {
+        std::vector<route_point> route;
+        for (int id = found; id >= 0; id = nodes_[static_cast<std::size_t>(id)].parent) {
+            const node& n = nodes_[static_cast<std::size_t>(id)];
+            route.push_back({n.at, n.direction < 0});
+        }
+        std::reverse(route.begin(), route.end());
+        // The start takes the direction of the first move.
+        if (route.size() > 1) route.front().reverse = route[1].reverse;
+        return route;
+    }
+
+private:
     // Per state reached: the least cost found so far, and whether it has been expanded.
     struct reached {
         float g;
         bool closed;
     };
-    std::unordered_map<std::int64_t, reached> states;
-    states.reserve(1 << 15);
-    std::priority_queue<open_entry, std::vector<open_entry>, std::greater<>> open;
-    nodes.push_back({start, 0, -1, 0});
-    open.push({heuristic(start), 0});
-    states[key_of(start)] = {0, false};
 
-    int found = -1;
-    for (int expanded = 0; !open.empty() && expanded < expansion_budget; ++expanded) {
-        const open_entry e = open.top();
-        open.pop();
-        const node n = nodes[static_cast<std::size_t>(e.id)];
-        reached& here = states[key_of(n.at)];
-        if (here.closed) continue; // expanded before, from no greater cost
-        here.closed = true;
-        if (goal.contains(n.at.x, n.at.z)) {
-            found = e.id;
-            break;
-        }
-        for (std::int8_t direction : {std::int8_t{1}, std::int8_t{-1}}) {
-            for (float steer : {-1.0f, 0.0f, 1.0f}) {
-                pose p = n.at;
-                bool clear = true;
-                const float ds = step / static_cast<float>(substeps) * static_cast<float>(direction);
-                float driven = 0;
-                for (int i = 0; i < substeps && clear; ++i) {
-                    const float mid = rad(p.heading + steer * v.steer_degrees_per_metre * ds * 0.5f);
-                    p.x += std::sin(mid) * ds;
-                    p.z += std::cos(mid) * ds;
-                    p.heading += steer * v.steer_degrees_per_metre * ds;
-                    driven += std::fabs(ds);
-                    clear = free_at(p);
-                    if (clear && goal.contains(p.x, p.z)) break; // the move ends where it reaches the goal
-                }
-                if (!clear) continue;
-                const float h = heuristic(p);
-                if (h == unreachable) continue;
-                float g =
-                    n.g + driven * (direction < 0 ? reverse_factor : 1.0f) + std::fabs(steer) * turn_cost * driven;
-                if (n.direction != 0 && n.direction != direction) g += switch_cost;
-                const auto [it, fresh] = states.try_emplace(key_of(p), reached{g, false});
-                if (!fresh) {
-                    if (it->second.closed || it->second.g <= g) continue;
-                    it->second.g = g;
-                }
-                nodes.push_back({p, g, e.id, direction});
-                open.push({g + h, static_cast<int>(nodes.size() - 1)});
-            }
-        }
+    // Whether the body's circles all stand on free cells.
+    bool free_at(const pose& p) const {
+        const float h = rad(p.heading);
+        for (float o : circles_)
+            if (grid_.blocked(p.x + std::sin(h) * o, p.z + std::cos(h) * o)) return false;
+        return true;
     }
+
+    std::int64_t key_of(const pose& p) const {
+        const auto col = static_cast<std::int64_t>(std::floor((p.x - area_.min_x) / area_.cell));
+        const auto row = static_cast<std::int64_t>(std::floor((p.z - area_.min_z) / area_.cell));
+        float hd = std::fmod(p.heading, 360.0f);
+        if (hd < 0) hd += 360.0f;
+        const auto bin = static_cast<std::int64_t>(hd / (360.0f / heading_bins)) % heading_bins;
+        return (row * area_.columns + col) * heading_bins + bin;
+    }
+
+    float heuristic(const pose& p) const {
+        const float fc = std::floor((p.x - area_.min_x) / area_.cell);
+        const float fr = std::floor((p.z - area_.min_z) / area_.cell);
+        if (!(fc >= 0 && fr >= 0 && fc < static_cast<float>(area_.columns) && fr < static_cast<float>(area_.rows)))
+            return unreachable;
+        return heuristic_weight * to_goal_[static_cast<std::size_t>(fr) * static_cast<std::size_t>(area_.columns) +
+                                           static_cast<std::size_t>(fc)];
+    }
+
+    // One move from n: an arc at the steering (-1 full left, 0 straight, 1 full right) in the direction, in small
+    // steps each tested for room, ended early where it reaches the goal; a clear move to a state not reached as
+    // cheaply is opened.
+    void move(const node& n, int id, std::int8_t direction, float steer) {
+        pose p = n.at;
+        bool clear = true;
+        const float ds = step_ / static_cast<float>(substeps_) * static_cast<float>(direction);
+        float driven = 0;
+        for (int i = 0; i < substeps_ && clear; ++i) {
+            const float mid = rad(p.heading + steer * v_.steer_degrees_per_metre * ds * 0.5f);
+            p.x += std::sin(mid) * ds;
+            p.z += std::cos(mid) * ds;
+            p.heading += steer * v_.steer_degrees_per_metre * ds;
+            driven += std::fabs(ds);
+            clear = free_at(p);
+            if (clear && goal_.contains(p.x, p.z)) break; // the move ends where it reaches the goal
+        }
+        if (!clear) return;
+        const float h = heuristic(p);
+        if (h == unreachable) return;
+        float g = n.g + driven * (direction < 0 ? reverse_factor : 1.0f) + std::fabs(steer) * turn_cost * driven;
+        if (n.direction != 0 && n.direction != direction) g += switch_cost;
+        const auto [it, fresh] = states_.try_emplace(key_of(p), reached{g, false});
+        if (!fresh) {
+            if (it->second.closed || it->second.g <= g) return;
+            it->second.g = g;
+        }
+        nodes_.push_back({p, g, id, direction});
+        open_.push({g + h, static_cast<int>(nodes_.size() - 1)});
+    }
+
+    const course_grid& grid_;
+    const grid_area& area_;
+    const vehicle_shape& v_;
+    const goal_area& goal_;
+    const float step_;   // metres of one move
+    const int substeps_; // room tests along a move
+    const std::vector<float> circles_;
+    const std::vector<float> to_goal_; // per cell
+    std::vector<node> nodes_;
+    std::unordered_map<std::int64_t, reached> states_;
+    std::priority_queue<open_entry, std::vector<open_entry>, std::greater<>> open_;
+};
+
+} // namespace
+
+std::optional<std::vector<route_point>> plan_route(const course_grid& grid, const vehicle_shape& v, pose start,
+                                                   const goal_area& goal) {
+    route_search search(grid, v, goal);
+    const int found = search.run(start);
     if (found < 0) return std::nullopt;
-    std::vector<route_point> route;
-    for (int id = found; id >= 0; id = nodes[static_cast<std::size_t>(id)].parent) {
-        const node& n = nodes[static_cast<std::size_t>(id)];
-        route.push_back({n.at, n.direction < 0});
-    }
-    std::reverse(route.begin(), route.end());
-    // The start takes the direction of the first move.
-    if (route.size() > 1) route.front().reverse = route[1].reverse;
-    return route;
+    return search.route_to(found);
 }
 
 } // namespace players

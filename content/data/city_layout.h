@@ -2,10 +2,9 @@
 // The city of the transport modes: a grid of streets with a building on every block between them, and the
 // routes its vehicles are parked along: each vehicle number starts on a street, facing along it, and its park
 // point lies on another street, round one or two corners, with buildings between the two. Every transport scene
-// builds the same city and takes its vehicles' places from these routes.
+// builds the same city (content/parts/city_builder.h) and takes its vehicles' places from these routes.
 #include <array>
 
-#include "engine/core/world.h"
 #include "engine/math/vec3.h"
 
 namespace city_layout {
@@ -65,9 +64,5 @@ inline constexpr std::array<route, 32> routes = {{
     {{100, 0, 80}, 0, {150, 0, 150}},       // 30 north, right at the north edge
     {{-150, 0, 150}, 90, {-100, 0, 100}},   // 31 east on the north edge, right
 }};
-
-// The ground under the whole city and its buildings ("Building_<column>_<row>", tagged "Building"), under
-// "City".
-void build(engine::world& w);
 
 } // namespace city_layout

@@ -1,6 +1,6 @@
 #include "content/parts/first_person_link.h"
 
-#include "content/ui/fp_ui_kit.h"
+#include "content/ui/ui_kit.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "shell/SceneLoader.h"
@@ -12,11 +12,11 @@ namespace content {
 void add_first_person_link(engine::world& w) {
     engine::scene_object* panel = w.find("ModeSelectionPanel");
     if (panel == nullptr) {
-        panel = &fp_ui::object(w, nullptr, "FirstPersonLinkCanvas");
+        panel = &ui_kit::make_object(w, nullptr, "FirstPersonLinkCanvas");
         panel->add_component<engine::canvas>();
     }
-    SceneLoader& loader = fp_ui::loading_panel(w, panel, "FirstPersonLoadingPanel");
-    engine::ui_button& b = fp_ui::button(w, panel, std::string(first_person_game_button));
+    SceneLoader& loader = ui_kit::make_loading_panel(w, panel, "FirstPersonLoadingPanel");
+    engine::ui_button& b = ui_kit::make_button(w, panel, std::string(first_person_game_button));
     auto& play = b.object().add_component<level_slide>();
     play.scene_name = std::string(scene_names::MainMenu);
     play.loading_panel = loader.object();

@@ -6,6 +6,7 @@
 
 #include "content/parts/hunt_animators.h"
 #include "content/parts/hunting_terrain.h"
+#include "content/parts/scene_objects.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -34,8 +35,6 @@ constexpr float flight_radius = 18;
 constexpr float prowl_width = 8;     // metres either side of the camp's centre that a prowler's loop passes
 constexpr float muzzle_gap = 0.8f;   // metres an animal's front stays off what it walks to
 constexpr float terrain_cell = 1.0f; // metres across a nav cell on a terrain
-
-std::string numbered(const std::string& base, int i) { return base + "_" + std::to_string(i); }
 
 engine::scene_object& child(engine::world& w, engine::scene_object& parent, std::string name, engine::vec3 at) {
     engine::scene_object& o = w.create_object(std::move(name), &parent);

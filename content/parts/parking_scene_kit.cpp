@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "content/glue/sliding_barrier.h"
+#include "content/parts/scene_objects.h"
 #include "content/parts/transport_physics.h"
 #include "content/parts/transport_scene_kit.h"
+#include "content/ui/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -24,9 +26,8 @@ namespace parking_kit {
 
 namespace {
 
-using transport_kit::make_button;
-using transport_kit::make_object;
-using transport_kit::make_text;
+using content::make_object;
+using content::numbered;
 
 constexpr float loading_time = 3; // seconds: the panel covers the 3 s before a restart, home or next
 constexpr int columns = 10;
@@ -81,7 +82,7 @@ public:
         : w_(w), root_(root), f_(f), sizes_(sizes), looks_(looks) {}
 
     void cone(engine::vec3 ground, float heading) {
-        engine::scene_object& c = make_object(w_, &root_, "Cone_" + std::to_string(cones_++));
+        engine::scene_object& c = make_object(w_, &root_, numbered("Cone", cones_++));
         c.set_tag("Hurdles");
         place(c, ground + engine::vec3{0, cone_size.y * 0.5f, 0}, heading);
         transport_physics::add_box(c, cone_size);
@@ -102,7 +103,7 @@ public:
         o.add_component<engine::mesh_renderer>().set_shared_materials(looks_.wall);
     }
 
-    void numbered_wall(engine::vec3 a, engine::vec3 b) { wall(a, b, "Wall_" + std::to_string(walls_++)); }
+    void numbered_wall(engine::vec3 a, engine::vec3 b) { wall(a, b, numbered("Wall", walls_++)); }
 
     void fence(const parking_kit::fence& b) {
         const engine::vec3 bl = f_.at(-b.half_width, -b.behind), br = f_.at(b.half_width, -b.behind);
@@ -151,8 +152,8 @@ public:
         }
         case piece_kind::barrier:
         case piece_kind::slide: {
-            engine::scene_object& o = make_object(
-                w_, &root_, barriers_ == 0 ? std::string("Barrier") : "Barrier_" + std::to_string(barriers_));
+            engine::scene_object& o =
+                make_object(w_, &root_, barriers_ == 0 ? std::string("Barrier") : numbered("Barrier", barriers_));
             ++barriers_;
             o.set_tag("barrier");
             place(o, centre + engine::vec3{0, barrier_bar.y * 0.5f, 0}, heading);
@@ -204,12 +205,12 @@ built_map build_map(engine::world& w, const map_rules& rules) {
                        (static_cast<float>(i / columns) - mid_row) * rules.cell_spacing},
                       static_cast<float>(90 * (i % 4)),
                       rules.sizes.scale};
-        engine::scene_object& root = make_object(w, &level_holder, "Level_" + std::to_string(l), false);
+        engine::scene_object& root = make_object(w, &level_holder, numbered("Level", l), false);
         level_builder b(w, root, f, rules.sizes, m.looks);
         b.fence(c.bounds);
         m.levels.spots.push_back(&b.spot(c));
         for (const piece& p : c.pieces) b.add(p, c.bounds);
-        engine::scene_object& marker = make_object(w, &start_holder, "StartPosition_" + std::to_string(l));
+        engine::scene_object& marker = make_object(w, &start_holder, numbered("StartPosition", l));
         place(marker, f.origin, f.heading);
         m.levels.levels.emplace_back(root);
         m.levels.start_positions.emplace_back(marker);
@@ -243,6 +244,9 @@ built_views make_views(engine::world& w) {
 }
 
 built_ui build_ui(engine::world& w, engine::component& manager, const ui_methods& methods) {
+    using ui_kit::make_button;
+    using ui_kit::make_object;
+    using ui_kit::make_text;
     built_ui u;
     engine::scene_object& canvas = make_object(w, nullptr, "Canvas");
     canvas.add_component<engine::canvas>();
@@ -251,7 +255,7 @@ built_ui build_ui(engine::world& w, engine::component& manager, const ui_methods
     u.timer = &make_object(w, &canvas, "Timer", false);
     engine::scene_object& stars = make_object(w, &canvas, "Stars");
     for (int i = 1; i <= star_count; ++i)
-        u.stars.emplace_back(transport_kit::make_image(w, &stars, "Star" + std::to_string(i)).object());
+        u.stars.emplace_back(ui_kit::make_image(w, &stars, "Star" + std::to_string(i)).object());
     u.pause_button = &make_button(w, &canvas, "PauseButton", manager, "PauseButton").object();
     u.pause_button->set_active(false); // the controller shows it at its first frame
     u.reset_button = &make_button(w, &canvas, "ResetButton", manager, "ResetPosition").object();
@@ -261,30 +265,25 @@ built_ui build_ui(engine::world& w, engine::component& manager, const ui_methods
     u.start_effect = &make_object(w, &canvas, methods.start_effect, methods.start_effect_shown);
     if (methods.start_effect_shown) make_button(w, u.start_effect, "StartEffectButton", manager, "startfalse");
 
-    engine::ui_image& parking_image = transport_kit::make_image(w, &canvas, "ParkingImage", false);
+    engine::ui_image& parking_image = ui_kit::make_image(w, &canvas, "ParkingImage", false);
     parking_image.set_fill_amount(0);
     u.parking_image = &parking_image.object();
 
-    u.pause_panel = &make_object(w, &canvas, "PausePannel", false);
-    make_button(w, u.pause_panel, "ResumeButton", manager, "ResumeButton");
-    make_button(w, u.pause_panel, "RestartButton", manager, "RestartButton");
-    make_button(w, u.pause_panel, "HomeButton", manager, "HomeButton");
+    u.pause_panel = &transport_kit::make_pause_panel(w, canvas, "PausePannel", manager);
 
     u.complete_panel = &make_object(w, &canvas, std::string(results.success), false);
     u.game_bonus = &make_text(w, u.complete_panel, "GameBonus", "0");
     u.time_bonus = &make_text(w, u.complete_panel, "TimeBonus", "0");
     u.total_bonus = &make_text(w, u.complete_panel, "TotalBonus", "0");
     make_button(w, u.complete_panel, "NextButton", manager, "NextLevelButton");
-    make_button(w, u.complete_panel, "RestartButton", manager, "RestartButton");
-    make_button(w, u.complete_panel, "HomeButton", manager, "HomeButton");
+    transport_kit::add_restart_and_home(w, *u.complete_panel, manager);
 
     u.fail_panel = &make_object(w, &canvas, std::string(results.failed), false);
-    make_button(w, u.fail_panel, "RestartButton", manager, "RestartButton");
-    make_button(w, u.fail_panel, "HomeButton", manager, "HomeButton");
+    transport_kit::add_restart_and_home(w, *u.fail_panel, manager);
 
-    u.click_audio = &transport_kit::make_click_audio(w, &canvas, "audio");
+    u.click_audio = &ui_kit::make_click_audio(w, &canvas, "audio");
     // Last, so that they draw over the rest; the offer panel carries the parking advance.
-    u.loading = &transport_kit::make_loading_panel(w, &canvas, "Quality_loading", false, loading_time).object();
+    u.loading = &ui_kit::make_loading_panel(w, &canvas, "Quality_loading", false, loading_time).object();
     u.mega_offer = &make_object(w, &canvas, "MegaOffer_loading", false);
     make_button(w, u.mega_offer, "MegaOfferButton", manager, methods.advance);
     return u;

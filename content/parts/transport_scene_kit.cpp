@@ -1,34 +1,23 @@
 #include "content/parts/transport_scene_kit.h"
 
-#include <memory>
-
+#include "content/parts/scene_objects.h"
 #include "content/parts/transport_physics.h"
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_source.h"
+#include "content/ui/ui_kit.h"
 #include "engine/store/active_store.h"
-#include "engine/ui/ui_button.h"
-#include "engine/ui/ui_image.h"
-#include "engine/ui/ui_text.h"
 #include "missions/park_test.h"
 #include "services/car_controller.h"
 #include "services/driving_buttons.h"
 #include "services/follow_camera.h"
-#include "shell/SceneLoader.h"
 
 namespace transport_kit {
 
+using content::make_object;
+
 namespace {
 
-constexpr int body_children = 7;     // children 0..6; child 7 is the marker
-constexpr float click_length = 0.2f; // seconds
+constexpr int body_children = 7; // children 0..6; child 7 is the marker
 
 } // namespace
-
-engine::scene_object& make_object(engine::world& w, engine::scene_object* parent, std::string name, bool active) {
-    engine::scene_object& o = w.create_object(std::move(name), parent);
-    if (!active) o.set_active(false);
-    return o;
-}
 
 engine::scene_object& make_ground(engine::world& w, float half_size) {
     engine::scene_object& ground = w.create_object("Ground");
@@ -61,39 +50,17 @@ engine::scene_object& make_vehicle(engine::world& w, engine::scene_object* paren
     return vehicle;
 }
 
-engine::ui_button& make_button(engine::world& w, engine::scene_object* parent, std::string name,
-                               engine::component& target, std::string method) {
-    engine::scene_object& o = make_object(w, parent, std::move(name));
-    auto& button = o.add_component<engine::ui_button>();
-    button.on_click().bind(target, std::move(method));
-    return button;
+engine::scene_object& make_pause_panel(engine::world& w, engine::scene_object& canvas, std::string name,
+                                       engine::component& manager) {
+    engine::scene_object& panel = ui_kit::make_object(w, &canvas, std::move(name), false);
+    ui_kit::make_button(w, &panel, "ResumeButton", manager, "ResumeButton");
+    add_restart_and_home(w, panel, manager);
+    return panel;
 }
 
-engine::ui_text& make_text(engine::world& w, engine::scene_object* parent, std::string name, std::string text) {
-    return make_object(w, parent, std::move(name)).add_component<engine::ui_text>(std::move(text));
-}
-
-engine::ui_image& make_image(engine::world& w, engine::scene_object* parent, std::string name, bool active) {
-    return make_object(w, parent, std::move(name), active).add_component<engine::ui_image>();
-}
-
-SceneLoader& make_loading_panel(engine::world& w, engine::scene_object* parent, std::string name, bool instant_load,
-                                float total_time) {
-    engine::scene_object& panel = make_object(w, parent, std::move(name), false);
-    auto& loader = panel.add_component<SceneLoader>();
-    loader.InstantLoad = instant_load;
-    loader.Total_Time = total_time;
-    engine::ui_image& bar = make_image(w, &panel, "LoadingBar");
-    bar.set_fill_amount(0);
-    loader.loadingBar_I = bar;
-    loader.loadingValue_T = make_text(w, &panel, "LoadingValue", "Loading...");
-    return loader;
-}
-
-engine::scene_object& make_click_audio(engine::world& w, engine::scene_object* parent, std::string name) {
-    engine::scene_object& o = make_object(w, parent, std::move(name));
-    o.add_component<engine::audio_source>().set_clip(std::make_shared<engine::audio_clip>("ButtonClick", click_length));
-    return o;
+void add_restart_and_home(engine::world& w, engine::scene_object& panel, engine::component& manager) {
+    ui_kit::make_button(w, &panel, "RestartButton", manager, "RestartButton");
+    ui_kit::make_button(w, &panel, "HomeButton", manager, "HomeButton");
 }
 
 engine::scene_object& make_vehicle_camera(engine::world& w, std::string name) {

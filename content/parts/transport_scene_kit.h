@@ -1,16 +1,12 @@
 #pragma once
-// Building blocks of the transport scenes: ground, vehicles with their park sensor holder, park points, UI
-// panels, buttons, texts, loading panels and the cameras. Every piece is named after the field it fills.
+// Building blocks of the vehicle scenes: ground, vehicles with their park sensor holder, park points, the cameras
+// and the driving controls (their UI comes from content/ui/ui_kit.h). Every piece is named after the field it fills.
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/math/vec3.h"
-#include "engine/ui/ui_button.h"
-#include "engine/ui/ui_image.h"
-#include "engine/ui/ui_text.h"
-#include "shell/SceneLoader.h"
 
 namespace transport_kit {
 
@@ -29,16 +25,12 @@ engine::scene_object& make_vehicle(engine::world& w, engine::scene_object* paren
                                    engine::vec3 position, float heading, engine::scene_object*& sensor,
                                    bool active = false);
 
-engine::scene_object& make_object(engine::world& w, engine::scene_object* parent, std::string name, bool active = true);
-engine::ui_button& make_button(engine::world& w, engine::scene_object* parent, std::string name,
-                               engine::component& target, std::string method);
-engine::ui_text& make_text(engine::world& w, engine::scene_object* parent, std::string name, std::string text = "");
-engine::ui_image& make_image(engine::world& w, engine::scene_object* parent, std::string name, bool active = true);
-// A loading panel (inactive) with its bar "LoadingBar" and percent text "LoadingValue".
-SceneLoader& make_loading_panel(engine::world& w, engine::scene_object* parent, std::string name, bool instant_load,
-                                float total_time);
-// An object carrying an audio source with the button click clip.
-engine::scene_object& make_click_audio(engine::world& w, engine::scene_object* parent, std::string name);
+// The pause panel (switched off) with its resume, restart and home buttons, which call `manager` by name.
+engine::scene_object& make_pause_panel(engine::world& w, engine::scene_object& canvas, std::string name,
+                                       engine::component& manager);
+// The restart and home buttons an end panel closes with.
+void add_restart_and_home(engine::world& w, engine::scene_object& panel, engine::component& manager);
+
 // The vehicle package's follow camera (inactive until the controller switches it on).
 engine::scene_object& make_vehicle_camera(engine::world& w, std::string name);
 // The driving-controls canvas with the package's on-screen buttons (inactive until the controller's first frame).

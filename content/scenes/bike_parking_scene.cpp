@@ -4,7 +4,9 @@
 
 #include "content/data/parking_courses.h"
 #include "content/parts/parking_scene_kit.h"
+#include "content/parts/scene_objects.h"
 #include "content/parts/transport_scene_kit.h"
+#include "content/ui/ui_kit.h"
 #include "missions/FailBikeParking.h"
 #include "missions/GameControllerBikeParking.h"
 #include "missions/ParkingPointColliderBikeParking.h"
@@ -48,7 +50,7 @@ void build_bike_parking_scene(engine::world& w) {
     // marker the car scene uses.
     engine::scene_object& bike = parking_kit::make_player_vehicle(w, "ParkingBike", map.starts.front(), bike_body,
                                                                   bike_clearance, hit_sound_seconds);
-    for (const char* part : body_parts) transport_kit::make_object(w, bike.child(0), part);
+    for (const char* part : body_parts) content::make_object(w, bike.child(0), part);
     bike.get_component<services::car_controller>()->max_speed_kmh = bike_top_speed;
     bike.get_component<services::car_controller>()->steer_degrees_per_metre = steer_degrees_per_metre;
     bike.add_component<services::rider_animation>();
@@ -60,7 +62,7 @@ void build_bike_parking_scene(engine::world& w) {
     // button (which works through it) finds the bike.
     views.camera->get_component<services::follow_camera>()->set_target(&bike);
     const parking_kit::built_ui u = parking_kit::build_ui(w, ui, {"MegaOffer", "start_effect", true});
-    transport_kit::make_button(w, u.canvas, store_button, game, "CP");
+    ui_kit::make_button(w, u.canvas, store_button, game, "CP");
     parking_kit::bind(game, ui, fail, bike, map, views, u);
     ui.start_effect = u.start_effect;
 }

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "content/data/city_layout.h"
+#include "content/parts/city_builder.h"
+#include "content/parts/scene_objects.h"
 #include "content/parts/transport_physics.h"
 #include "content/parts/transport_scene_kit.h"
+#include "content/ui/ui_kit.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
@@ -25,6 +28,8 @@
 
 namespace {
 
+using content::make_object;
+using content::numbered;
 using kind = GameControllerBike::vehicle_kind;
 constexpr kind bike = kind::bike;
 constexpr kind car = kind::car;
@@ -91,15 +96,12 @@ constexpr float loading_time = 2;   // seconds of game time
 // Children of a motorbike's body (child 0): the pause hides child 3 on levels 0..4, child 2 on the others.
 constexpr std::array<const char*, 4> bike_body_parts = {"Frame", "Rider", "Headlight", "PoliceLight"};
 
-std::string numbered(const std::string& base, std::size_t i) { return base + "_" + std::to_string(i); }
-
 struct built_world {
     std::vector<engine::handle<engine::scene_object>> vehicles, park_points, levels, win_rigs;
     std::vector<engine::scene_object*> sensors;
 };
 
 built_world build_world(engine::world& w) {
-    using transport_kit::make_object;
     built_world b;
     city_layout::build(w);
 
@@ -133,9 +135,8 @@ built_world build_world(engine::world& w) {
             vehicle.add_component<rider_fall_handler>(); // a fall fails the level
             for (const char* part : bike_body_parts) make_object(w, vehicle.child(0), part);
         }
-        engine::scene_object& point =
-            transport_kit::make_park_point(w, pre_parked ? parent : &point_holder,
-                                           numbered(std::string(park_test::park_point_tag), v), place.park, pre_parked);
+        engine::scene_object& point = transport_kit::make_park_point(
+            w, pre_parked ? parent : &point_holder, numbered(park_test::park_point_tag, v), place.park, pre_parked);
         b.vehicles.emplace_back(vehicle);
         b.park_points.emplace_back(point);
         b.sensors.push_back(sensor);
@@ -143,100 +144,139 @@ built_world build_world(engine::world& w) {
     return b;
 }
 
-} // namespace
+// The cameras, the water and the two sets of driving controls.
+struct built_views {
+    engine::scene_object* water = nullptr;
+    engine::scene_object* water_02 = nullptr;
+    engine::scene_object* car_camera = nullptr;
+    engine::scene_object* bike_camera = nullptr;
+    engine::scene_object* car_controls = nullptr;
+    engine::scene_object* bike_controls = nullptr;
+};
 
-void build_bike_transport_scene(engine::world& w) {
-    using transport_kit::make_button;
-    using transport_kit::make_object;
-    using transport_kit::make_text;
+built_views build_views(engine::world& w) {
+    built_views v;
+    v.water = &make_object(w, nullptr, "Mode_02_City_Water", false);
+    v.water_02 = &make_object(w, nullptr, "Mode_02_City_Water_02", false);
+    v.car_camera = &transport_kit::make_vehicle_camera(w, "Mode_02_Vehicle_Camera");
+    v.bike_camera = &make_object(w, nullptr, "Mode_02_Bike_Camara", false);
+    v.bike_camera->add_component<services::motorbike_camera>();
+    v.car_controls = &transport_kit::make_controls_canvas(w, "Car_Controls_Canvas");
+    v.bike_controls = &transport_kit::make_controls_canvas(w, "Bike_Controls_Canvas");
+    return v;
+}
 
-    // The manager first: its first-frame step runs before the controller's.
-    auto& ui = w.create_object("UiManager").add_component<UiManagerBike>();
-    auto& game = w.create_object("GameController").add_component<GameControllerBike>();
+// The UI canvas: buttons, the three panels, the parking image, the countdown's texts, the loading panel.
+struct built_ui {
+    engine::scene_object* pause_button = nullptr;
+    engine::scene_object* reset_button = nullptr;
+    engine::scene_object* pause_panel = nullptr;
+    engine::scene_object* complete_panel = nullptr;
+    engine::scene_object* fail_panel = nullptr;
+    engine::ui_text* game_bonus = nullptr;
+    engine::ui_text* time_bonus = nullptr;
+    engine::ui_text* total_bonus = nullptr;
+    engine::scene_object* parking_image = nullptr;
+    engine::scene_object* police_light = nullptr;
+    engine::scene_object* time_panel = nullptr;
+    engine::ui_text* counter_text = nullptr;
+    engine::ui_text* time_up_text = nullptr;
+    engine::scene_object* click_audio = nullptr;
+    engine::scene_object* loading_panel = nullptr;
+};
 
-    built_world b = build_world(w);
-    for (engine::scene_object* sensor : b.sensors) sensor->add_component<ParkingPointColliderBike>();
-
-    engine::scene_object& water = make_object(w, nullptr, "Mode_02_City_Water", false);
-    engine::scene_object& water_02 = make_object(w, nullptr, "Mode_02_City_Water_02", false);
-    engine::scene_object& car_camera = transport_kit::make_vehicle_camera(w, "Mode_02_Vehicle_Camera");
-    engine::scene_object& bike_camera = make_object(w, nullptr, "Mode_02_Bike_Camara", false);
-    bike_camera.add_component<services::motorbike_camera>();
-    engine::scene_object& car_controls = transport_kit::make_controls_canvas(w, "Car_Controls_Canvas");
-    engine::scene_object& bike_controls = transport_kit::make_controls_canvas(w, "Bike_Controls_Canvas");
-
-    // The UI canvas.
+built_ui build_ui(engine::world& w, UiManagerBike& manager) {
+    using ui_kit::make_button;
+    using ui_kit::make_object;
+    using ui_kit::make_text;
+    built_ui u;
     engine::scene_object& canvas = make_object(w, nullptr, "Canvas");
     canvas.add_component<engine::canvas>();
-    engine::scene_object& pause_button = make_button(w, &canvas, "PauseButton", ui, "PauseButton").object();
-    pause_button.set_active(false); // the controller shows it at its first frame
-    engine::scene_object& reset_button = make_button(w, &canvas, "ResetButton", ui, "ResetPosition").object();
+    u.pause_button = &make_button(w, &canvas, "PauseButton", manager, "PauseButton").object();
+    u.pause_button->set_active(false); // the controller shows it at its first frame
+    u.reset_button = &make_button(w, &canvas, "ResetButton", manager, "ResetPosition").object();
 
-    engine::scene_object& pause_panel = make_object(w, &canvas, "Mode_02_Pause_Pannel", false);
-    make_button(w, &pause_panel, "ResumeButton", ui, "ResumeButton");
-    make_button(w, &pause_panel, "RestartButton", ui, "RestartButton");
-    make_button(w, &pause_panel, "HomeButton", ui, "HomeButton");
+    u.pause_panel = &transport_kit::make_pause_panel(w, canvas, "Mode_02_Pause_Pannel", manager);
 
-    engine::scene_object& complete_panel = make_object(w, &canvas, std::string(bike_transport_results.success), false);
-    engine::ui_text& game_bonus = make_text(w, &complete_panel, "Mode_02_Game_Bonus", "0");
-    engine::ui_text& time_bonus = make_text(w, &complete_panel, "Mode_02_TimeBonus", "0");
-    engine::ui_text& total_bonus = make_text(w, &complete_panel, "Mode_02_TotalBonus", "0");
-    make_button(w, &complete_panel, "NextButton", ui, "NextLevelButton");
-    make_button(w, &complete_panel, "RestartButton", ui, "RestartButton");
-    make_button(w, &complete_panel, "HomeButton", ui, "HomeButton");
+    u.complete_panel = &make_object(w, &canvas, std::string(bike_transport_results.success), false);
+    u.game_bonus = &make_text(w, u.complete_panel, "Mode_02_Game_Bonus", "0");
+    u.time_bonus = &make_text(w, u.complete_panel, "Mode_02_TimeBonus", "0");
+    u.total_bonus = &make_text(w, u.complete_panel, "Mode_02_TotalBonus", "0");
+    make_button(w, u.complete_panel, "NextButton", manager, "NextLevelButton");
+    transport_kit::add_restart_and_home(w, *u.complete_panel, manager);
 
-    engine::scene_object& fail_panel = make_object(w, &canvas, std::string(bike_transport_results.failed), false);
-    make_button(w, &fail_panel, "RestartButton", ui, "RestartButton");
-    make_button(w, &fail_panel, "HomeButton", ui, "HomeButton");
+    u.fail_panel = &make_object(w, &canvas, std::string(bike_transport_results.failed), false);
+    transport_kit::add_restart_and_home(w, *u.fail_panel, manager);
 
-    engine::ui_image& parking_image = transport_kit::make_image(w, &canvas, "Mode_02_Image_Parking");
+    engine::ui_image& parking_image = ui_kit::make_image(w, &canvas, "Mode_02_Image_Parking");
     parking_image.set_fill_amount(0);
-    engine::scene_object& police_light = transport_kit::make_image(w, &canvas, "Mode_02_Police_Light_Image").object();
+    u.parking_image = &parking_image.object();
+    u.police_light = &ui_kit::make_image(w, &canvas, "Mode_02_Police_Light_Image").object();
     // The package camera the reset button works through: it follows whichever vehicle the player drives.
-    make_object(w, &police_light, "ResetCamera").add_component<services::follow_camera>().follow_active_vehicle = true;
-    engine::scene_object& time_panel = make_object(w, &canvas, "Mode_02_parking_Time_text", false);
-    engine::ui_text& counter_text = make_text(w, &time_panel, "Mode_02_Counter_Time", "00:00");
+    content::make_object(w, u.police_light, "ResetCamera")
+        .add_component<services::follow_camera>()
+        .follow_active_vehicle = true;
+    u.time_panel = &make_object(w, &canvas, "Mode_02_parking_Time_text", false);
+    u.counter_text = &make_text(w, u.time_panel, "Mode_02_Counter_Time", "00:00");
     engine::scene_object& time_up_panel = make_object(w, &canvas, std::string(bike_transport_results.time_up), false);
-    engine::ui_text& time_up_text = make_text(w, &time_up_panel, "Mode_02_Time_Up_text");
-    engine::scene_object& click_audio = transport_kit::make_click_audio(w, &canvas, "Button_Click_Sound");
+    u.time_up_text = &make_text(w, &time_up_panel, "Mode_02_Time_Up_text");
+    u.click_audio = &ui_kit::make_click_audio(w, &canvas, "Button_Click_Sound");
     // Last, so that it draws over the rest.
-    engine::scene_object& loading_panel =
-        transport_kit::make_loading_panel(w, &canvas, "Loading_Pannel", instant_load, loading_time).object();
+    u.loading_panel = &ui_kit::make_loading_panel(w, &canvas, "Loading_Pannel", instant_load, loading_time).object();
+    return u;
+}
 
-    // One countdown under each set of driving controls: only the one the level drives with runs, and the win,
-    // which hides those controls, stops it.
-    for (engine::scene_object* controls : {&car_controls, &bike_controls}) {
-        engine::scene_object* holder = &make_object(w, controls, "Countdown");
-        auto& countdown = holder->add_component<TimeControllerBike>();
-        countdown.Mode_02_Counter_Time = counter_text;
-        countdown.Mode_02_Time_Up_text = time_up_text;
+// One countdown under each set of driving controls: only the one the level drives with runs, and the win, which
+// hides those controls, stops it.
+void add_countdowns(engine::world& w, const built_views& v, const built_ui& u) {
+    for (engine::scene_object* controls : {v.car_controls, v.bike_controls}) {
+        auto& countdown = make_object(w, controls, "Countdown").add_component<TimeControllerBike>();
+        countdown.Mode_02_Counter_Time = u.counter_text;
+        countdown.Mode_02_Time_Up_text = u.time_up_text;
         countdown.Mode_02_Time_To_Complete_level.assign(time_limits.begin(), time_limits.end());
     }
+}
 
+void bind(GameControllerBike& game, UiManagerBike& ui, const built_world& b, const built_views& v, const built_ui& u) {
     game.Mode_02_Vehicles = b.vehicles;
     game.Mode_02_Vehicle_Cam_Rots = b.win_rigs;
     game.Mode_02_Levels = b.levels;
     game.Mode_02_Vehicle_Parking_Points = b.park_points;
-    game.Car_Controls_Canvas = car_controls;
-    game.Bike_Controls_Canvas = bike_controls;
-    game.Mode_02_Vehicle_Camera = car_camera;
-    game.Mode_02_Bike_Camara = bike_camera;
-    game.Mode_02_City_Water = water;
-    game.Mode_02_City_Water_02 = water_02;
+    game.Car_Controls_Canvas = v.car_controls;
+    game.Bike_Controls_Canvas = v.bike_controls;
+    game.Mode_02_Vehicle_Camera = v.car_camera;
+    game.Mode_02_Bike_Camara = v.bike_camera;
+    game.Mode_02_City_Water = v.water;
+    game.Mode_02_City_Water_02 = v.water_02;
 
-    ui.Mode_02_Game_Bonus = game_bonus;
-    ui.Mode_02_TimeBonus = time_bonus;
-    ui.Mode_02_TotalBonus = total_bonus;
-    ui.Mode_02_Pause_Button = pause_button;
-    ui.Mode_02_Reset_Button = reset_button;
-    ui.Mode_02_Pause_Pannel = pause_panel;
-    ui.Mode_02_Level_Complete_Pannel = complete_panel;
-    ui.Mode_02__Level_Fail_Pannel = fail_panel;
-    ui.Loading_Pannel = loading_panel;
-    ui.Mode_02_Image_Parking = parking_image.object();
-    ui.Mode_02_parking_Time_text = time_panel;
-    ui.Button_Click_Sound = click_audio;
-    ui.Mode_02_Police_Light_Image = police_light;
-    ui.Mode_02_Motor_Bike_Camera = bike_camera;
-    ui.Mode_02_Vehicle_Camera = car_camera;
+    ui.Mode_02_Game_Bonus = u.game_bonus;
+    ui.Mode_02_TimeBonus = u.time_bonus;
+    ui.Mode_02_TotalBonus = u.total_bonus;
+    ui.Mode_02_Pause_Button = u.pause_button;
+    ui.Mode_02_Reset_Button = u.reset_button;
+    ui.Mode_02_Pause_Pannel = u.pause_panel;
+    ui.Mode_02_Level_Complete_Pannel = u.complete_panel;
+    ui.Mode_02__Level_Fail_Pannel = u.fail_panel;
+    ui.Loading_Pannel = u.loading_panel;
+    ui.Mode_02_Image_Parking = u.parking_image;
+    ui.Mode_02_parking_Time_text = u.time_panel;
+    ui.Button_Click_Sound = u.click_audio;
+    ui.Mode_02_Police_Light_Image = u.police_light;
+    ui.Mode_02_Motor_Bike_Camera = v.bike_camera;
+    ui.Mode_02_Vehicle_Camera = v.car_camera;
+}
+
+} // namespace
+
+void build_bike_transport_scene(engine::world& w) {
+    // The manager first: its first-frame step runs before the controller's.
+    auto& ui = w.create_object("UiManager").add_component<UiManagerBike>();
+    auto& game = w.create_object("GameController").add_component<GameControllerBike>();
+
+    const built_world b = build_world(w);
+    for (engine::scene_object* sensor : b.sensors) sensor->add_component<ParkingPointColliderBike>();
+    const built_views v = build_views(w);
+    const built_ui u = build_ui(w, ui);
+    add_countdowns(w, v, u);
+    bind(game, ui, b, v, u);
 }

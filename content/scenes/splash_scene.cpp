@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/glue/splash_clip.h"
+#include "content/ui/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
@@ -28,38 +29,26 @@ struct splash_data {
 };
 constexpr splash_data splash{2.0f, "CompanyLogo", "GameLogo", "PrivacyAccepted"};
 
-engine::scene_object& ui(engine::world& w, std::string_view name, engine::scene_object& parent, bool active = true) {
-    engine::scene_object& o = w.create_object(std::string(name), &parent);
-    o.add_component<engine::rect_transform>();
-    o.set_active(active);
-    return o;
-}
-
-engine::scene_object& button(engine::world& w, std::string_view name, engine::scene_object& parent,
-                             engine::component& target, const char* method) {
-    engine::scene_object& o = ui(w, name, parent);
-    o.add_component<engine::ui_image>();
-    o.add_component<engine::ui_button>().on_click().bind(target, method);
-    return o;
-}
+using ui_kit::make_button;
+using ui_kit::make_object;
 
 void build_privacy_notice(engine::world& w, engine::scene_object& canvas) {
-    engine::scene_object& holder = ui(w, "SplashController", canvas);
+    engine::scene_object& holder = make_object(w, &canvas, "SplashController");
     auto& controller = holder.add_component<StartImagecontroller>();
 
-    engine::scene_object& notice = ui(w, "PrivacyNotice", canvas);
+    engine::scene_object& notice = make_object(w, &canvas, "PrivacyNotice");
     notice.add_component<engine::ui_image>();
-    button(w, agree_button, notice, controller, "On_AgreeButton");
-    button(w, "PrivacyButton", notice, controller, "On_PrivacyButton");
+    make_button(w, &notice, std::string(agree_button), controller, "On_AgreeButton");
+    make_button(w, &notice, "PrivacyButton", controller, "On_PrivacyButton");
 
-    engine::scene_object& start = ui(w, "StartImage", canvas, false);
+    engine::scene_object& start = make_object(w, &canvas, "StartImage", false);
     start.add_component<engine::ui_image>(engine::make_sprite(splash.company_sprite));
     start.add_component<engine::animator>();
     auto& clip = start.add_component<splash_clip>();
     clip.length = splash.company_clip_seconds;
     clip.on_end.bind(controller, "companyimagefadein");
 
-    engine::scene_object& ads = ui(w, "AdPackage", canvas, false);
+    engine::scene_object& ads = make_object(w, &canvas, "AdPackage", false);
 
     controller.startimage = start;
     controller.PrivacyObj = notice;
@@ -69,21 +58,21 @@ void build_privacy_notice(engine::world& w, engine::scene_object& canvas) {
 }
 
 void build_consent_box(engine::world& w, engine::scene_object& canvas) {
-    engine::scene_object& holder = ui(w, "ConsentController", canvas);
+    engine::scene_object& holder = make_object(w, &canvas, "ConsentController");
     auto& controller = holder.add_component<AdsConsentFirstController>();
 
-    engine::scene_object& user_splash = ui(w, "UserSplash", canvas);
+    engine::scene_object& user_splash = make_object(w, &canvas, "UserSplash");
     user_splash.add_component<engine::ui_image>();
 
-    engine::scene_object& unticked = ui(w, "ConsentUntickPanel", canvas);
+    engine::scene_object& unticked = make_object(w, &canvas, "ConsentUntickPanel");
     unticked.add_component<engine::ui_image>();
-    button(w, tick_button, unticked, controller, "On_tickbutton");
-    button(w, "ConsentPrivacyButton", unticked, controller, "privacy");
+    make_button(w, &unticked, std::string(tick_button), controller, "On_tickbutton");
+    make_button(w, &unticked, "ConsentPrivacyButton", controller, "privacy");
 
-    engine::scene_object& ticked = ui(w, "ConsentTickPanel", canvas, false);
+    engine::scene_object& ticked = make_object(w, &canvas, "ConsentTickPanel", false);
     ticked.add_component<engine::ui_image>();
-    button(w, "UntickButton", ticked, controller, "On_Untickbutton");
-    button(w, consent_ok_button, ticked, controller, "On_consentokbutton");
+    make_button(w, &ticked, "UntickButton", controller, "On_Untickbutton");
+    make_button(w, &ticked, std::string(consent_ok_button), controller, "On_consentokbutton");
 
     controller.consentad_untickpanel = unticked;
     controller.consenttad_tickpanel = ticked;

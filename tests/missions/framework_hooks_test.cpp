@@ -4,13 +4,17 @@
 
 #include <memory>
 
+#include "engine/app/statics.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_image.h"
 #include "framework/characters/health/object_health.h"
 #include "framework/core/game_hooks.h"
 #include "missions/GameController.h"
 #include "missions/PlayerHitEffect.h"
+#include "missions/StaticVariable.h"
+#include "missions/game_statics.h"
 #include "shell/PlayerPrefsHandler.h"
+#include "shell/StartImagecontroller.h"
 #include "shell/UiManager.h"
 #include "support/scene_host.h"
 
@@ -29,6 +33,17 @@ bool empty(const GameHooks& h) {
     return h.flashPlayerHit == nullptr && h.failLevel == nullptr && h.setEnemyFront == nullptr &&
            h.lookSensitivity == nullptr;
 }
+
+// Counts the hit flashes it is asked for, by the flash's call name.
+class counted_flash : public engine::component_of<counted_flash> {
+public:
+    void OnHitEffect() { ++flashes; }
+    const engine::call_table* calls() const override {
+        static const engine::call_table table{nullptr, {engine::bind_call("OnHitEffect", &counted_flash::OnHitEffect)}};
+        return &table;
+    }
+    int flashes = 0;
+};
 
 struct framework_hooks : ::testing::Test {
     // The first-person UI manager with its hit flash on a HUD image, hidden until a hit.
@@ -107,6 +122,31 @@ TEST_F(framework_hooks, the_look_sensitivity_is_the_stored_one_or_its_default) {
     EXPECT_EQ(GameHook::LookSensitivity(), 70);
     host->store().set_float(PlayerPrefsHandler::PP_Sensitiivty, 33.5f);
     EXPECT_EQ(GameHook::LookSensitivity(), 33.5f);
+}
+
+TEST_F(framework_hooks, the_flash_goes_to_the_first_live_component_that_answers_it) {
+    engine::world& w = host->world();
+    auto& manager = w.create_object("UiManager").add_component<UiManager>();
+    engine::scene_object& image = w.create_object("PlayerhitEffect");
+    auto& gone = image.add_component<counted_flash>();
+    auto& first = image.add_component<counted_flash>();
+    auto& second = image.add_component<counted_flash>();
+    manager.PlayerhitEffect = image;
+    host->frame();
+    w.destroy(gone); // reads as destroyed at once, goes at the frame's end
+    GameHook::FlashPlayerHit();
+    EXPECT_EQ(gone.flashes, 0);
+    EXPECT_EQ(first.flashes, 1);
+    EXPECT_EQ(second.flashes, 0) << "one flash per hit";
+}
+
+TEST_F(framework_hooks, the_game_s_counters_are_back_at_zero_after_the_statics_reset) {
+    game_statics::register_resets();
+    StaticVariable::count = 3;
+    StartImagecontroller::firstcount = 2;
+    engine::statics::reset_all();
+    EXPECT_EQ(StaticVariable::count, 0);
+    EXPECT_EQ(StartImagecontroller::firstcount, 0);
 }
 
 } // namespace

@@ -48,11 +48,18 @@ TEST_F(shared_settings_test, a_run_starts_with_fun_and_keyboard) {
     EXPECT_EQ(shared_settings::controls(), control_type::keyboard);
 }
 
-TEST_F(shared_settings_test, once_written_they_are_back_at_the_start_values_after_the_statics_reset) {
-    shared_settings::set_controls(control_type::on_screen_mobile);
+// One setting per test: the first write of either arms the reset, so each must arm it on its own.
+TEST_F(shared_settings_test, a_written_preset_is_back_at_fun_after_the_statics_reset) {
     shared_settings::set_preset(handling_preset::simulator);
+    EXPECT_EQ(shared_settings::preset(), handling_preset::simulator);
     engine::statics::reset_all();
     EXPECT_EQ(shared_settings::preset(), handling_preset::fun);
+}
+
+TEST_F(shared_settings_test, written_controls_are_back_at_keyboard_after_the_statics_reset) {
+    shared_settings::set_controls(control_type::on_screen_mobile);
+    EXPECT_EQ(shared_settings::controls(), control_type::on_screen_mobile);
+    engine::statics::reset_all();
     EXPECT_EQ(shared_settings::controls(), control_type::keyboard);
 }
 

@@ -263,5 +263,25 @@ TEST_F(PlayerHealthTest, landings_hurt_by_their_vertical_speed_and_a_deadly_fall
     EXPECT_EQ(game.fails, 1) << "3 s after the death";
 }
 
+TEST_F(PlayerHealthTest, a_fall_cut_short_by_switching_the_player_off_hurts_nothing_once_it_is_put_on_the_ground) {
+    // As when the ragdoll catches a fall and the player gets up on the ground: switched off falling fast, put down,
+    // switched on again.
+    WalkingPlayer p(w, {0, 20, 0}, true);
+    p.health->velocityDamageProperties = {VelocityDamage(10, 9, 1000)};
+    Seconds(1);
+    ASSERT_LT(p.controller->GetVelocity().y, -9) << "falling fast";
+    p.controller->SetEnabled(false);
+    Frames(1);
+    p.body->transform().set_position({0, 0.05f, 0});
+    p.controller->SetEnabled(true);
+    Seconds(0.5);
+    EXPECT_TRUE(p.controller->IsGrounded());
+    EXPECT_EQ(p.health->GetHealth(), 100) << "the speed from before it was off is forgotten";
+
+    p.body->transform().set_position({0, 12, 0});
+    Seconds(2);
+    EXPECT_EQ(p.health->GetHealth(), 90) << "a fall of its own still hurts";
+}
+
 } // namespace
 } // namespace framework_tests
