@@ -176,12 +176,15 @@ float DynamicRagdoll::FloorDistance(float fallback) const {
     const engine::transform* hips = hipsTransform.get();
     const engine::transform* root = ragdollTransfrom.get();
     if (hips == nullptr || root == nullptr) return fallback;
+    engine::physics_world* physics = engine::physics_world::current();
+    if (physics == nullptr) return fallback;
+    physics->ray_cast_all(hips->position(), {0, -1, 0}, floorHits, engine::physics::unlimited,
+                          {.layer_mask = engine::all_layers, .triggers = engine::trigger_interaction::ignore});
     float highest = -std::numeric_limits<float>::infinity();
-    for (const engine::ray_hit& hit : engine::physics::ray_cast_all(
-             hips->position(), {0, -1, 0}, engine::physics::unlimited,
-             {.layer_mask = engine::all_layers, .triggers = engine::trigger_interaction::ignore}))
+    for (const engine::ray_hit& hit : floorHits)
         if (hit.transform != nullptr && !hit.transform->is_child_of(*root) && hit.point.y > highest)
             highest = hit.point.y;
+    floorHits.clear(); // the hits' pointers hold for this call only; the storage is kept
     if (!std::isfinite(highest)) return fallback;
     return highest - root->position().y;
 }
