@@ -260,6 +260,13 @@ void CharacterRagdoll::on_after_frame() {
     if (std::fabs(w) < std::numeric_limits<float>::min()) ragdollState = RagdollState::Animated;
 }
 
+const engine::call_table* CharacterRagdoll::calls() const {
+    static const engine::call_table table{nullptr,
+                                          {engine::bind_call("RagdollIn", &CharacterRagdoll::RagdollIn),
+                                           engine::bind_call("GetUp", &CharacterRagdoll::GetUp)}};
+    return &table;
+}
+
 void CharacterRagdoll::KeepPose(const engine::transform& moved) {
     for (TransformComponent& c : transformComponents)
         if (c.GetTransform() == &moved) {
