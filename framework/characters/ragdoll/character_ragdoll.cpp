@@ -87,7 +87,11 @@ void CharacterRagdoll::ActivateRagdollParts(bool activate) {
     for (const RigidbodyComponent& bone : rigidbodyComponents) {
         engine::rigid_body* body = bone.GetRigidBody();
         if (body == nullptr) continue;
-        if (engine::collider* c = bone_collider(*body)) c->set_trigger(!activate);
+        if (engine::collider* c = bone_collider(*body)) {
+            c->set_trigger(!activate);
+            // Another ragdoll over the same body (the dynamic one) switches the bones' colliders off at rest.
+            if (activate) c->set_enabled(true);
+        }
         if (!activate) {
             body->set_kinematic(true);
             continue;
