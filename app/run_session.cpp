@@ -1,6 +1,5 @@
 #include "app/run_session.h"
 
-#include <cstdio>
 #include <string>
 
 #include "app/trace.h"
@@ -21,12 +20,6 @@
 
 namespace runner {
 namespace {
-
-std::string fmt(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
-}
 
 // Why a click on the name found nothing to press: a locked or switched-off button says so.
 std::string miss_reason(const engine::world& w, const std::string& name) {
@@ -100,7 +93,7 @@ void run_session::apply(const script_action& a) {
         break;
     case v::axis:
         touch.set_axis(a.target, a.value);
-        trace_.line("input", "axis " + a.target + " " + fmt(a.value));
+        trace_.line("input", "axis " + a.target + " " + number_text(a.value));
         break;
     case v::press:
     case v::hold:

@@ -1,7 +1,6 @@
 #include "app/trace_sources.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "app/panel_watch.h"
@@ -26,11 +25,7 @@ namespace {
 
 // The time scale as the game sets it: "time scale 0" (0 and 1e-27 mean paused).
 void time_scale(line_writer out) {
-    engine::world::current().set_time_scale_observer([out](float scale) {
-        char text[32];
-        std::snprintf(text, sizeof text, "scale %g", static_cast<double>(scale));
-        out(text);
-    });
+    engine::world::current().set_time_scale_observer([out](float scale) { out("scale " + number_text(scale)); });
 }
 
 // Every click that presses a button, from the script or a built-in player: "input click <name>".
