@@ -4,8 +4,12 @@
 #include <cstdio>
 #include <string>
 
+#include "app/control_watch.h"
+#include "app/cutscene_watch.h"
+#include "app/ladder_watch.h"
 #include "app/panel_watch.h"
 #include "app/player_watch.h"
+#include "app/reward_watch.h"
 #include "app/trace.h"
 #include "engine/app/application.h"
 #include "engine/app/network_reachability.h"
@@ -107,6 +111,10 @@ constexpr std::array sources{
     trace_source{.kind = "weapon", .observe = weapons},
     trace_source{.kind = "panel", .make_watch = watch_of<panel_watch>},
     trace_source{.kind = "player", .make_watch = watch_of<player_watch>},
+    trace_source{.kind = "cutscene", .make_watch = watch_of<cutscene_watch>},
+    trace_source{.kind = "control", .make_watch = watch_of<control_watch>},
+    trace_source{.kind = "reward", .make_watch = watch_of<reward_watch>},
+    trace_source{.kind = "ladder", .make_watch = watch_of<ladder_watch>},
 };
 
 } // namespace
