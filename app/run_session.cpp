@@ -1,6 +1,5 @@
 #include "app/run_session.h"
 
-#include <cstdio>
 #include <ctime>
 #include <string>
 
@@ -23,12 +22,6 @@
 
 namespace runner {
 namespace {
-
-std::string fmt(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
-}
 
 // Why a click on the name found nothing to press: a locked or switched-off button says so.
 std::string miss_reason(const engine::world& w, const std::string& name) {
@@ -53,8 +46,8 @@ double machine_clock_now() {
 run_session::run_session(const run_options& o, const std::vector<script_action>& script,
                          const content::scene_entry& start, std::unique_ptr<engine::key_value_store> store, trace& tr)
     : options_(o), script_(script), start_(start), trace_(tr),
-      host_(std::make_unique<content::game_host>(std::move(store), o.seed)),
-      startup_road_(start.level_key.empty()), autoplay_(o.autoplay) {
+      host_(std::make_unique<content::game_host>(std::move(store), o.seed)), startup_road_(start.level_key.empty()),
+      autoplay_(o.autoplay) {
     engine::world& w = host_->world();
     engine::device_clock::set_start(o.date ? *o.date : machine_clock_now());
     host_->set_frame_delta(1.0f / static_cast<float>(o.fps));
@@ -113,7 +106,7 @@ void run_session::apply(const script_action& a) {
         break;
     case v::axis:
         touch.set_axis(a.target, a.value);
-        trace_.line("input", "axis " + a.target + " " + fmt(a.value));
+        trace_.line("input", "axis " + a.target + " " + number_text(a.value));
         break;
     case v::press:
     case v::hold:

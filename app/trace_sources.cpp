@@ -1,7 +1,6 @@
 #include "app/trace_sources.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "app/control_watch.h"
@@ -30,11 +29,7 @@ namespace {
 
 // The time scale as the game sets it: "time scale 0" (0 and 1e-27 mean paused).
 void time_scale(line_writer out) {
-    engine::world::current().set_time_scale_observer([out](float scale) {
-        char text[32];
-        std::snprintf(text, sizeof text, "scale %g", static_cast<double>(scale));
-        out(text);
-    });
+    engine::world::current().set_time_scale_observer([out](float scale) { out("scale " + number_text(scale)); });
 }
 
 // Every click that presses a button, from the script or a built-in player: "input click <name>".
@@ -44,9 +39,8 @@ void clicks(line_writer out) {
 void forget_clicks() { engine::event_system::set_click_observer(nullptr); }
 
 void vehicles(line_writer out) {
-    services::vehicle_scene_manager::current().on_active_vehicle_changed.add([out](services::car_controller* v) {
-        out(v != nullptr ? v->object().name() : std::string("none"));
-    });
+    services::vehicle_scene_manager::current().on_active_vehicle_changed.add(
+        [out](services::car_controller* v) { out(v != nullptr ? v->object().name() : std::string("none")); });
 }
 
 void sounds(line_writer out) {
@@ -92,9 +86,9 @@ std::unique_ptr<watch> watch_of(line_writer out) {
 }
 
 struct trace_source {
-    std::string_view kind;                          // the word after the time on each of its lines
-    void (*observe)(line_writer out) = nullptr;     // an observer: connects it
-    void (*forget)() = nullptr;                     // an observer kept outside the world: disconnects it
+    std::string_view kind;                      // the word after the time on each of its lines
+    void (*observe)(line_writer out) = nullptr; // an observer: connects it
+    void (*forget)() = nullptr;                 // an observer kept outside the world: disconnects it
     std::unique_ptr<watch> (*make_watch)(line_writer out) = nullptr; // a watch: makes it
 };
 

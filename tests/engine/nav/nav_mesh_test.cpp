@@ -245,6 +245,21 @@ TEST(nav_build, walkable_islands_smaller_than_the_least_region_area_are_dropped)
     }
 }
 
+TEST(nav_build, regions_smaller_than_the_merge_area_join_their_neighbours) {
+    // The yard's ground splits into regions round the wall; with a merge area as large as the whole yard (160 x 160
+    // cells of 0.25 m) the small ones join their neighbours and fewer polygons cover it than with no merging.
+    const auto polygons_with = [](int merge_region_area) {
+        engine::world w;
+        engine::nav_build_settings settings;
+        settings.merge_region_area = merge_region_area;
+        build_yard(w, true, settings);
+        return nav_mesh::current()->polygon_count();
+    };
+    const int unmerged = polygons_with(0);
+    EXPECT_LT(polygons_with(160 * 160), unmerged);
+    EXPECT_EQ(polygons_with(1), unmerged) << "a merge area of one cell merges nothing";
+}
+
 TEST(nav_build, a_terrain_hill_is_walked_over_at_its_height) {
     engine::world w;
     auto data = std::make_shared<engine::terrain_data>("Meadow");
