@@ -3,8 +3,12 @@
 #include <array>
 #include <string>
 
+#include "app/control_watch.h"
+#include "app/cutscene_watch.h"
+#include "app/ladder_watch.h"
 #include "app/panel_watch.h"
 #include "app/player_watch.h"
+#include "app/reward_watch.h"
 #include "app/trace.h"
 #include "engine/app/application.h"
 #include "engine/app/network_reachability.h"
@@ -35,9 +39,8 @@ void clicks(line_writer out) {
 void forget_clicks() { engine::event_system::set_click_observer(nullptr); }
 
 void vehicles(line_writer out) {
-    services::vehicle_scene_manager::current().on_active_vehicle_changed.add([out](services::car_controller* v) {
-        out(v != nullptr ? v->object().name() : std::string("none"));
-    });
+    services::vehicle_scene_manager::current().on_active_vehicle_changed.add(
+        [out](services::car_controller* v) { out(v != nullptr ? v->object().name() : std::string("none")); });
 }
 
 void sounds(line_writer out) {
@@ -83,9 +86,9 @@ std::unique_ptr<watch> watch_of(line_writer out) {
 }
 
 struct trace_source {
-    std::string_view kind;                          // the word after the time on each of its lines
-    void (*observe)(line_writer out) = nullptr;     // an observer: connects it
-    void (*forget)() = nullptr;                     // an observer kept outside the world: disconnects it
+    std::string_view kind;                      // the word after the time on each of its lines
+    void (*observe)(line_writer out) = nullptr; // an observer: connects it
+    void (*forget)() = nullptr;                 // an observer kept outside the world: disconnects it
     std::unique_ptr<watch> (*make_watch)(line_writer out) = nullptr; // a watch: makes it
 };
 
@@ -102,6 +105,10 @@ constexpr std::array sources{
     trace_source{.kind = "weapon", .observe = weapons},
     trace_source{.kind = "panel", .make_watch = watch_of<panel_watch>},
     trace_source{.kind = "player", .make_watch = watch_of<player_watch>},
+    trace_source{.kind = "cutscene", .make_watch = watch_of<cutscene_watch>},
+    trace_source{.kind = "control", .make_watch = watch_of<control_watch>},
+    trace_source{.kind = "reward", .make_watch = watch_of<reward_watch>},
+    trace_source{.kind = "ladder", .make_watch = watch_of<ladder_watch>},
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "content/data/hunts.h"
 #include "content/data/vehicle_modes.h"
 #include "content/glue/on_shown.h"
+#include "content/parts/menu_decorations.h"
 #include "content/parts/scene_objects.h"
 #include "content/ui/ui_kit.h"
 #include "engine/anim/animator.h"
@@ -165,8 +166,8 @@ void build_settings(engine::world& w, engine::scene_object& canvas, MainMenuHand
     sound.on_value_changed().bind_dynamic(settings, "SetSound");
     settings.SoundSlider = sound;
     auto& sens = ui_kit::make_object(w, &panel, "SensitivitySlider").add_component<engine::ui_slider>();
-    sens.set_min_value(10);
-    sens.set_max_value(150);
+    sens.set_min_value(SettingPanel::min_sensitivity);
+    sens.set_max_value(SettingPanel::max_sensitivity);
     sens.on_value_changed().bind_dynamic(settings, "SetSens");
     settings.SensSlider = sens;
     for (std::size_t q = 0; q < quality_names.size(); ++q) {
@@ -316,6 +317,7 @@ void build_main_menu_scene(engine::world& w) {
     to_vehicle_menu.scene_name = std::string(n::MainMenuDunmoor);
     to_vehicle_menu.loading_panel = loader.object();
     vehicle_game.on_click().bind(to_vehicle_menu, "Play");
+    add_first_person_menu_decorations(w, main);
 }
 
 } // namespace content

@@ -2,14 +2,17 @@
 // level keys it advances, the level events, the finish triggers, pause, restart and the time scale.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "content/scenes/gameplay_scene.h"
+#include "content/scenes/level_results.h"
 #include "engine/app/log.h"
 #include "engine/app/network_reachability.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/ui_text.h"
 #include "fp_play_fixture.h"
 #include "missions/EnemyScript.h"
@@ -77,6 +80,25 @@ TEST_F(first_person_level, the_kill_that_reaches_the_target_advances_the_keys_at
     EXPECT_TRUE(shown("Level_Complete_Pannel"));
     EXPECT_TRUE(sent("Jungle_Lvl_5_Won")) << "the won event names the level that was finished";
     EXPECT_FALSE(level_object(jungle_mode, 4)->active_self()) << "the finished level is switched off";
+}
+
+TEST_F(first_person_level, a_win_a_second_before_the_limit_shows_the_success_panel_and_pays) {
+    play(beast_mode, 1); // two wolves, 150 s
+    TimeUpScript& countdown = *TimeUpScript::instance;
+    countdown.Current_Time_To_Complete_Level = 1;
+    kill(beast_mode, 1, game().TotalKills);
+    seconds(1.5); // past the limit, inside the 3 s before the success panel
+    EXPECT_NEAR(countdown.Current_Time_To_Complete_Level, 1, 0.05) << "the finished level's countdown stands";
+    ui().OnFail(); // a death in the delay
+    ui().OnTimesUp();
+    EXPECT_FALSE(shown("Level_Failed_Pannel"));
+    seconds(1.6);
+    EXPECT_TRUE(shown("Level_Complete_Pannel"));
+    host.frame();
+    EXPECT_EQ(stored(PlayerPrefsHandler::PP_coins), 300) << "won in 3 s: the speed bonus";
+    EXPECT_FALSE(shown("Level_Failed_Pannel"));
+    EXPECT_FALSE(shown(content::time_up_panel));
+    EXPECT_EQ(mode_key(beast_mode, level_key, 0), 2) << "next plays level 2";
 }
 
 TEST_F(first_person_level, the_open_count_grows_only_when_the_finished_level_was_the_last_open_one) {
@@ -236,15 +258,23 @@ TEST_F(first_person_level, a_stored_level_outside_the_mode_is_played_as_level_ze
     }
 }
 
-TEST_F(first_person_level, a_foreign_mode_plays_no_level_and_a_foreign_gun_spawns_the_first_template) {
-    engine::log_capture log;
-    store_int(PlayerPrefsHandler::PP_CurrentPlayer, 9);
-    play(7, 0);
-    EXPECT_TRUE(log.contains("no level row for mode 7"));
-    EXPECT_TRUE(log.contains("no player template 9"));
-    for (int m = 0; m < 3; ++m)
-        for (const auto& l : game().GameLevels[static_cast<std::size_t>(m)].GameLevels) EXPECT_FALSE(l->active_self());
-    EXPECT_NE(host.world().find("Player_Rifle"), nullptr) << "entry 0 stands in for the unknown gun";
+TEST_F(first_person_level, a_foreign_mode_plays_mode_zero_and_a_foreign_gun_spawns_the_first_template) {
+    for (const int foreign : {7, -1, std::numeric_limits<int>::max()}) {
+        engine::log_capture log;
+        store_int(PlayerPrefsHandler::PP_CurrentPlayer, 9);
+        store_int("0" + level_key, 2);
+        play(foreign, 0);
+        EXPECT_TRUE(log.contains("no level row for mode " + std::to_string(foreign) + "; playing mode 0"));
+        EXPECT_TRUE(log.contains("no player template 9"));
+        EXPECT_EQ(stored(PlayerPrefsHandler::PP_CurrentMode, -9), 0) << foreign;
+        for (std::size_t m = 0; m < game().GameLevels.size(); ++m)
+            for (std::size_t l = 0; l < game().GameLevels[m].GameLevels.size(); ++l)
+                EXPECT_EQ(game().GameLevels[m].GameLevels[l]->active_self(),
+                          level_object(beast_mode, 2) == game().GameLevels[m].GameLevels[l].get())
+                    << "only mode 0's stored level 2 plays";
+        EXPECT_EQ(game().GroundMesh->shared_material(), game().GroundMaterials[0]) << "and on mode 0's ground";
+        EXPECT_NE(host.world().find("Player_Rifle"), nullptr) << "entry 0 stands in for the unknown gun";
+    }
 }
 
 TEST_F(first_person_level, the_chosen_gun_spawns_its_template_at_a_start_of_the_camp) {
