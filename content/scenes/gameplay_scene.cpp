@@ -15,6 +15,7 @@
 #include "content/parts/gun_rack.h"
 #include "content/parts/hunt_herds.h"
 #include "content/parts/hunt_story.h"
+#include "content/parts/hunter_body.h"
 #include "content/parts/hunting_terrain.h"
 #include "content/parts/player_glue.h"
 #include "content/parts/scene_objects.h"
@@ -274,7 +275,8 @@ themed_renderers build_camp(engine::world& w, GameController& game) {
     return themed;
 }
 
-// A player template per gun of the menu's picker, in its order, each armed with its gun and the sidearm.
+// A player template per gun of the menu's picker, in its order, each armed with its gun and the sidearm, with the
+// hunter's body.
 void build_player_templates(engine::world& w, GameController& game) {
     for (const gun* g : picker_guns) {
         engine::scene_object& player = w.create_template("Player_" + std::string(g->name));
@@ -282,6 +284,7 @@ void build_player_templates(engine::world& w, GameController& game) {
         game.Playerprefabs.emplace_back(player);
     }
     arm_player_templates(w, game.Playerprefabs);
+    for (const auto& player : game.Playerprefabs) add_hunter_body(w, *player);
 }
 
 // The controller's level rows by mode number: each hunt's levels on the shared hunting terrain; the jeep's row is
