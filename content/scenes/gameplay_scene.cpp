@@ -27,6 +27,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/store/active_store.h"
 #include "engine/terrain/terrain_data.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -277,10 +278,15 @@ themed_renderers build_camp(engine::world& w, GameController& game) {
 
 // A player template per gun of the menu's picker, in its order, each armed with its gun and the sidearm, with the
 // hunter's body.
+// The stored choice of body is read as the scene is built: walking, or the rigid-body hunter.
 void build_player_templates(engine::world& w, GameController& game) {
+    const bool rigid = engine::settings().get_int(rigid_body_player_key, 0) == 1;
     for (const gun* g : picker_guns) {
         engine::scene_object& player = w.create_template("Player_" + std::string(g->name));
-        build_walking_player(w, player);
+        if (rigid)
+            build_rigid_body_player(w, player);
+        else
+            build_walking_player(w, player);
         game.Playerprefabs.emplace_back(player);
     }
     arm_player_templates(w, game.Playerprefabs);
