@@ -15,8 +15,12 @@ AIFieldOfView::AIFieldOfView(const AIFieldOfView& other)
 
 void AIFieldOfView::on_create() {
     searchCoroutine.Make(*this);
-    if (AICore* core = object().get_component<AICore>())
-        core->AddOnEnabledCallback([this](bool on) { set_enabled(on); });
+    if (AICore* core = object().get_component<AICore>()) {
+        const engine::handle<AIFieldOfView> self(*this);
+        core->AddOnEnabledCallback([self](bool on) {
+            if (AIFieldOfView* fov = self.get()) fov->set_enabled(on);
+        });
+    }
 }
 
 void AIFieldOfView::on_activate() {
