@@ -2,6 +2,7 @@
 
 #include "engine/app/random.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "framework/characters/ai/core/ai_core.h"
 #include "framework/characters/ai/navigation/wait_for_reach.h"
 
@@ -67,9 +68,13 @@ engine::routine AIWalkingBehaviour::WalkingProcessing() {
     while (PointCount() > 0) {
         if (walkingType == WalkingType::Finite && index + 1 == PointCount()) co_return;
         arrived = false;
+        const std::uint64_t asked = engine::time().frame;
         co_await engine::wait_for{reach};
         // Waiting on the finished wait again ends at once: that is no arrival.
         if (!arrived) continue;
+        // An agent that can plan no path "arrives" at once: the patrol goes on at the next frame, not in a loop
+        // within this one.
+        if (engine::time().frame == asked) co_await engine::next_frame{};
         DestinationEvent* e = EventOf(index);
         if (e == nullptr) continue;
         e->InvokeEvent(DestinationEvent::InvokeTime::OnReadched);

@@ -8,7 +8,7 @@
 // walking on meanwhile), OnComplete. Finite ends the run once heading for the last point. Each start begins a
 // new run from the current `index`, so the first Sequential point after the very first start is point 1.
 // A map that is missing or holds no point means no patrol; points whose transform is gone keep the character
-// where it is.
+// where it is. An agent that can plan no path arrives at once, each frame.
 #include <optional>
 #include <vector>
 
