@@ -1,5 +1,6 @@
 #include "app/game_run.h"
 
+#include <cstdio>
 #include <ostream>
 #include <string>
 
@@ -7,8 +8,9 @@
 #include "app/scene_lookup.h"
 #include "app/store_open.h"
 #include "app/trace.h"
-#include "content/game_host.h"
-#include "content/scene_catalog.h"
+#include "content/host/game_host.h"
+#include "content/host/scene_catalog.h"
+#include "engine/app/device_clock.h"
 #include "engine/app/log.h"
 #include "engine/store/file_store.h"
 
@@ -46,6 +48,12 @@ void header(std::ostream& out, const run_options& o, const content::scene_entry&
     else if (!start.level_key.empty())
         out << ", level as stored";
     out << ", store " << store << (o.fresh ? " (fresh)" : "") << ", seed " << o.seed;
+    if (o.date) {
+        const engine::date_time d = engine::date_time::from_seconds(*o.date);
+        char day[16];
+        std::snprintf(day, sizeof day, "%04d-%02d-%02d", d.year, d.month, d.day);
+        out << ", date " << day;
+    }
     if (o.autoplay) out << ", autoplay";
     if (o.keep_going) out << ", keep going";
     out << "\n";

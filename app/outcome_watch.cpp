@@ -1,6 +1,6 @@
 #include "app/outcome_watch.h"
 
-#include "content/scene_catalog.h"
+#include "content/host/scene_catalog.h"
 #include "engine/core/world.h"
 
 namespace runner {
@@ -33,8 +33,6 @@ const char* to_text(outcome o) {
 }
 
 void outcome_watch::gather(const engine::world& w, const content::scene_entry* scene) {
-    scene_ = scene;
-    seen_objects_ = w.object_count();
     if (scene == nullptr) {
         success_ = failed_ = time_up_ = {};
         return;
@@ -44,12 +42,20 @@ void outcome_watch::gather(const engine::world& w, const content::scene_entry* s
     time_up_ = first_named(w, scene->time_up_panel);
 }
 
-outcome outcome_watch::read(const engine::world& w) {
-    if (w.object_count() != seen_objects_) gather(w, scene_);
-    if (shown(success_)) return outcome::success;
-    if (shown(time_up_)) return outcome::time_up;
-    if (shown(failed_)) return outcome::failed;
-    return outcome::running;
+void outcome_watch::check() {
+    if (shown(success_))
+        current_ = outcome::success;
+    else if (shown(time_up_))
+        current_ = outcome::time_up;
+    else if (shown(failed_))
+        current_ = outcome::failed;
+    else
+        current_ = outcome::running;
+}
+
+std::size_t outcome_watch::watched() const {
+    return static_cast<std::size_t>(!success_.empty()) + static_cast<std::size_t>(!failed_.empty()) +
+           static_cast<std::size_t>(!time_up_.empty());
 }
 
 } // namespace runner

@@ -1,34 +1,33 @@
 #pragma once
 // How the level ended, read from the result panels the build list names for the scene: the first object of each
-// name (active or not), found once per gathering (a scene load, a change in the world's object count) and then read
-// through its handle each frame.
+// name (active or not), found at each gathering and then read through its handle after every frame. It writes no
+// line itself: run_session traces the result and ends the run on it.
 #include <cstddef>
 
+#include "app/watch.h"
 #include "engine/core/handle.h"
 
-namespace content {
-struct scene_entry;
-}
 namespace engine {
-class world;
 class scene_object;
-} // namespace engine
+}
 
 namespace runner {
 
 enum class outcome { running, success, failed, time_up };
 const char* to_text(outcome o);
 
-class outcome_watch {
+class outcome_watch final : public watch {
 public:
     // The scene's result panels; a scene the build list does not know has none.
-    void gather(const engine::world& w, const content::scene_entry* scene);
-    outcome read(const engine::world& w);
+    void gather(const engine::world& w, const content::scene_entry* scene) override;
+    void check() override;
+    std::size_t watched() const override;
+    // What the result panels showed at the last check.
+    outcome current() const { return current_; }
 
 private:
-    const content::scene_entry* scene_ = nullptr;
     engine::handle<engine::scene_object> success_, failed_, time_up_;
-    std::size_t seen_objects_ = 0;
+    outcome current_ = outcome::running;
 };
 
 } // namespace runner

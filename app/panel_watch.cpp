@@ -15,6 +15,8 @@ bool panel_watch::is_panel_name(std::string_view name) {
     return false;
 }
 
+void panel_watch::report(const engine::scene_object& o, bool on) const { lines_(o.name() + (on ? " on" : " off")); }
+
 void panel_watch::visit(engine::scene_object& o) {
     if (o.is_template()) return;
     if (is_panel_name(o.name())) {
@@ -23,20 +25,18 @@ void panel_watch::visit(engine::scene_object& o) {
             const bool on = o.active_in_hierarchy();
             panels_.push_back({engine::handle<engine::scene_object>(o), on});
             // A panel first seen switched on is reported; one first seen off is only remembered.
-            if (on) report_(o.name(), true);
+            if (on) report(o, true);
         }
     }
     for (std::size_t i = 0; i < o.child_count(); ++i) visit(*o.child(i));
 }
 
-void panel_watch::gather(const engine::world& w) {
+void panel_watch::gather(const engine::world& w, const content::scene_entry* /*scene*/) {
     std::erase_if(panels_, [](const panel& p) { return p.object.empty(); });
     for (engine::scene_object* root : w.roots()) visit(*root);
-    seen_objects_ = w.object_count();
 }
 
-void panel_watch::check(const engine::world& w) {
-    if (w.object_count() != seen_objects_) gather(w);
+void panel_watch::check() {
     for (panel& p : panels_) {
         const engine::scene_object* o = p.object.get();
         // A destroyed panel goes without a line (its scene went); the next gathering drops it.
@@ -44,7 +44,7 @@ void panel_watch::check(const engine::world& w) {
         const bool on = o->active_in_hierarchy();
         if (on != p.on) {
             p.on = on;
-            report_(o->name(), on);
+            report(*o, on);
         }
     }
 }

@@ -49,8 +49,7 @@ std::string player_watch::state_text(ControllerState s) {
     return out.empty() ? "None" : out;
 }
 
-void player_watch::gather(const engine::world& w) {
-    seen_objects_ = w.object_count();
+void player_watch::gather(const engine::world& w, const content::scene_entry* /*scene*/) {
     if (player_ && player_->object().active_in_hierarchy()) return;
     player_ = {};
     for (TarvikFPSRuntime::FPCController* p : w.find_objects_of_type<TarvikFPSRuntime::FPCController>()) {
@@ -61,8 +60,9 @@ void player_watch::gather(const engine::world& w) {
     if (TarvikFPSRuntime::FPCController* p = player_.get()) trace(*p);
 }
 
-void player_watch::check(const engine::world& w) {
-    if (w.object_count() != seen_objects_) gather(w);
+std::size_t player_watch::watched() const { return player_ ? 1 : 0; }
+
+void player_watch::check() {
     const TarvikFPSRuntime::FPCController* p = player_.get();
     if (p == nullptr) return;
     const engine::vec3 at = p->transform().position();
@@ -93,7 +93,7 @@ void player_watch::trace(const TarvikFPSRuntime::FPCController& player) {
     char xyz[64];
     std::snprintf(xyz, sizeof xyz, "%.1f %.1f %.1f", static_cast<double>(at.x), static_cast<double>(at.y),
                   static_cast<double>(at.z));
-    report_(std::string(xyz) + " " + state_text(player.GetState()) + " on " + surface_at(at));
+    lines_(std::string(xyz) + " " + state_text(player.GetState()) + " on " + surface_at(at));
 }
 
 } // namespace runner

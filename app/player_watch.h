@@ -3,35 +3,34 @@
 // when it first appears, each time it has gone 2 m further, and when it crouches, stands, leaves or reaches the
 // ground. The surface is the strongest painted layer of the terrain under it ("none" off every terrain).
 //
-// The player and the terrains are gathered when a scene has loaded and when the world's object count changes (the
-// player is instantiated into the level), never by search in a frame.
+// The player is gathered with the other watches (it is instantiated into the level); the terrain under it is
+// looked for only when a line is written.
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 
+#include "app/trace.h"
+#include "app/watch.h"
 #include "engine/core/handle.h"
 #include "engine/math/vec3.h"
 #include "framework/characters/controller/controller_state.h"
 #include "framework/core/terrain/terrain_texture_detector.h"
 
-namespace engine {
-class world;
-}
 namespace TarvikFPSRuntime {
 class FPCController;
 }
 
 namespace runner {
 
-class player_watch {
+class player_watch final : public watch {
 public:
-    using report = std::function<void(const std::string& details)>;
     static constexpr float trace_distance = 2; // metres between position lines
 
-    explicit player_watch(report r) : report_(std::move(r)) {}
-    void gather(const engine::world& w);
-    void check(const engine::world& w);
+    explicit player_watch(line_writer lines) : lines_(lines) {}
+    // Keeps a player that is still there and on; else takes the world's first and writes its first line.
+    void gather(const engine::world& w, const content::scene_entry* scene) override;
+    void check() override;
+    std::size_t watched() const override;
 
     static std::string state_text(TarvikFPSRuntime::ControllerState s);
 
@@ -39,12 +38,11 @@ private:
     std::string surface_at(engine::vec3 p);
     void trace(const TarvikFPSRuntime::FPCController& player);
 
-    report report_;
+    line_writer lines_;
     engine::handle<TarvikFPSRuntime::FPCController> player_;
     std::optional<TarvikFPSRuntime::TerrainTextureDetector> ground_;
     engine::vec3 last_;
     TarvikFPSRuntime::ControllerState last_posture_ = TarvikFPSRuntime::ControllerState::None;
-    std::size_t seen_objects_ = 0;
 };
 
 } // namespace runner

@@ -1,32 +1,27 @@
 #include "app/run_session.h"
 
-#include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "app/trace.h"
 #include "app/trace_sources.h"
-#include "content/autopilot.h"
-#include "content/hunter.h"
-#include "content/game_host.h"
-#include "content/scene_catalog.h"
+#include "content/host/game_host.h"
+#include "content/host/scene_catalog.h"
 #include "engine/app/application.h"
+#include "engine/app/device_clock.h"
 #include "engine/app/network_reachability.h"
 #include "engine/input/input_state.h"
 #include "engine/input/key_code.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_button.h"
+#include "players/autopilot.h"
+#include "players/hunter.h"
 #include "services/ad_sdk.h"
 #include "services/touch_controls.h"
 
 namespace runner {
 namespace {
-
-std::string fmt(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
-}
 
 // Why a click on the name found nothing to press: a locked or switched-off button says so.
 std::string miss_reason(const engine::world& w, const std::string& name) {
@@ -36,43 +31,66 @@ std::string miss_reason(const engine::world& w, const std::string& name) {
     return "no active button of that name";
 }
 
+// The machine's local date and time: what the phone's clock would show.
+double machine_clock_now() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr) return static_cast<double>(now);
+    engine::date_time t{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                        static_cast<double>(local.tm_sec)};
+    return t.to_seconds();
+}
+
 } // namespace
 
 run_session::run_session(const run_options& o, const std::vector<script_action>& script,
                          const content::scene_entry& start, std::unique_ptr<engine::key_value_store> store, trace& tr)
     : options_(o), script_(script), start_(start), trace_(tr),
-      host_(std::make_unique<content::game_host>(std::move(store), o.seed)),
-      panels_([this](const std::string& name, bool on) { trace_.line("panel", name + (on ? " on" : " off")); }),
-      players_([this](const std::string& details) { trace_.line("player", details); }),
-      startup_(content::startup_choice::for_seed(o.seed)), startup_road_(start.level_key.empty()),
+      host_(std::make_unique<content::game_host>(std::move(store), o.seed)), startup_road_(start.level_key.empty()),
       autoplay_(o.autoplay) {
     engine::world& w = host_->world();
+    engine::device_clock::set_start(o.date ? *o.date : machine_clock_now());
     host_->set_frame_delta(1.0f / static_cast<float>(o.fps));
     host_->scenes().set_loaded_observer([this](const std::string& name) { scene_loaded(name); });
-    w.set_time_scale_observer([this](float scale) { trace_.line("time", "scale " + fmt(scale)); });
-    engine::event_system::set_click_observer(
-        [this](const std::string& name) { trace_.line("input", "click " + name); });
-    connect_trace_sources(tr);
+    watches_ = connect_trace_sources(tr);
 
-    // The built-in player lives on an object kept across loads, switched on while autoplay is on.
+    // The built-in players live on an object kept across loads, switched on while autoplay is on.
     player_object_ = &w.create_object("Autoplay");
     w.keep_across_loads(*player_object_);
-    player_object_->add_component<autopilot>();
-    player_object_->add_component<hunter>();
+    player_object_->add_component<players::autopilot>();
+    player_object_->add_component<players::hunter>();
+    startup_ = player_object_->add_component<players::startup_autopilot>(players::startup_choice::for_seed(o.seed));
     player_object_->set_active(autoplay_);
 }
 
-run_session::~run_session() { engine::event_system::set_click_observer(nullptr); }
+run_session::~run_session() { forget_trace_sources(); }
 
 void run_session::scene_loaded(const std::string& name) {
     trace_.line("scene", name);
-    const engine::world& w = host_->world();
-    const content::scene_entry* e = content::find_scene(name);
-    panels_.gather(w);
-    players_.gather(w);
-    outcomes_.gather(w, e);
+    scene_ = content::find_scene(name);
+    gather(host_->world());
     // In a level the road is behind: the level's own player drives from here.
-    if (e != nullptr && !e->level_key.empty()) startup_road_ = false;
+    if (scene_ != nullptr && !scene_->level_key.empty()) startup_road_ = false;
+}
+
+void run_session::gather(const engine::world& w) {
+    seen_objects_ = w.object_count();
+    for (kind_watch& k : watches_) k.instance->gather(w, scene_);
+    outcomes_.gather(w, scene_);
+}
+
+void run_session::check_watches() {
+    const engine::world& w = host_->world();
+    // An instantiated prefab may carry what a watch reads.
+    if (w.object_count() != seen_objects_) gather(w);
+    for (kind_watch& k : watches_) k.instance->check();
+}
+
+std::size_t run_session::watched(std::string_view kind) const {
+    std::size_t n = 0;
+    for (const kind_watch& k : watches_)
+        if (k.kind == kind) n += k.instance->watched();
+    return n;
 }
 
 void run_session::start() { host_->open(start_.build_index); }
@@ -88,7 +106,7 @@ void run_session::apply(const script_action& a) {
         break;
     case v::axis:
         touch.set_axis(a.target, a.value);
-        trace_.line("input", "axis " + a.target + " " + fmt(a.value));
+        trace_.line("input", "axis " + a.target + " " + number_text(a.value));
         break;
     case v::press:
     case v::hold:
@@ -161,15 +179,16 @@ void run_session::before_frame() {
 }
 
 bool run_session::after_frame() {
-    engine::world& w = host_->world();
+    const engine::world& w = host_->world();
     trace_.set_now(w.time().time);
-    if (autoplay_ && startup_road_ && !startup_.done()) startup_.step();
-    panels_.check(w);
-    players_.check(w);
+    players::startup_autopilot* road = startup_.get();
+    if (autoplay_ && startup_road_ && road != nullptr && !road->done()) road->step();
+    check_watches();
     // The frame after the result has run: what the result panel does as it first shows (the coin payment of a
     // first-person level) is in the store too.
     if (ending_) return false;
-    const outcome now = outcomes_.read(w);
+    outcomes_.check();
+    const outcome now = outcomes_.current();
     if (now != shown_) {
         shown_ = now;
         if (now != outcome::running) {
@@ -186,7 +205,7 @@ bool run_session::after_frame() {
 }
 
 bool run_session::close() {
-    engine::event_system::set_click_observer(nullptr);
+    forget_trace_sources();
     return host_->close();
 }
 

@@ -1,17 +1,22 @@
 #pragma once
-// One run of the app as the runner plays it, frame by frame: the host on the run's store, the trace's sources, the
-// panels and result panels watched through handles, the input script and the built-in players (the level's and,
-// from the splash or a menu, the start-up road's). run_game drives one to its end; a benchmark drives its frames.
+// One run of the app as the runner plays it, frame by frame: the host on the run's store, the trace's sources
+// (trace_sources.h) and their watches, the result panels, the input script and the built-in players (the level's
+// and, from the splash or a menu, the start-up road's). run_game drives one to its end; a benchmark drives its
+// frames.
+//
+// The watches gather together, here and only here: when a scene has loaded, and after a frame in which the world's
+// object count changed since their last gathering. Then each checks, in the table's order, and the result last.
 #include <cstddef>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "app/input_script.h"
 #include "app/outcome_watch.h"
-#include "app/panel_watch.h"
-#include "app/player_watch.h"
 #include "app/run_options.h"
-#include "content/startup_autopilot.h"
+#include "app/trace_sources.h"
+#include "engine/core/handle.h"
+#include "players/startup_autopilot.h"
 
 namespace content {
 class game_host;
@@ -20,6 +25,7 @@ struct scene_entry;
 namespace engine {
 class key_value_store;
 class scene_object;
+class world;
 } // namespace engine
 
 namespace runner {
@@ -46,7 +52,8 @@ public:
     // The last result reached, or running when none was.
     outcome result() const { return last_result_; }
     content::game_host& host() { return *host_; }
-    std::size_t watched_panels() const { return panels_.watched(); }
+    // How many objects the watches of that kind hold handles to.
+    std::size_t watched(std::string_view kind) const;
     // Ends the run (destruction steps may still trace) and saves; false when the store could not keep the run.
     bool close();
 
@@ -54,16 +61,19 @@ private:
     void apply(const script_action& a);
     void script_ads(const script_action& a);
     void scene_loaded(const std::string& name);
+    void gather(const engine::world& w);
+    void check_watches();
 
     const run_options& options_;
     const std::vector<script_action>& script_;
     const content::scene_entry& start_;
     trace& trace_;
     std::unique_ptr<content::game_host> host_;
-    panel_watch panels_;
-    player_watch players_;
+    std::vector<kind_watch> watches_;
     outcome_watch outcomes_;
-    content::startup_autopilot startup_;
+    const content::scene_entry* scene_ = nullptr;        // the build list's entry of the scene loaded last
+    std::size_t seen_objects_ = 0;                       // the world's object count at the last gathering
+    engine::handle<players::startup_autopilot> startup_; // on player_object_
     bool startup_road_; // the start scene is the splash or a menu: the built-in player takes the road first
     engine::scene_object* player_object_ = nullptr;
     bool autoplay_;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <ostream>
 
-#include "content/scene_catalog.h"
+#include "content/host/scene_catalog.h"
 
 namespace runner {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 // The runner's trace: one line per event, "<game time> <kind> <details>", game time in seconds with three
-// decimals. Kinds: scene, panel, result, store, time, vehicle, sound, input, app, log, player (a new kind:
-// trace_sources.h).
+// decimals. The kinds and where each comes from: trace_sources.h.
 // Lines that are not events (the header, the store's dump) start with "# " or are key=value lines.
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace runner {
@@ -21,6 +21,22 @@ public:
 private:
     std::ostream& out_;
     double now_ = 0;
+};
+
+// A number as the trace writes it: the shortest of fixed and exponent form, six significant digits ("0.5",
+// "1e-27").
+std::string number_text(float v);
+
+// Writes the lines of one kind, at the run's current game time: what a source is handed to write with. Cheap to
+// copy into an observer; the kind must outlive it (the names in the table of sources are literals).
+class line_writer {
+public:
+    line_writer(trace& tr, std::string_view kind) : trace_(&tr), kind_(kind) {}
+    void operator()(std::string_view details) const { trace_->line(kind_, details); }
+
+private:
+    trace* trace_;
+    std::string_view kind_;
 };
 
 } // namespace runner

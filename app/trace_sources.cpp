@@ -3,10 +3,18 @@
 #include <array>
 #include <string>
 
+#include "app/control_watch.h"
+#include "app/cutscene_watch.h"
+#include "app/ladder_watch.h"
+#include "app/panel_watch.h"
+#include "app/player_watch.h"
+#include "app/reward_watch.h"
 #include "app/trace.h"
 #include "engine/app/application.h"
 #include "engine/app/network_reachability.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/event_system.h"
 #include "framework/weapons/weapon_report.h"
 #include "services/ad_sdk.h"
 #include "services/analytics_sdk.h"
@@ -17,57 +25,107 @@
 namespace runner {
 namespace {
 
-void vehicles(trace& tr) {
-    services::vehicle_scene_manager::current().on_active_vehicle_changed.add([&tr](services::car_controller* v) {
-        tr.line("vehicle", v != nullptr ? v->object().name() : std::string("none"));
-    });
+// ---- observers ---------------------------------------------------------------------------------------------------
+
+// The time scale as the game sets it: "time scale 0" (0 and 1e-27 mean paused).
+void time_scale(line_writer out) {
+    engine::world::current().set_time_scale_observer([out](float scale) { out("scale " + number_text(scale)); });
 }
 
-void sounds(trace& tr) {
+// Every click that presses a button, from the script or a built-in player: "input click <name>".
+void clicks(line_writer out) {
+    engine::event_system::set_click_observer([out](const std::string& name) { out("click " + name); });
+}
+void forget_clicks() { engine::event_system::set_click_observer(nullptr); }
+
+void vehicles(line_writer out) {
+    services::vehicle_scene_manager::current().on_active_vehicle_changed.add(
+        [out](services::car_controller* v) { out(v != nullptr ? v->object().name() : std::string("none")); });
+}
+
+void sounds(line_writer out) {
     if (auto* player = services::sound_player::instance())
-        player->on_sound_played.add([&tr](services::sound_kind kind, std::string_view clip) {
-            tr.line("sound", std::string(services::sound_kind_name(kind)) + " " + std::string(clip));
+        player->on_sound_played.add([out](services::sound_kind kind, std::string_view clip) {
+            out(std::string(services::sound_kind_name(kind)) + " " + std::string(clip));
         });
 }
 
 // Addresses the app opens (the shop's pages, the privacy policy): "app open <address>".
-void app(trace& tr) {
+void app(line_writer out) {
     engine::application::current().set_open_address_observer(
-        [&tr](const std::string& address) { tr.line("app", "open " + address); });
+        [out](const std::string& address) { out("open " + address); });
 }
 
 // The device's network as the script switches it: "input offline", "input online".
-void network(trace& tr) {
-    engine::network_reachability::current().set_observer([&tr](engine::reachability r) {
-        tr.line("input", r == engine::reachability::not_reachable ? "offline" : "online");
-    });
+void network(line_writer out) {
+    engine::network_reachability::current().set_observer(
+        [out](engine::reachability r) { out(r == engine::reachability::not_reachable ? "offline" : "online"); });
 }
 
 // Analytics events as the SDK receives them: "analytics <event name>".
-void analytics(trace& tr) {
-    services::analytics_sdk::current().set_event_observer(
-        [&tr](std::string_view name) { tr.line("analytics", std::string(name)); });
+void analytics(line_writer out) {
+    services::analytics_sdk::current().set_event_observer([out](std::string_view name) { out(name); });
 }
 
 // Requests, loads, shows and rewards of the advertising SDK: "ads <what happened>".
-void ads(trace& tr) {
-    services::ad_sdk::current().set_observer([&tr](std::string_view line) { tr.line("ads", std::string(line)); });
+void ads(line_writer out) {
+    services::ad_sdk::current().set_observer([out](std::string_view line) { out(line); });
 }
 
 // The player's guns: "weapon shot Rifle 29/120", "weapon hit <animal> damage 25 health 75", "weapon reload ...",
 // "weapon switch Pistol".
-void weapons(trace& tr) {
-    TarvikFPSRuntime::WeaponReport::AddObserver([&tr](std::string_view line) { tr.line("weapon", std::string(line)); });
+void weapons(line_writer out) {
+    TarvikFPSRuntime::WeaponReport::AddObserver([out](std::string_view line) { out(line); });
 }
 
-// One entry per kind of line; a new kind (the first-person game's ads and analytics, say) is one more function.
-using source = void (*)(trace&);
-constexpr std::array<source, 7> sources{vehicles, sounds, app, network, analytics, ads, weapons};
+// ---- the table ---------------------------------------------------------------------------------------------------
+
+template <class W>
+std::unique_ptr<watch> watch_of(line_writer out) {
+    return std::make_unique<W>(out);
+}
+
+struct trace_source {
+    std::string_view kind;                      // the word after the time on each of its lines
+    void (*observe)(line_writer out) = nullptr; // an observer: connects it
+    void (*forget)() = nullptr;                 // an observer kept outside the world: disconnects it
+    std::unique_ptr<watch> (*make_watch)(line_writer out) = nullptr; // a watch: makes it
+};
+
+// Observers connect in this order and watches check in this order, after every frame.
+constexpr std::array sources{
+    trace_source{.kind = "time", .observe = time_scale},
+    trace_source{.kind = "input", .observe = clicks, .forget = forget_clicks},
+    trace_source{.kind = "vehicle", .observe = vehicles},
+    trace_source{.kind = "sound", .observe = sounds},
+    trace_source{.kind = "app", .observe = app},
+    trace_source{.kind = "input", .observe = network},
+    trace_source{.kind = "analytics", .observe = analytics},
+    trace_source{.kind = "ads", .observe = ads},
+    trace_source{.kind = "weapon", .observe = weapons},
+    trace_source{.kind = "panel", .make_watch = watch_of<panel_watch>},
+    trace_source{.kind = "player", .make_watch = watch_of<player_watch>},
+    trace_source{.kind = "cutscene", .make_watch = watch_of<cutscene_watch>},
+    trace_source{.kind = "control", .make_watch = watch_of<control_watch>},
+    trace_source{.kind = "reward", .make_watch = watch_of<reward_watch>},
+    trace_source{.kind = "ladder", .make_watch = watch_of<ladder_watch>},
+};
 
 } // namespace
 
-void connect_trace_sources(trace& tr) {
-    for (source connect : sources) connect(tr);
+std::vector<kind_watch> connect_trace_sources(trace& tr) {
+    std::vector<kind_watch> watches;
+    for (const trace_source& s : sources) {
+        const line_writer out(tr, s.kind);
+        if (s.observe != nullptr) s.observe(out);
+        if (s.make_watch != nullptr) watches.push_back({s.kind, s.make_watch(out)});
+    }
+    return watches;
+}
+
+void forget_trace_sources() {
+    for (const trace_source& s : sources)
+        if (s.forget != nullptr) s.forget();
 }
 
 } // namespace runner

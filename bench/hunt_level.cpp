@@ -9,8 +9,8 @@
 #include <string>
 
 #include "alloc_counter_impl.h"
-#include "content/game_host.h"
-#include "content/gameplay_scene.h"
+#include "content/host/game_host.h"
+#include "content/scenes/gameplay_scene.h"
 #include "engine/core/world.h"
 #include "framework/characters/health/fp_health.h"
 #include "missions/EnemyScript.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "alloc_counter_impl.h"
+#include "engine/app/statics.h"
 #include "engine/core/world.h"
 #include "framework/core/pooling/pool_manager.h"
 #include "framework/core/pooling/pool_object.h"
-#include "framework/core/singleton/statics_reset.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ using TarvikFPSRuntime::PoolObject;
 constexpr float frame_seconds = 0.02f;
 
 void run(benchmark::State& state, float delayed_time, bool zero_allocations_required) {
-    TarvikFPSRuntime::ResetFrameworkStaticsForTests();
+    engine::statics::reset_all();
     const auto n = static_cast<std::size_t>(state.range(0));
     {
         engine::world w;
@@ -49,7 +49,7 @@ void run(benchmark::State& state, float delayed_time, bool zero_allocations_requ
         state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(n));
         if (zero_allocations_required && allocated != 0) state.SkipWithError("heap allocation after warm-up");
     }
-    TarvikFPSRuntime::ResetFrameworkStaticsForTests();
+    engine::statics::reset_all();
 }
 
 void pool_pop_push(benchmark::State& state) { run(state, -1.0f, true); }

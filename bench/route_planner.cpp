@@ -7,9 +7,9 @@
 #include <cmath>
 #include <string>
 
-#include "content/course_grid.h"
-#include "content/course_planner.h"
-#include "content/game_host.h"
+#include "players/course_grid.h"
+#include "players/course_planner.h"
+#include "content/host/game_host.h"
 #include "engine/physics/box_collider.h"
 #include "services/car_controller.h"
 #include "services/vehicle_scene_manager.h"
@@ -40,31 +40,31 @@ struct loaded {
     }
 };
 
-autoplay::pose pose_of(const engine::transform& t) { return {t.position().x, t.position().z, t.euler_angles().y}; }
+players::pose pose_of(const engine::transform& t) { return {t.position().x, t.position().z, t.euler_angles().y}; }
 
 // As the built-in player plans: cells of a twentieth of the turning radius, the course padded by 25 m or two
 // and a half turning radii. With only_grid the search is left out.
 void plan(benchmark::State& state, const course& c, bool only_grid) {
     loaded s(c);
-    const autoplay::pose start = pose_of(s.car->transform());
-    autoplay::goal_area goal{pose_of(s.point->transform()), 0.9f, 0.9f};
+    const players::pose start = pose_of(s.car->transform());
+    players::goal_area goal{pose_of(s.point->transform()), 0.9f, 0.9f};
     const auto* body = s.car->object().get_component<engine::box_collider>();
-    const autoplay::vehicle_shape shape{body->size().z, body->size().x, s.car->steer_degrees_per_metre};
+    const players::vehicle_shape shape{body->size().z, body->size().x, s.car->steer_degrees_per_metre};
     const float radius = 57.29578f / shape.steer_degrees_per_metre;
     const float cell = std::clamp(radius / 20, 0.25f, 1.0f);
     const float pad = std::max(25.0f, 2.5f * radius);
-    const autoplay::grid_area area{std::min(start.x, goal.centre.x) - pad, std::min(start.z, goal.centre.z) - pad, cell,
+    const players::grid_area area{std::min(start.x, goal.centre.x) - pad, std::min(start.z, goal.centre.z) - pad, cell,
                                    static_cast<int>((std::abs(start.x - goal.centre.x) + 2 * pad) / cell),
                                    static_cast<int>((std::abs(start.z - goal.centre.z) + 2 * pad) / cell)};
     bool found = false;
     for (auto _ : state) {
-        const autoplay::course_grid grid(area, autoplay::clearance_for(shape, cell), s.car->object(), nullptr);
+        const players::course_grid grid(area, players::clearance_for(shape, cell), s.car->object(), nullptr);
         if (only_grid) {
             found = true;
             benchmark::DoNotOptimize(grid);
             continue;
         }
-        const auto route = autoplay::plan_route(grid, shape, start, goal);
+        const auto route = players::plan_route(grid, shape, start, goal);
         found = route.has_value();
         benchmark::DoNotOptimize(route);
     }

@@ -14,8 +14,8 @@
 #include "alloc_counter_impl.h"
 #include "app/run_session.h"
 #include "app/trace.h"
-#include "content/game_host.h"
-#include "content/scene_catalog.h"
+#include "content/host/game_host.h"
+#include "content/host/scene_catalog.h"
 #include "engine/store/memory_store.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "alloc_counter_impl.h"
+#include "engine/app/statics.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
@@ -18,7 +19,6 @@
 #include "framework/characters/controller/fp_c_controller.h"
 #include "framework/characters/effects/head_bob_settings.h"
 #include "framework/core/input/default_input_controller.h"
-#include "framework/core/singleton/statics_reset.h"
 #include "framework/core/values/layer_names.h"
 #include "services/touch_controls.h"
 
@@ -77,7 +77,7 @@ FPCController& walker(engine::world& w, int i, bool withCamera, const std::share
 
 template <class Setup>
 void run(benchmark::State& state, Setup setup, bool shakes) {
-    ResetFrameworkStaticsForTests();
+    engine::statics::reset_all();
     {
         engine::world w;
         field(w);
@@ -111,7 +111,7 @@ void run(benchmark::State& state, Setup setup, bool shakes) {
         state.SetItemsProcessed(state.iterations() * (characters + 1));
         if (allocated != 0) state.SkipWithError("heap allocation after warm-up");
     }
-    ResetFrameworkStaticsForTests();
+    engine::statics::reset_all();
 }
 
 void walking_player(benchmark::State& state) {

@@ -12,6 +12,7 @@
 
 #include "alloc_counter_impl.h"
 #include "engine/anim/animator.h"
+#include "engine/app/statics.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
@@ -19,7 +20,6 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
 #include "framework/characters/health/object_health.h"
-#include "framework/core/singleton/statics_reset.h"
 #include "framework/weapons/ammo/weapon_default_reload_system.h"
 #include "framework/weapons/shooting/weapon_physics_shooting_system.h"
 #include "framework/weapons/shooting/weapon_ray_shooting_system.h"
@@ -72,7 +72,7 @@ void Report(benchmark::State& state, std::size_t allocated, double weapons_ns, d
 }
 
 void weapons_rays(benchmark::State& state) {
-    ResetFrameworkStaticsForTests();
+    engine::statics::reset_all();
     {
         engine::world w;
         for (int i = 0; i < 30; ++i) {
@@ -111,16 +111,16 @@ void weapons_rays(benchmark::State& state) {
                 for (std::size_t g = 0; g < guns.size(); ++g) {
                     const int rays = g < 20 ? 1 : 8;
                     for (int r = 0; r < rays; ++r)
-                        benchmark::DoNotOptimize(physics.ray_cast(guns[g]->GetFirePoint()->position(), {0, 0, 1}, hit,
-                                                                  500, engine::all_layers,
-                                                                  engine::trigger_interaction::ignore));
+                        benchmark::DoNotOptimize(physics.ray_cast(
+                            guns[g]->GetFirePoint()->position(), {0, 0, 1}, hit, 500,
+                            {.layer_mask = engine::all_layers, .triggers = engine::trigger_interaction::ignore}));
                 }
             },
             state.iterations());
         Report(state, allocated, weapons_ns, anchor_ns, "ratio_to_raw_rays");
         state.counters["rays_per_frame"] = 110;
     }
-    ResetFrameworkStaticsForTests();
+    engine::statics::reset_all();
 }
 
 engine::scene_object& Body(engine::world& w, bool as_template) {
@@ -133,7 +133,7 @@ engine::scene_object& Body(engine::world& w, bool as_template) {
 }
 
 void weapons_projectiles(benchmark::State& state) {
-    ResetFrameworkStaticsForTests();
+    engine::statics::reset_all();
     double weapons_ns = 0;
     std::size_t allocated = 0;
     {
@@ -160,7 +160,7 @@ void weapons_projectiles(benchmark::State& state) {
         allocated = bench::allocations.load() - before;
         state.counters["in_flight"] = static_cast<double>(w.find_objects_of_type<PhysicsBullet>().size());
     }
-    ResetFrameworkStaticsForTests();
+    engine::statics::reset_all();
     double anchor_ns = 0;
     {
         // The anchor: 200 bodies at the same speed, each put back at the start when it reaches the wall's distance.
@@ -185,7 +185,7 @@ void weapons_projectiles(benchmark::State& state) {
             },
             state.iterations());
     }
-    ResetFrameworkStaticsForTests();
+    engine::statics::reset_all();
     Report(state, allocated, weapons_ns, anchor_ns, "ratio_to_plain_bodies");
 }
 

@@ -38,7 +38,7 @@ bool strike(engine::vec3 centre, float radius, int damage, std::vector<engine::c
     scratch.clear();
     engine::physics_world* physics = engine::physics_world::current();
     if (physics == nullptr) return false;
-    physics->overlap_sphere(centre, radius, scratch, -1);
+    physics->overlap_sphere(centre, radius, scratch, {.layer_mask = engine::all_layers});
     for (engine::collider* c : scratch) {
         if (!c->object().compare_tag("Player")) continue;
         hunt_player::damage(damage);

@@ -1,6 +1,6 @@
 #pragma once
 // The vehicle package's shared settings: global for the whole run, so they survive scene loads (and worlds).
-// Start of a run: handling preset "Fun", keyboard controls.
+// Start of a run: handling preset "Fun", keyboard controls; every run context restores them (engine/app/statics.h).
 #include "services/handling_preset.h"
 
 namespace services {

@@ -20,6 +20,9 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
+namespace services {
+class drone_camera;
+}
 namespace engine {
 class audio_source;
 class ui_image;
@@ -77,7 +80,7 @@ public:
     engine::handle<engine::scene_object> PlayerhitEffect;
     engine::handle<engine::scene_object> HudNav;
     engine::handle<engine::scene_object> Mode_01_Vehicle_Camera; // carries the vehicle package's camera
-    engine::handle<engine::scene_object> HelicopterCamera;
+    engine::handle<services::drone_camera> HelicopterCamera; // the helicopter camera package's rig
     std::vector<ControlsData> Controls;
     engine::sprite_ref DefaultSprite; // crosshair: normal
     engine::sprite_ref TargetSprite;  // crosshair: enemy in front

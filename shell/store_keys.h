@@ -62,9 +62,7 @@ inline constexpr std::string_view GameId = "GameId";             // text, defaul
 inline constexpr std::string_view SoundsVolume = "SoundsVolume"; // float, default 1
 inline constexpr std::string_view MusicVolume = "MusicVolume";   // float
 inline constexpr std::string_view SFXVolume = "SFXVolume";       // float, default 1
-inline constexpr std::string_view LastReward = "LastReward";
-inline constexpr std::string_view LastRewardTime = "LastRewardTime"; // text, ISO 8601 with fractional seconds
-inline constexpr std::string_view DebugTime = "DebugTime";           // whole hours
-inline constexpr std::string_view claimed_Day = "claimed_Day";
+// The calendar base keeps its own keys ("LastReward", "LastRewardTime", "DebugTime", "claimed_Day"):
+// services/daily_rewards.h.
 
 } // namespace store_keys

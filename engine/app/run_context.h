@@ -1,11 +1,11 @@
 #pragma once
 // Everything one run of the app owns, hung from one object: the world (and with it the world services and the
-// scheduler), the world's physics, the scene manager over the build list, and the process-wide statics of the
-// layers above (the framework's service registry, the game's counters), which register their reset here once.
+// scheduler), the world's physics, the scene manager over the build list, and the process-wide statics of every
+// layer (engine/app/statics.h: the engine's own, the framework's services and hooks, the game's counters).
 //
-// A run starts clean: every registered reset runs before the world is made. reset() ends the run in one place:
-// the scene manager, the physics and then the world go (destruction steps still run and may still use the
-// statics), then every registered reset runs again, so a second run in the same process starts as a fresh app.
+// A run starts clean: the statics are reset before the world is made. reset() ends the run in one place: the
+// scene manager, the physics and then the world go (destruction steps still run and may still use the statics),
+// then the statics are reset again, so a second run in the same process starts as a fresh app.
 // One run context at a time.
 #include <memory>
 
@@ -19,10 +19,6 @@ class scene_manager;
 
 class run_context {
 public:
-    using reset_fn = void (*)();
-    // Registering the same function twice keeps one entry. Resets run in registration order.
-    static void register_reset(reset_fn fn);
-    static void reset_statics();
     // The live run context; null when none.
     static run_context* current();
 

@@ -21,6 +21,8 @@
 // runs in the next frame. Destroyed things read as destroyed at once and get no further steps.
 // Cost follows the work: a step visits only the live components that have it, the end of a frame visits only what
 // was destroyed, and look-ups by name, tag and type go through indexes instead of walking every object.
+// The world's code is split by role: world.cpp (its lifetime), world_objects, world_lookup, world_activation,
+// world_instantiation, world_destruction and world_frame (the loop above).
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -180,6 +182,9 @@ private:
     // One list per step (physics, frame, after frame, draw) of the components that are live (active and past
     // their first frame) and have that step, in add order: a pass visits only components with work in it.
     static constexpr std::size_t step_count = 4;
+    // Step bits in the order of the step lists.
+    static constexpr std::uint8_t step_bits[step_count] = {component::step_physics, component::step_frame,
+                                                           component::step_after_frame, component::step_draw};
     std::vector<ordered_list<component>> steps_;
     name_index names_, tags_;
     component_types types_;

@@ -91,5 +91,7 @@ constexpr vec3 vec3::lerp_unclamped(vec3 a, vec3 b, float t) { return a + (b - a
 constexpr float dot(vec3 a, vec3 b) { return vec3::dot(a, b); }
 constexpr vec3 cross(vec3 a, vec3 b) { return vec3::cross(a, b); }
 inline float distance(vec3 a, vec3 b) { return vec3::distance(a, b); }
+// Every component finite: neither infinite nor NaN.
+inline bool finite(vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 } // namespace engine

@@ -76,6 +76,8 @@ nav_mesh_data::~nav_mesh_data() = default;
 
 namespace {
 
+constexpr int border_beyond_radius = 3; // cells each tile reads past its edge, beyond the agent's radius
+
 // One tile's build: Recast from the triangles to Detour tile data (null where the tile has no walkable ground).
 struct tile_job {
     const std::vector<float>* verts;
@@ -89,6 +91,20 @@ struct tile_job {
     const char* failed = nullptr; // the step that failed; logged by the building thread, not by a helper
 
     bool build() {
+        const rcConfig cfg = tile_config();
+        rcContext ctx(false);
+        recast_parts r;
+        if (!rasterise(ctx, cfg, r)) return false;
+        if (!regions(ctx, cfg, r)) return false;
+        if (!polygons(ctx, cfg, r)) return false;
+        if (r.polys->npolys == 0) return true; // nothing walkable here
+        if (r.polys->nverts >= 0xffff) return fail("the vertex count (too many for one tile)");
+        return tile_data(cfg, r);
+    }
+
+private:
+    // The base configuration over this tile's square and its border.
+    rcConfig tile_config() const {
         rcConfig cfg = base;
         const float tile_world = static_cast<float>(cfg.tileSize) * cfg.cs;
         const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
@@ -97,8 +113,11 @@ struct tile_job {
         cfg.bmax[0] = base.bmin[0] + static_cast<float>(x + 1) * tile_world + border;
         cfg.bmax[2] = base.bmin[2] + static_cast<float>(z + 1) * tile_world + border;
         cfg.width = cfg.height = cfg.tileSize + 2 * cfg.borderSize;
-        rcContext ctx(false);
-        recast_parts r;
+        return cfg;
+    }
+
+    // The triangles into voxels, then the spans the agent cannot stand on filtered out.
+    bool rasterise(rcContext& ctx, const rcConfig& cfg, recast_parts& r) {
         const int vert_count = static_cast<int>(verts->size() / 3);
         const int tri_count = static_cast<int>(areas->size());
         if (!rcCreateHeightfield(&ctx, *r.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
@@ -109,18 +128,30 @@ struct tile_job {
         rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *r.solid);
         rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.solid);
         rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *r.solid);
+        return true;
+    }
+
+    // The walkable surface, shrunk by the agent's radius, cut into regions.
+    bool regions(rcContext& ctx, const rcConfig& cfg, recast_parts& r) {
         if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.solid, *r.compact) ||
             !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *r.compact) || !rcBuildDistanceField(&ctx, *r.compact) ||
             !rcBuildRegions(&ctx, *r.compact, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea))
             return fail("the regions");
+        return true;
+    }
+
+    // The regions' outlines, their polygons and the surface detail over them.
+    bool polygons(rcContext& ctx, const rcConfig& cfg, recast_parts& r) {
         if (!rcBuildContours(&ctx, *r.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *r.contours) ||
             !rcBuildPolyMesh(&ctx, *r.contours, cfg.maxVertsPerPoly, *r.polys) ||
             !rcBuildPolyMeshDetail(&ctx, *r.polys, *r.compact, cfg.detailSampleDist, cfg.detailSampleMaxError,
                                    *r.detail))
             return fail("the polygons");
-        if (r.polys->npolys == 0) return true; // nothing walkable here
-        if (r.polys->nverts >= 0xffff) return fail("the vertex count (too many for one tile)");
-        // Every walkable polygon is area 0, selected by mask bit 0.
+        return true;
+    }
+
+    // The polygons as Detour tile data; every walkable polygon is area 0, selected by mask bit 0.
+    bool tile_data(const rcConfig& cfg, recast_parts& r) {
         for (int i = 0; i < r.polys->npolys; ++i) {
             r.polys->areas[i] = nav_mesh_data::walkable_area;
             r.polys->flags[i] = 1u << nav_mesh_data::walkable_area;
@@ -151,6 +182,7 @@ struct tile_job {
         if (!dtCreateNavMeshData(&p, &data, &size)) return fail("the tile data");
         return true;
     }
+
     bool fail(const char* step) {
         failed = step;
         return false;
@@ -163,17 +195,8 @@ int bits_for(int n) {
     return bits;
 }
 
-} // namespace
-
-std::unique_ptr<nav_mesh_data> nav_mesh_data::build(const nav_geometry& geometry, const nav_build_settings& s) {
-    if (geometry.empty()) {
-        log::warning("navigation mesh: nothing to build it from");
-        return nullptr;
-    }
-    const std::vector<float>& verts = geometry.vertices();
-    const int vert_count = static_cast<int>(verts.size() / 3);
-    const int tri_count = static_cast<int>(geometry.triangle_count());
-
+// Recast's configuration from the settings, over the bounds of the geometry.
+rcConfig recast_config(const nav_build_settings& s, const std::vector<float>& verts) {
     rcConfig cfg{};
     cfg.cs = s.cell_size_or_default();
     cfg.ch = s.cell_height_or_default();
@@ -181,37 +204,53 @@ std::unique_ptr<nav_mesh_data> nav_mesh_data::build(const nav_geometry& geometry
     cfg.walkableHeight = static_cast<int>(std::ceil(s.agent_height / cfg.ch));
     cfg.walkableClimb = static_cast<int>(std::floor(s.agent_climb / cfg.ch));
     cfg.walkableRadius = static_cast<int>(std::ceil(s.agent_radius / cfg.cs));
-    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
-    cfg.maxSimplificationError = 1.3f;
-    cfg.minRegionArea = 8 * 8;
-    cfg.mergeRegionArea = 20 * 20;
+    cfg.maxEdgeLen = static_cast<int>(s.max_edge_length / cfg.cs);
+    cfg.maxSimplificationError = s.max_edge_error;
+    cfg.minRegionArea = s.min_region_area;
+    cfg.mergeRegionArea = s.merge_region_area;
     cfg.maxVertsPerPoly = vertices_per_polygon;
-    cfg.detailSampleDist = 6 * cfg.cs;
-    cfg.detailSampleMaxError = cfg.ch;
+    cfg.detailSampleDist = s.detail_sample_spacing * cfg.cs;
+    cfg.detailSampleMaxError = s.detail_max_error * cfg.ch;
     cfg.tileSize = tile_cells;
-    cfg.borderSize = cfg.walkableRadius + 3;
-    rcCalcBounds(verts.data(), vert_count, cfg.bmin, cfg.bmax);
-    int grid_x = 0, grid_z = 0;
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &grid_x, &grid_z);
-    const int tiles_x = std::max(1, (grid_x + tile_cells - 1) / tile_cells);
-    const int tiles_z = std::max(1, (grid_z + tile_cells - 1) / tile_cells);
-    const int tile_bits = bits_for(tiles_x * tiles_z);
-    if (tile_bits > 14) {
-        fail("the tile count (the level is too large for its cell size)");
-        return nullptr;
+    cfg.borderSize = cfg.walkableRadius + border_beyond_radius;
+    rcCalcBounds(verts.data(), static_cast<int>(verts.size() / 3), cfg.bmin, cfg.bmax);
+    return cfg;
+}
+
+// The tiles over the configuration's bounds.
+struct tile_grid {
+    int x = 1, z = 1;
+    int bits = 0; // of a tile's index in a polygon reference
+
+    explicit tile_grid(const rcConfig& cfg) {
+        int cells_x = 0, cells_z = 0;
+        rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cells_x, &cells_z);
+        x = std::max(1, (cells_x + tile_cells - 1) / tile_cells);
+        z = std::max(1, (cells_z + tile_cells - 1) / tile_cells);
+        bits = bits_for(x * z);
     }
+};
 
-    std::vector<unsigned char> areas(static_cast<std::size_t>(tri_count), 0);
-    std::vector<int> indices(static_cast<std::size_t>(vert_count));
-    for (int i = 0; i < vert_count; ++i) indices[static_cast<std::size_t>(i)] = i;
-    rcContext ctx(false);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), vert_count, indices.data(), tri_count,
-                            areas.data());
+// The geometry's triangles with the walkable ones marked (area 0; steeper ones are left out of the mesh).
+struct marked_triangles {
+    std::vector<int> indices;
+    std::vector<unsigned char> areas;
 
-    std::vector<tile_job> jobs;
-    for (int z = 0; z < tiles_z; ++z)
-        for (int x = 0; x < tiles_x; ++x) jobs.push_back({&verts, &indices, &areas, &s, cfg, x, z});
-    // Tiles build side by side; the mesh takes them in tile order, so the result does not depend on timing.
+    marked_triangles(const nav_geometry& geometry, const rcConfig& cfg) {
+        const std::vector<float>& verts = geometry.vertices();
+        const int vert_count = static_cast<int>(verts.size() / 3);
+        const int tri_count = static_cast<int>(geometry.triangle_count());
+        areas.assign(static_cast<std::size_t>(tri_count), 0);
+        indices.resize(static_cast<std::size_t>(vert_count));
+        for (int i = 0; i < vert_count; ++i) indices[static_cast<std::size_t>(i)] = i;
+        rcContext ctx(false);
+        rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), vert_count, indices.data(), tri_count,
+                                areas.data());
+    }
+};
+
+// Builds the tiles side by side, on up to four threads.
+void build_tiles(std::vector<tile_job>& jobs) {
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i].build();
@@ -222,16 +261,13 @@ std::unique_ptr<nav_mesh_data> nav_mesh_data::build(const nav_geometry& geometry
     for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);
     work();
     for (std::thread& t : threads) t.join();
+}
 
-    std::unique_ptr<nav_mesh_data> out(new nav_mesh_data(s));
-    dtNavMeshParams params{};
-    std::copy(cfg.bmin, cfg.bmin + 3, params.orig);
-    params.tileWidth = params.tileHeight = static_cast<float>(tile_cells) * cfg.cs;
-    params.maxTiles = 1 << tile_bits;
-    params.maxPolys = 1 << (22 - tile_bits);
-    const bool made = !dtStatusFailed(out->detour_->mesh->init(&params));
-    if (!made) fail("the mesh");
-    bool broken = !made;
+// Hands the built tiles to the mesh, in tile order, so the result does not depend on timing. Logs the first failure
+// (of a tile's build or of adding it); every tile's data is taken or freed either way. The count of tiles added, or
+// -1 after a failure.
+int add_tiles(dtNavMesh& mesh, std::vector<tile_job>& jobs) {
+    bool broken = false;
     int added = 0;
     for (tile_job& j : jobs) {
         if (!broken && j.failed != nullptr) {
@@ -239,7 +275,7 @@ std::unique_ptr<nav_mesh_data> nav_mesh_data::build(const nav_geometry& geometry
             broken = true;
         }
         if (j.data == nullptr) continue;
-        if (!broken && !dtStatusFailed(out->detour_->mesh->addTile(j.data, j.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+        if (!broken && !dtStatusFailed(mesh.addTile(j.data, j.size, DT_TILE_FREE_DATA, 0, nullptr))) {
             ++added;
         } else {
             if (!broken) fail("adding a tile");
@@ -248,7 +284,51 @@ std::unique_ptr<nav_mesh_data> nav_mesh_data::build(const nav_geometry& geometry
         }
         j.data = nullptr;
     }
-    if (broken) return nullptr;
+    return broken ? -1 : added;
+}
+
+// Frees what tiles built, for a mesh that could not take them.
+void drop_tiles(std::vector<tile_job>& jobs) {
+    for (tile_job& j : jobs) {
+        if (j.data != nullptr) dtFree(j.data);
+        j.data = nullptr;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<nav_mesh_data> nav_mesh_data::build(const nav_geometry& geometry, const nav_build_settings& s) {
+    if (geometry.empty()) {
+        log::warning("navigation mesh: nothing to build it from");
+        return nullptr;
+    }
+    const std::vector<float>& verts = geometry.vertices();
+    const rcConfig cfg = recast_config(s, verts);
+    const tile_grid tiles(cfg);
+    if (tiles.bits > 14) {
+        fail("the tile count (the level is too large for its cell size)");
+        return nullptr;
+    }
+    const marked_triangles triangles(geometry, cfg);
+
+    std::vector<tile_job> jobs;
+    for (int z = 0; z < tiles.z; ++z)
+        for (int x = 0; x < tiles.x; ++x) jobs.push_back({&verts, &triangles.indices, &triangles.areas, &s, cfg, x, z});
+    build_tiles(jobs);
+
+    std::unique_ptr<nav_mesh_data> out(new nav_mesh_data(s));
+    dtNavMeshParams params{};
+    std::copy(cfg.bmin, cfg.bmin + 3, params.orig);
+    params.tileWidth = params.tileHeight = static_cast<float>(tile_cells) * cfg.cs;
+    params.maxTiles = 1 << tiles.bits;
+    params.maxPolys = 1 << (22 - tiles.bits);
+    if (dtStatusFailed(out->detour_->mesh->init(&params))) {
+        fail("the mesh");
+        drop_tiles(jobs);
+        return nullptr;
+    }
+    const int added = add_tiles(*out->detour_->mesh, jobs);
+    if (added < 0) return nullptr;
     if (added == 0) {
         log::warning("navigation mesh: no walkable surface");
         return nullptr;

@@ -6,10 +6,6 @@
 
 namespace engine {
 
-namespace {
-bool finite(vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-} // namespace
-
 void box_collider::set_centre(vec3 c) {
     if (!finite(c)) {
         log::error("box collider centre must be finite; kept");

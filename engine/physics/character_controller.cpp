@@ -8,7 +8,8 @@
 #include "engine/core/world.h"
 #include "engine/math/scalar.h"
 #include "engine/physics/capsule_collider.h"
-#include "engine/physics/contact_generation.h"
+#include "engine/physics/detail/contact_generation.h"
+#include "engine/physics/detail/physics_world_parts.h"
 #include "engine/physics/physics_world.h"
 
 namespace engine {
@@ -18,8 +19,6 @@ constexpr int max_slides = 4;            // sweeps per pass before the rest of t
 constexpr float least_gap = 0.001f;      // metres kept from surfaces even with a skin width of 0
 constexpr float ceiling_facing = -1e-3f; // normals with y below this face down
 constexpr float tiny = 1e-12f;
-
-bool finite(vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // The normal of the face the sweep met, for telling ground from walls: a sweep that meets a box's edge or corner
 // touches the face there that faces against the sweep (a step's top, for a sweep down onto its edge), not the
@@ -60,7 +59,7 @@ struct character_controller::sweep_state {
     float radius = 0;
     float gap = 0;    // kept from surfaces
     float feet_y = 0; // the capsule's lowest point when the move began
-    query_filter filter;
+    collider_filter filter;
     std::uint64_t self = 0;
     vec3 direction; // of the whole motion, unit
     float left = 0; // metres the last sweep still had to go where it stopped
@@ -116,8 +115,8 @@ bool character_controller::walkable(vec3 normal) const {
 }
 
 bool character_controller::sweep(sweep_state& s, vec3 direction, float distance, ray_hit& hit) const {
-    const capsule_query q{s.pos + s.off_a, s.pos + s.off_b, s.radius, s.self};
-    if (!s.pw->sweeps_.cast(q, direction, distance + s.gap, s.filter, hit)) {
+    const query_shape q{s.pos + s.off_a, s.pos + s.off_b, s.radius, s.self};
+    if (!s.pw->parts_->queries.cast(q, direction, distance + s.gap, s.filter, hit)) {
         s.pos += direction * distance;
         s.left = 0;
         return false;
@@ -216,7 +215,7 @@ void character_controller::depenetrate(sweep_state& s) {
     for (int pass = 0; pass < passes; ++pass) {
         const vec3 a = s.pos + s.off_a, b = s.pos + s.off_b;
         bool any = false;
-        s.pw->sweeps_.overlap({a, b, s.radius, s.self}, s.filter, &overlapping_, false, any);
+        s.pw->parts_->queries.overlap({a, b, s.radius, s.self}, s.filter, &overlapping_, false, any);
         if (!any) return;
         world_shape mine;
         mine.kind = shape_kind::capsule;

@@ -13,9 +13,7 @@
 namespace engine {
 
 namespace {
-bool usable_axis(vec3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && v.sqr_length() > 1e-10f;
-}
+bool usable_axis(vec3 v) { return finite(v) && v.sqr_length() > 1e-10f; }
 } // namespace
 
 character_joint::character_joint(const character_joint& other)

@@ -1,7 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include "engine/core/scene_object.h"
-#include "engine/physics/height_field_shape.h"
+#include "engine/physics/detail/height_field_shape.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // Where a collider or rigid body is filed in a physics world: the world's serial (so that a slot of a world that has
-// gone, or of another world, is never used) and the slot index.
+// gone, or of another world, is never used) and the slot index. The components hold it by value, so it sits beside
+// them; only the physics world's machinery reads or writes it.
 #include <cstdint>
 #include <limits>
 

@@ -6,7 +6,7 @@
 // It runs in the world's physics_simulate phase, inside every fixed step after the on_physics_step calls.
 // physics_world::current() is null while there is none, and every query then reports nothing.
 //
-// Character joints (joint_solver.h) are solved with the contacts of each step; character controllers
+// Character joints (character_joint.h) are solved with the contacts of each step; character controllers
 // (character_controller.h) are colliders their owners' code moves, outside the step.
 //
 // One step: read the colliders' poses; forces, gravity and drag into the awake dynamic bodies' velocities; contacts
@@ -31,25 +31,21 @@
 // be infinite.
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
-#include "engine/physics/capsule_sweeps.h"
-#include "engine/physics/contact_dispatcher.h"
-#include "engine/physics/layer_mask.h"
 #include "engine/physics/layer_matrix.h"
-#include "engine/physics/pair_tracker.h"
-#include "engine/physics/physics_registry.h"
 #include "engine/physics/physics_settings.h"
+#include "engine/physics/query_filter.h"
 #include "engine/physics/ray_hit.h"
-#include "engine/physics/scene_queries.h"
-#include "engine/physics/simulation.h"
-#include "engine/physics/trigger_interaction.h"
 
 namespace engine {
 
 class world;
 class collider;
 class rigid_body;
+class character_joint;
+struct query_shape;
 
 class physics_world {
 public:
@@ -76,71 +72,48 @@ public:
 
     void sync_transforms();
 
-    // ---- queries -------------------------------------------------------------------------------------------------
-    // Directions need not be unit length; a zero or non-finite direction or origin finds nothing.
-    bool ray_cast(vec3 origin, vec3 direction, float max_distance = unlimited, int layer_mask = default_query_layers,
-                  trigger_interaction triggers = trigger_interaction::use_global);
-    bool ray_cast(vec3 origin, vec3 direction, ray_hit& hit, float max_distance = unlimited,
-                  int layer_mask = default_query_layers,
-                  trigger_interaction triggers = trigger_interaction::use_global);
+    // ---- queries (physics_world_queries.cpp) ----------------------------------------------------------------------
+    // A sphere by its centre and radius, a capsule by the centres of its end spheres and its radius. Directions need
+    // not be unit length; a zero or non-finite direction, a non-finite point, a negative or non-finite radius or a
+    // negative max_distance finds nothing. A sphere or capsule cast never reports a collider its start shape
+    // overlaps. The filter picks the layers and whether triggers count (query_filter.h).
+    bool ray_cast(vec3 origin, vec3 direction, float max_distance = unlimited, query_filter filter = {});
+    bool ray_cast(vec3 origin, vec3 direction, ray_hit& hit, float max_distance = unlimited, query_filter filter = {});
     // Every hit, nearest first (equal distances in collider creation order). The list's storage is reused.
     int ray_cast_all(vec3 origin, vec3 direction, std::vector<ray_hit>& hits, float max_distance = unlimited,
-                     int layer_mask = default_query_layers,
-                     trigger_interaction triggers = trigger_interaction::use_global);
+                     query_filter filter = {});
     std::vector<ray_hit> ray_cast_all(vec3 origin, vec3 direction, float max_distance = unlimited,
-                                      int layer_mask = default_query_layers,
-                                      trigger_interaction triggers = trigger_interaction::use_global);
-    bool line_cast(vec3 start, vec3 end, int layer_mask = default_query_layers,
-                   trigger_interaction triggers = trigger_interaction::use_global);
-    bool line_cast(vec3 start, vec3 end, ray_hit& hit, int layer_mask = default_query_layers,
-                   trigger_interaction triggers = trigger_interaction::use_global);
+                                      query_filter filter = {});
+    bool line_cast(vec3 start, vec3 end, query_filter filter = {});
+    bool line_cast(vec3 start, vec3 end, ray_hit& hit, query_filter filter = {});
     bool sphere_cast(vec3 origin, float radius, vec3 direction, float max_distance = unlimited,
-                     int layer_mask = default_query_layers,
-                     trigger_interaction triggers = trigger_interaction::use_global);
+                     query_filter filter = {});
     bool sphere_cast(vec3 origin, float radius, vec3 direction, ray_hit& hit, float max_distance = unlimited,
-                     int layer_mask = default_query_layers,
-                     trigger_interaction triggers = trigger_interaction::use_global);
+                     query_filter filter = {});
     int sphere_cast_all(vec3 origin, float radius, vec3 direction, std::vector<ray_hit>& hits,
-                        float max_distance = unlimited, int layer_mask = default_query_layers,
-                        trigger_interaction triggers = trigger_interaction::use_global);
+                        float max_distance = unlimited, query_filter filter = {});
     std::vector<ray_hit> sphere_cast_all(vec3 origin, float radius, vec3 direction, float max_distance = unlimited,
-                                         int layer_mask = default_query_layers,
-                                         trigger_interaction triggers = trigger_interaction::use_global);
-    // Colliders touching the sphere, in collider creation order. The list's storage is reused.
-    int overlap_sphere(vec3 centre, float radius, std::vector<collider*>& found, int layer_mask = default_query_layers,
-                       trigger_interaction triggers = trigger_interaction::use_global);
-    std::vector<collider*> overlap_sphere(vec3 centre, float radius, int layer_mask = default_query_layers,
-                                          trigger_interaction triggers = trigger_interaction::use_global);
-    bool check_sphere(vec3 centre, float radius, int layer_mask = default_query_layers,
-                      trigger_interaction triggers = trigger_interaction::use_global);
-
-    // ---- capsule queries (physics_world_capsules.cpp) -------------------------------------------------------------
-    // The capsule: the centres of its end spheres and its radius. A capsule cast never reports a collider its start
-    // capsule overlaps.
+                                         query_filter filter = {});
     bool capsule_cast(vec3 point1, vec3 point2, float radius, vec3 direction, float max_distance = unlimited,
-                      int layer_mask = default_query_layers,
-                      trigger_interaction triggers = trigger_interaction::use_global);
+                      query_filter filter = {});
     bool capsule_cast(vec3 point1, vec3 point2, float radius, vec3 direction, ray_hit& hit,
-                      float max_distance = unlimited, int layer_mask = default_query_layers,
-                      trigger_interaction triggers = trigger_interaction::use_global);
+                      float max_distance = unlimited, query_filter filter = {});
     int capsule_cast_all(vec3 point1, vec3 point2, float radius, vec3 direction, std::vector<ray_hit>& hits,
-                         float max_distance = unlimited, int layer_mask = default_query_layers,
-                         trigger_interaction triggers = trigger_interaction::use_global);
+                         float max_distance = unlimited, query_filter filter = {});
     std::vector<ray_hit> capsule_cast_all(vec3 point1, vec3 point2, float radius, vec3 direction,
-                                          float max_distance = unlimited, int layer_mask = default_query_layers,
-                                          trigger_interaction triggers = trigger_interaction::use_global);
+                                          float max_distance = unlimited, query_filter filter = {});
+    // Colliders touching the shape, in collider creation order. The list's storage is reused.
+    int overlap_sphere(vec3 centre, float radius, std::vector<collider*>& found, query_filter filter = {});
+    std::vector<collider*> overlap_sphere(vec3 centre, float radius, query_filter filter = {});
+    bool check_sphere(vec3 centre, float radius, query_filter filter = {});
     int overlap_capsule(vec3 point1, vec3 point2, float radius, std::vector<collider*>& found,
-                        int layer_mask = default_query_layers,
-                        trigger_interaction triggers = trigger_interaction::use_global);
-    std::vector<collider*> overlap_capsule(vec3 point1, vec3 point2, float radius,
-                                           int layer_mask = default_query_layers,
-                                           trigger_interaction triggers = trigger_interaction::use_global);
-    bool check_capsule(vec3 point1, vec3 point2, float radius, int layer_mask = default_query_layers,
-                       trigger_interaction triggers = trigger_interaction::use_global);
+                        query_filter filter = {});
+    std::vector<collider*> overlap_capsule(vec3 point1, vec3 point2, float radius, query_filter filter = {});
+    bool check_capsule(vec3 point1, vec3 point2, float radius, query_filter filter = {});
 
     // ---- counts, for tests and tools ------------------------------------------------------------------------------
-    std::size_t collider_count() const { return registry_.collider_count(); }
-    std::size_t body_count() const { return registry_.body_count(); }
+    std::size_t collider_count() const;
+    std::size_t body_count() const;
     std::uint64_t steps() const { return steps_; }
 
 private:
@@ -149,12 +122,19 @@ private:
     friend class character_controller; // its moves sweep with its own capsule left out
     friend class character_joint;      // files itself with the joints
     struct owned_tag {};
+    struct parts; // the machinery: detail/physics_world_parts.h
     physics_world(world& w, owned_tag);
 
     void install(bool own_hook);
     void simulate();
     void prepare_queries();
     bool hits_triggers(trigger_interaction t) const;
+    // The queries' one path; the shape and direction are checked here.
+    bool cast(const query_shape& q, vec3 direction, ray_hit& hit, float max_distance, query_filter filter);
+    int cast_all(const query_shape& q, vec3 direction, std::vector<ray_hit>& hits, float max_distance,
+                 query_filter filter);
+    // Into `found` unless it is null (then stopping at the first); true when any touches.
+    bool overlap(const query_shape& q, std::vector<collider*>* found, query_filter filter);
     void collider_on(collider& c);
     void collider_off(collider& c);
     void collider_changed(collider& c);
@@ -162,25 +142,18 @@ private:
     void body_on(rigid_body& b);
     void body_off(rigid_body& b);
     void body_activity(rigid_body& b);
-    void joint_on(character_joint& j) { joints_.add(j); }
-    void joint_off(character_joint& j) { joints_.remove(j); }
+    void joint_on(character_joint& j);
+    void joint_off(character_joint& j);
 
     world* world_;
     std::uint64_t serial_;
     std::uint64_t hook_ = 0; // 0 when the world's hook owns this physics world
     physics_settings settings_;
     layer_matrix layers_;
-    physics_registry registry_;
-    scene_queries queries_;
-    capsule_sweeps sweeps_;
-    simulation simulation_;
-    joint_solver joints_;
-    pair_tracker pairs_;
-    contact_dispatcher dispatcher_;
+    std::unique_ptr<parts> parts_;
     std::uint64_t steps_ = 0;
     std::uint64_t synced_frame_ = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t synced_steps_ = 0;
-    std::vector<ray_hit> scratch_hits_;
 };
 
 } // namespace engine

@@ -11,8 +11,6 @@ namespace engine {
 
 namespace {
 std::uint64_t next_body_serial = 1;
-
-bool finite(vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 } // namespace
 
 rigid_body::rigid_body() : serial_(next_body_serial++) {}
@@ -20,7 +18,8 @@ rigid_body::rigid_body() : serial_(next_body_serial++) {}
 rigid_body::rigid_body(const rigid_body& other)
     : component_of<rigid_body>(other), mass_(other.mass_), use_gravity_(other.use_gravity_),
       kinematic_(other.kinematic_), drag_(other.drag_), angular_drag_(other.angular_drag_),
-      constraints_(other.constraints_), detection_(other.detection_), custom_centre_(other.custom_centre_),
+      constraints_(other.constraints_), detection_(other.detection_), detect_collisions_(other.detect_collisions_),
+      custom_centre_(other.custom_centre_),
       centre_(other.centre_), serial_(next_body_serial++) {}
 
 rigid_body::~rigid_body() = default;

@@ -49,6 +49,9 @@ public:
     void set_freeze_rotation(bool on);
     collision_detection detection() const { return detection_; }
     void set_detection(collision_detection d) { detection_ = d; }
+    // Recorded: a body's contacts come from its colliders, which an owner that stops detection also switches off.
+    bool detect_collisions() const { return detect_collisions_; }
+    void set_detect_collisions(bool on) { detect_collisions_ = on; }
 
     vec3 velocity() const { return velocity_; } // m/s, of the centre of mass
     void set_velocity(vec3 v);
@@ -115,6 +118,7 @@ private:
     float angular_drag_ = 0.05f;
     body_constraints constraints_ = body_constraints::none;
     collision_detection detection_ = collision_detection::discrete;
+    bool detect_collisions_ = true;
     bool custom_centre_ = false;
     vec3 centre_;
 

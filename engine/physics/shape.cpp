@@ -4,14 +4,11 @@
 #include <cmath>
 
 #include "engine/math/scalar.h"
-#include "engine/physics/height_field_shape.h"
+#include "engine/physics/detail/height_field_shape.h"
 
 namespace engine {
 
-bool aabb::finite() const {
-    return std::isfinite(lo.x) && std::isfinite(lo.y) && std::isfinite(lo.z) && std::isfinite(hi.x) &&
-           std::isfinite(hi.y) && std::isfinite(hi.z);
-}
+bool aabb::finite() const { return engine::finite(lo) && engine::finite(hi); }
 
 aabb world_shape::bounds() const {
     switch (kind) {

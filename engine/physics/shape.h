@@ -1,7 +1,8 @@
 #pragma once
 // Collider shapes placed in the world, and the geometry helpers the queries and the contact generation share.
 // A box is oriented (centre, rotation, half extents); a capsule is the set of points within `radius` of the segment
-// centre +- axis * half_length. A height field is described in height_field_shape.h.
+// centre +- axis * half_length. A height field (terrain_collider.h) has a placement of its own: its samples over a
+// horizontal rectangle from its corner, solid below the surface.
 #include <cstdint>
 
 #include "engine/math/bounds.h"
@@ -23,6 +24,14 @@ struct pose {
     vec3 apply(vec3 local) const { return position + rotation * vec3::scale(scale, local); }
 };
 
+// A height field as placed: its corner of lowest x and z, its size and its samples.
+struct height_field_placement {
+    vec3 corner;
+    vec3 size; // metres: x and z across, y the height of a sample of 1
+    // Owned by the terrain data, which outlives the collider that placed the shape.
+    const height_map* heights = nullptr;
+};
+
 // Axis-aligned box by its corners; the physics' own form (engine::bounds is centre and extents).
 struct aabb {
     vec3 lo, hi;
@@ -38,15 +47,13 @@ struct aabb {
 
 struct world_shape {
     shape_kind kind = shape_kind::sphere;
-    vec3 centre;
-    quat rotation;         // box axes
-    vec3 half_extents;     // box
-    float radius = 0;      // sphere, capsule
-    vec3 axis{0, 1, 0};    // capsule, unit
-    float half_length = 0; // capsule: half the distance between the centres of its end spheres
-    // Height field: its samples (owned by the terrain data, which outlives the collider that placed the shape);
-    // centre is then its corner and half_extents its whole size.
-    const height_map* heights = nullptr;
+    vec3 centre;                  // box, sphere, capsule
+    quat rotation;                // box axes
+    vec3 half_extents;            // box
+    float radius = 0;             // sphere, capsule
+    vec3 axis{0, 1, 0};           // capsule, unit
+    float half_length = 0;        // capsule: half the distance between the centres of its end spheres
+    height_field_placement field; // height field
 
     aabb bounds() const;
     float volume() const;

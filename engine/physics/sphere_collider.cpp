@@ -8,7 +8,7 @@
 namespace engine {
 
 void sphere_collider::set_centre(vec3 c) {
-    if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.z)) {
+    if (!finite(c)) {
         log::error("sphere collider centre must be finite; kept");
         return;
     }

@@ -10,10 +10,10 @@ void terrain_collider::set_data(std::shared_ptr<terrain_data> data) {
 world_shape terrain_collider::shape_at(const pose& p) const {
     world_shape s;
     s.kind = shape_kind::height_field;
-    s.centre = p.position;
+    s.field.corner = p.position;
     if (data_) {
-        s.half_extents = data_->size();
-        s.heights = &data_->heights();
+        s.field.size = data_->size();
+        s.field.heights = &data_->heights();
     }
     return s;
 }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/game_run_fixture.h"
-#include "content/autopilot.h"
-#include "content/game_host.h"
+#include "players/autopilot.h"
+#include "content/host/game_host.h"
 #include "engine/app/run_context.h"
 #include "framework/core/pooling/pool_manager.h"
 #include "missions/StaticVariable.h"
@@ -21,7 +21,7 @@ bool play_to(content::game_host& host, const char* scene, std::string_view level
     host.store().set_int(level_key, 0);
     engine::scene_object& player = host.world().create_object("Autoplay");
     host.world().keep_across_loads(player);
-    player.add_component<autopilot>();
+    player.add_component<players::autopilot>();
     if (!host.open(scene)) return false;
     return host.run_until([&] { return host.shown(result_panel); }, 120);
 }
@@ -47,8 +47,8 @@ TEST(run_context, two_hosts_one_after_another_each_play_a_level_from_a_clean_sta
 
 TEST(run_context, a_reset_ends_the_run_once_and_runs_every_registered_reset) {
     static int resets = 0;
-    engine::run_context::register_reset([] { ++resets; });
-    engine::run_context::register_reset([] { ++resets; }); // another function: another entry
+    engine::statics::register_reset([] { ++resets; });
+    engine::statics::register_reset([] { ++resets; }); // another function: another entry
     const int before = resets;
     {
         engine::run_context run{engine::scene_list{}};

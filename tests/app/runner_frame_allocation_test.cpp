@@ -2,31 +2,15 @@
 // restarting a level again and again keeps the same number of watched panels.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "app/run_session.h"
-#include "app/trace.h"
-#include "content/game_host.h"
-#include "content/scene_catalog.h"
-#include "engine/store/memory_store.h"
+#include "session_on.h"
 
 // The counting allocation functions of the benchmarks serve this program too.
 #include "bench/alloc_counter_impl.h"
 
 namespace {
 
-struct session_on {
-    explicit session_on(const char* scene, int level) {
-        options.scene = scene;
-        options.level = level;
-        options.seconds = 1e6;
-        options.keep_going = true;
-        const content::scene_entry* e = content::find_scene(scene);
-        auto store = std::make_unique<engine::memory_store>();
-        store->set_int(e->level_key, level);
-        session = std::make_unique<runner::run_session>(options, script, *e, std::move(store), tr);
-        session->start();
-    }
+struct session_on : support::session_on {
+    using support::session_on::session_on;
     // Allocations of the runner's own work around the game's frames (the game's own are not counted).
     std::size_t runner_allocations_over(int frames) {
         std::size_t counted = 0;
@@ -41,11 +25,6 @@ struct session_on {
         }
         return counted;
     }
-    runner::run_options options;
-    std::vector<runner::script_action> script;
-    std::ostringstream out;
-    runner::trace tr{out};
-    std::unique_ptr<runner::run_session> session;
 };
 
 TEST(runner_frame, the_runner_s_own_work_in_a_warm_level_allocates_nothing) {
@@ -59,12 +38,12 @@ TEST(runner_frame, the_runner_s_own_work_in_a_warm_level_allocates_nothing) {
 TEST(runner_frame, restarting_a_level_keeps_nothing_of_the_scenes_that_went) {
     session_on s("Formula transport City Scene", 0);
     s.runner_allocations_over(5);
-    const std::size_t watched = s.session->watched_panels();
+    const std::size_t watched = s.session->watched("panel");
     ASSERT_GT(watched, 3u);
     for (int restart = 0; restart < 40; ++restart) {
         s.session->host().scenes().load("Formula transport City Scene");
         s.runner_allocations_over(3);
-        ASSERT_EQ(s.session->watched_panels(), watched) << "after restart " << restart;
+        ASSERT_EQ(s.session->watched("panel"), watched) << "after restart " << restart;
     }
 }
 

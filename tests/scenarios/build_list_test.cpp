@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/scene_catalog.h"
+#include "content/host/scene_catalog.h"
 #include "support/scene_host.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/autopilot.h"
+#include "players/autopilot.h"
 #include "engine/core/component.h"
 #include "engine/math/scalar.h"
 #include "engine/physics/collision.h"
@@ -85,7 +85,7 @@ TEST_P(course_obstacle, the_built_in_player_turns_round_it_and_parks) {
     const float start_heading = vehicle->transform().euler_angles().y;
     h.autoplay();
     h.frames(2);
-    const autopilot* pilot = h.world().find_object_of_type<autopilot>();
+    const players::autopilot* pilot = h.world().find_object_of_type<players::autopilot>();
     ASSERT_NE(pilot, nullptr);
     ASSERT_FALSE(pilot->route().empty());
     float turned = std::fabs(std::remainder(pilot->route().back().at.heading - start_heading, 360.0f));

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "content/gameplay_scene.h"
+#include "content/scenes/gameplay_scene.h"
 #include "engine/core/handle.h"
 #include "engine/physics/box_collider.h"
 #include "fp_play_fixture.h"

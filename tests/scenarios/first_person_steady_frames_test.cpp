@@ -3,7 +3,7 @@
 // asking the heap once warm.
 #include <gtest/gtest.h>
 
-#include "content/gameplay_scene.h"
+#include "content/scenes/gameplay_scene.h"
 #include "framework/weapons/ammo/weapon_reload_system.h"
 #include "services/touch_controls.h"
 #include "shell/PlayerPrefsHandler.h"

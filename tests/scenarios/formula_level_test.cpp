@@ -1,7 +1,7 @@
 // Formula levels played through the frame loop by the built-in player: the park, the hand-over, the win.
 #include <gtest/gtest.h>
 
-#include "content/autopilot.h"
+#include "players/autopilot.h"
 #include "engine/app/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/ui_text.h"
@@ -36,7 +36,7 @@ struct formula_level : ::testing::Test {
     void play(int level) {
         h.store().set_int(store_keys::formula, level);
         h.open(scene_names::FormulaTransportCity);
-        h.world().create_object("Autopilot").add_component<autopilot>();
+        h.world().create_object("Autopilot").add_component<players::autopilot>();
     }
     double now() const { return h.world().time().time; }
 };

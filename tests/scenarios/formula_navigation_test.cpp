@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/autopilot.h"
+#include "players/autopilot.h"
 #include "engine/app/log.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/ui/ui_text.h"
@@ -44,7 +44,7 @@ struct formula_navigation : ::testing::Test {
         h.frames(2);
     }
     void win() {
-        h.world().create_object("Autopilot").add_component<autopilot>();
+        h.world().create_object("Autopilot").add_component<players::autopilot>();
         ASSERT_TRUE(h.run_until([&] { return h.shown("Mode_05_Level_Completed"); }, 40));
     }
     // Clicks, then runs frames until a scene has loaded, noting the loading panel's percent text each frame.

@@ -2,8 +2,8 @@
 // fall, its death failing the level; the jeep's city stands down while the hunt plays.
 #include <gtest/gtest.h>
 
-#include "content/gameplay_scene.h"
-#include "content/hunting_terrain.h"
+#include "content/scenes/gameplay_scene.h"
+#include "content/parts/hunting_terrain.h"
 #include "engine/physics/character_controller.h"
 #include "engine/terrain/terrain.h"
 #include "fp_play_fixture.h"

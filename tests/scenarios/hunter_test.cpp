@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "content/gameplay_scene.h"
-#include "content/hunter.h"
+#include "content/scenes/gameplay_scene.h"
+#include "players/hunter.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_queries.h"

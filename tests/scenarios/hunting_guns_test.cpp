@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/gameplay_scene.h"
+#include "content/scenes/gameplay_scene.h"
 #include "engine/core/transform.h"
 #include "engine/input/input_state.h"
 #include "engine/physics/collider.h"

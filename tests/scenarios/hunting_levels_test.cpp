@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "content/gameplay_scene.h"
-#include "content/hunt_herds.h"
+#include "content/scenes/gameplay_scene.h"
+#include "content/parts/hunt_herds.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh.h"
 #include "fp_play_fixture.h"

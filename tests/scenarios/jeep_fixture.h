@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "content/scene_catalog.h"
-#include "content/transport_scene_kit.h"
+#include "content/host/scene_catalog.h"
+#include "content/parts/scene_objects.h"
+#include "content/parts/transport_scene_kit.h"
+#include "content/ui/ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
@@ -28,8 +30,8 @@ inline engine::vec3 start_of(int n) { return {-150.0f + 10.0f * static_cast<floa
 inline engine::vec3 park_of(int n) { return {-150.0f + 10.0f * static_cast<float>(n), 0, 35}; }
 
 inline void build(engine::world& w, int level) {
-    using transport_kit::make_button;
-    using transport_kit::make_object;
+    using ui_kit::make_button;
+    using content::make_object;
 
     auto& ui = w.create_object("UiManager").add_component<UiManager>();
     ui.Current_Level_number = level;
@@ -75,11 +77,11 @@ inline void build(engine::world& w, int level) {
     make_button(w, &failed, "RestartButton", ui, "RestartButtonLevelFail");
     make_button(w, &failed, "HomeButton", ui, "HomeButton");
     ui.Level_Failed_Pannel = failed;
-    ui.Parking_Loading_Screen = transport_kit::make_image(w, &canvas, "Parking_Loading_Screen").object();
+    ui.Parking_Loading_Screen = ui_kit::make_image(w, &canvas, "Parking_Loading_Screen").object();
     ui.Parking_Timer_Object = make_object(w, &canvas, "Parking_Timer_Object");
     ui.Button_Click_Sound = make_object(w, &canvas, "Button_Click_Sound").add_component<engine::audio_source>();
     ui.Mode_01_Vehicle_Camera = transport_kit::make_vehicle_camera(w, "Mode_01_Vehicle_Camera");
-    ui.Loading_Screen_Pannel = transport_kit::make_loading_panel(w, &canvas, "Loading_Screen_Pannel", true, 0).object();
+    ui.Loading_Screen_Pannel = ui_kit::make_loading_panel(w, &canvas, "Loading_Screen_Pannel", true, 0).object();
 }
 
 // The build list with the fixture at the given jeep level.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/autopilot.h"
+#include "players/autopilot.h"
 #include "engine/ui/ui_text.h"
 #include "missions/GameController_limo.h"
 #include "missions/StaticVariable.h"
@@ -29,7 +29,7 @@ struct limo_level : ::testing::Test {
         h.store().set_int(store_keys::LimoTransport, level);
         h.open(scene_names::LimoTransportCity);
         loaded.clear();
-        h.world().create_object("Autopilot").add_component<autopilot>();
+        h.world().create_object("Autopilot").add_component<players::autopilot>();
     }
 };
 

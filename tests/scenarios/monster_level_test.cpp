@@ -1,7 +1,7 @@
 // Monster-truck levels through the frame loop: a win without coins, pause and resume, the countdown's text.
 #include <gtest/gtest.h>
 
-#include "content/autopilot.h"
+#include "players/autopilot.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/ui/ui_text.h"
 #include "missions/TimeController_monster.h"
@@ -28,7 +28,7 @@ struct monster_level : ::testing::Test {
 
 TEST_F(monster_level, a_win_shows_the_panel_without_coins_and_at_full_volume) {
     play(0);
-    h.world().create_object("Autopilot").add_component<autopilot>();
+    h.world().create_object("Autopilot").add_component<players::autopilot>();
     engine::audio_listener::set_volume(0.5f);
     ASSERT_TRUE(h.run_until([&] { return h.shown("Mode_03_Level_Completed"); }, 60));
     EXPECT_FLOAT_EQ(engine::audio_listener::volume(), 1.0f);

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "content/gameplay_scene.h"
+#include "content/scenes/gameplay_scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"

@@ -6,21 +6,21 @@
 #include <optional>
 #include <vector>
 
-#include "content/course_grid.h"
-#include "content/course_planner.h"
+#include "players/course_grid.h"
+#include "players/course_planner.h"
 #include "engine/math/scalar.h"
 #include "engine/physics/box_collider.h"
 #include "support/scene_host.h"
 
 namespace {
 
-using autoplay::pose;
-using autoplay::route_point;
+using players::pose;
+using players::route_point;
 
 struct yard {
     support::scene_host h;
     engine::scene_object& car = h.world().create_object("car");
-    autoplay::vehicle_shape shape{4.2f, 2.0f, 9}; // the parking car: a turn of 6.4 m radius
+    players::vehicle_shape shape{4.2f, 2.0f, 9}; // the parking car: a turn of 6.4 m radius
     std::vector<engine::scene_object*> walls;
 
     yard() { h.scenes().load_now("MainMenuDunmoor"); }
@@ -34,9 +34,9 @@ struct yard {
         walls.push_back(&w);
     }
     std::optional<std::vector<route_point>> plan(pose start, pose goal) {
-        const autoplay::grid_area area{-30, -30, 0.32f, 188, 188};
-        const autoplay::course_grid grid(area, autoplay::clearance_for(shape, area.cell), car, nullptr);
-        return autoplay::plan_route(grid, shape, start, {goal, 0.9f, 0.9f});
+        const players::grid_area area{-30, -30, 0.32f, 188, 188};
+        const players::course_grid grid(area, players::clearance_for(shape, area.cell), car, nullptr);
+        return players::plan_route(grid, shape, start, {goal, 0.9f, 0.9f});
     }
     // The nearest any route point's body circles come to a wall, metres (the body is 2 m wide).
     float closest_wall(const std::vector<route_point>& route) const {

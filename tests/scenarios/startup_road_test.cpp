@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "content/autopilot.h"
-#include "content/main_menu_dunmoor.h"
-#include "content/splash_scene.h"
-#include "content/startup_autopilot.h"
+#include "players/autopilot.h"
+#include "content/scenes/main_menu_dunmoor.h"
+#include "content/scenes/splash_scene.h"
+#include "players/startup_autopilot.h"
 #include "engine/app/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/ui_button.h"
@@ -155,7 +155,7 @@ TEST(startup_road, the_consent_splash_waits_twelve_seconds_after_consent) {
 
 TEST(startup_road, the_startup_autopilot_goes_from_the_splash_into_the_chosen_level) {
     scene_host host;
-    content::startup_autopilot pilot({"Formula", 0});
+    players::startup_autopilot pilot({"Formula", 0});
     host.open(0);
     const bool played = host.run_until(
         [&] {
@@ -172,10 +172,10 @@ TEST(startup_road, the_startup_autopilot_goes_from_the_splash_into_the_chosen_le
 
 TEST(startup_road, a_fresh_autoplay_goes_from_the_splash_to_a_finished_level) {
     scene_host host;
-    content::startup_autopilot pilot; // the default: formula, level 0
+    players::startup_autopilot pilot; // the default: formula, level 0
     engine::scene_object& driver = host.world().create_object("Autoplay");
     host.world().keep_across_loads(driver);
-    driver.add_component<autopilot>();
+    driver.add_component<players::autopilot>();
     host.open(0);
     ASSERT_TRUE(host.run_until(
         [&] {
@@ -188,7 +188,7 @@ TEST(startup_road, a_fresh_autoplay_goes_from_the_splash_to_a_finished_level) {
 
 TEST(startup_road, the_startup_autopilot_takes_the_consent_box_and_a_parking_level) {
     scene_host host(support::build_list_with_splash(content::splash_kind::consent_box));
-    content::startup_autopilot pilot({"CarParking", 49});
+    players::startup_autopilot pilot({"CarParking", 49});
     host.open(0);
     ASSERT_TRUE(host.run_until(
         [&] {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "content/autopilot.h"
+#include "players/autopilot.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "services/car_controller.h"
@@ -20,7 +20,7 @@ using support::scene_host;
 struct yard {
     scene_host h;
     engine::scene_object* car = nullptr;
-    autopilot* pilot = nullptr;
+    players::autopilot* pilot = nullptr;
 
     yard() {
         h.scenes().load_now("MainMenuDunmoor");
@@ -31,7 +31,7 @@ struct yard {
         auto& controller = car->add_component<services::car_controller>();
         controller.set_can_control(true);
         services::vehicle_scene_manager::current().set_active_player_vehicle(&controller);
-        pilot = &h.world().create_object("pilot").add_component<autopilot>();
+        pilot = &h.world().create_object("pilot").add_component<players::autopilot>();
     }
     engine::scene_object& point(engine::vec3 at, bool open = true) {
         engine::scene_object& p = h.world().create_object("point");

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "content/autopilot.h"
+#include "players/autopilot.h"
 #include "missions/obstacle_failure.h"
 #include "services/consent_sdk.h"
 #include "shell/scene_names.h"
@@ -37,7 +37,7 @@ TEST(vehicle_game_road, from_an_empty_store_a_parking_level_is_won_and_another_f
     scene_host h;
     engine::scene_object& player = h.world().create_object("Autoplay");
     h.world().keep_across_loads(player);
-    player.add_component<autopilot>();
+    player.add_component<players::autopilot>();
     player.set_active(false);
 
     through_the_splash(h);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/statics.h"
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
 #include "services/shared_settings.h"
@@ -44,6 +45,21 @@ TEST_F(shared_settings_test, a_run_starts_with_fun_and_keyboard) {
     shared_settings::restore_defaults();
     EXPECT_EQ(shared_settings::preset(), handling_preset::fun);
     EXPECT_EQ(services::preset_name(handling_preset::fun), "Fun");
+    EXPECT_EQ(shared_settings::controls(), control_type::keyboard);
+}
+
+// One setting per test: the first write of either arms the reset, so each must arm it on its own.
+TEST_F(shared_settings_test, a_written_preset_is_back_at_fun_after_the_statics_reset) {
+    shared_settings::set_preset(handling_preset::simulator);
+    EXPECT_EQ(shared_settings::preset(), handling_preset::simulator);
+    engine::statics::reset_all();
+    EXPECT_EQ(shared_settings::preset(), handling_preset::fun);
+}
+
+TEST_F(shared_settings_test, written_controls_are_back_at_keyboard_after_the_statics_reset) {
+    shared_settings::set_controls(control_type::on_screen_mobile);
+    EXPECT_EQ(shared_settings::controls(), control_type::on_screen_mobile);
+    engine::statics::reset_all();
     EXPECT_EQ(shared_settings::controls(), control_type::keyboard);
 }
 

@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "content/splash_scene.h"
+#include "content/scenes/splash_scene.h"
 #include "engine/anim/animator.h"
 #include "engine/app/application.h"
 #include "engine/app/log.h"

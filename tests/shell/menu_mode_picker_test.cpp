@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/main_menu_dunmoor.h"
+#include "content/scenes/main_menu_dunmoor.h"
 #include "engine/anim/animator.h"
 #include "engine/app/application.h"
 #include "engine/app/log.h"

@@ -3,9 +3,9 @@
 #include <optional>
 #include <utility>
 
-#include "content/autopilot.h"
-#include "content/hunter.h"
-#include "content/scene_catalog.h"
+#include "players/autopilot.h"
+#include "players/hunter.h"
+#include "content/host/scene_catalog.h"
 #include "services/touch_controls.h"
 #include "services/vehicle_scene_manager.h"
 
@@ -36,8 +36,8 @@ bool scene_host::start(std::string_view scene) {
 void scene_host::autoplay() {
     engine::scene_object& o = world().create_object("Autopilot");
     world().keep_across_loads(o);
-    o.add_component<autopilot>();
-    o.add_component<hunter>();
+    o.add_component<players::autopilot>();
+    o.add_component<players::hunter>();
 }
 
 engine::scene_object* scene_host::find(std::string_view name) const { return world().find(name, true); }

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "content/game_host.h"
-#include "content/splash_scene.h"
+#include "content/host/game_host.h"
+#include "content/scenes/splash_scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/scene/scene_list.h"
 

@@ -101,7 +101,7 @@ void FreeCamera::CameraMovement() {
 
         engine::ray_hit hit;
         if (engine::physics::sphere_cast(followed->position(), checkHeightRadius, up, hit, cullingHeight + probe_margin,
-                                         cullingLayer, engine::trigger_interaction::ignore))
+                                         {.layer_mask = cullingLayer, .triggers = engine::trigger_interaction::ignore}))
             cullingHeight =
                 lerp(height, cullingHeight, clamped_share(hit.distance - probe_margin, height, cullingHeight - height));
 

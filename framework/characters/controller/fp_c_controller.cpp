@@ -8,11 +8,11 @@
 #include "engine/math/scalar.h"
 #include "engine/physics/physics_queries.h"
 #include "engine/physics/rigid_body.h"
+#include "framework/core/game_hooks.h"
 #include "framework/core/input/a_input.h"
 #include "framework/core/utility/tarvik_extension.h"
 #include "framework/core/values/layer_names.h"
 #include "services/touch_controls.h"
-#include "shell/PlayerPrefsHandler.h"
 
 namespace TarvikFPSRuntime {
 
@@ -117,7 +117,7 @@ void FPCController::on_deactivate() {
 }
 
 void FPCController::on_frame() {
-    const float sensitivity = PlayerPrefsHandler::GetSensitivity();
+    const float sensitivity = GameHook::LookSensitivity();
     cameraControl.sensitivity = {sensitivity, sensitivity};
     if (cameraControlEnabled) CameraControlHandler();
     ReadInput();
@@ -170,7 +170,7 @@ void FPCController::CheckGrounded() {
     if (locomotionType == LocomotionType::Custom && !(customLocomotion && customLocomotion->CheckGround())) return;
     engine::ray_hit hit;
     isGrounded = engine::physics::sphere_cast(Position() + CapsuleCentre(), groundCheckRadius, engine::vec3::down(),
-                                              hit, finalGroundedCheckRange, groundCullingLayer);
+                                              hit, finalGroundedCheckRange, {.layer_mask = groundCullingLayer});
     if (isGrounded) groundHitInfo = {hit.point, hit.normal};
 }
 
@@ -356,13 +356,14 @@ void FPCController::HandleJump() {
 }
 
 bool FPCController::HasRoofObstacle() const {
-    return engine::physics::check_sphere(Position() + engine::vec3::up() * defaultControllerHeight, roofCheckRadius,
-                                         roofCullingLayer, engine::trigger_interaction::ignore);
+    return engine::physics::check_sphere(
+        Position() + engine::vec3::up() * defaultControllerHeight, roofCheckRadius,
+        {.layer_mask = roofCullingLayer, .triggers = engine::trigger_interaction::ignore});
 }
 
 bool FPCController::HasWallObstacle() const {
     return engine::physics::ray_cast(Position() + CapsuleCentre(), finalMoveDirection, wallCheckRange + CapsuleRadius(),
-                                     wallCullingLayer, engine::trigger_interaction::ignore);
+                                     {.layer_mask = wallCullingLayer, .triggers = engine::trigger_interaction::ignore});
 }
 
 void FPCController::ApplyLocomotion() {

@@ -67,16 +67,6 @@ public:
     void SetEnabled(bool on) override;
     bool IsGrounded() const override { return isGrounded; }
     bool IsCrouched() const override { return isCrouched; }
-    Token AddOnMoveCallback(MoveCallback c) override { return OnMoveCallback.add(std::move(c)); }
-    void RemoveOnMoveCallback(Token t) override { OnMoveCallback.remove(t); }
-    Token AddOnGroundedCallback(Callback c) override { return OnGroundedCallback.add(std::move(c)); }
-    void RemoveOnGroundedCallback(Token t) override { OnGroundedCallback.remove(t); }
-    Token AddOnJumpCallback(Callback c) override { return OnJumpCallback.add(std::move(c)); }
-    void RemoveOnJumpCallback(Token t) override { OnJumpCallback.remove(t); }
-    Token AddOnEnableCallback(Callback c) override { return OnEnableCallback.add(std::move(c)); }
-    void RemoveOnEnableCallback(Token t) override { OnEnableCallback.remove(t); }
-    Token AddOnDisableCallback(Callback c) override { return OnDisableCallback.add(std::move(c)); }
-    void RemoveOnDisableCallback(Token t) override { OnDisableCallback.remove(t); }
 
     // Engine steps.
     void on_create() override;
@@ -293,11 +283,6 @@ private:
     int storedJumpCount = 0;
     bool Is_Sprinting = false;
     bool OnceCalledSprintEvent = true;
-    engine::callback_list<engine::vec3> OnMoveCallback;
-    engine::callback_list<> OnGroundedCallback;
-    engine::callback_list<> OnJumpCallback;
-    engine::callback_list<> OnEnableCallback;
-    engine::callback_list<> OnDisableCallback;
 };
 
 } // namespace TarvikFPSRuntime

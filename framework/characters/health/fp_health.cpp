@@ -34,6 +34,8 @@ void FPHealth::on_create() {
         OnWakeUpCallback.add([s = onWakeUpCameraSwitcher] { s->OnSwitch(); });
     }
     if (own == nullptr) return;
+    // A speed from before the controller was switched off (a fall the ragdoll or death cut short) is no landing's.
+    own->AddOnEnableCallback([this] { lastMoveVelocity = previousMoveVelocity = {}; });
     own->AddOnMoveCallback([this](engine::vec3 v) {
         previousMoveVelocity = lastMoveVelocity;
         lastMoveVelocity = v;

@@ -3,7 +3,7 @@
 // it on and runs the wake-up switch; every landing deals the impact bands' damage for the vertical speed alone.
 // The walking player reports a landing from its ground probe, which reaches the ground only in the frame after the
 // capsule touched down and stopped; the landing speed is therefore the larger vertical speed of the last two moves,
-// so a hard fall is not judged by the standstill that follows it.
+// so a hard fall is not judged by the standstill that follows it. Switching the walking player on forgets both.
 #include <memory>
 
 #include "framework/characters/camera/camera_switcher.h"

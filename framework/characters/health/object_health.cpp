@@ -4,13 +4,12 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
-#include "shell/UiManager.h"
+#include "framework/core/game_hooks.h"
 
 namespace TarvikFPSRuntime {
 
 namespace {
 constexpr const char* DelayAndLevelFailName = "DelayAndLevelFail";
-constexpr const char* OnHitEffectName = "OnHitEffect";
 } // namespace
 
 int ObjectHealth::ClampToInt(long long value) {
@@ -67,21 +66,9 @@ void ObjectHealth::TakeDamage(int amount) {
     FlashPlayerHit();
 }
 
-void ObjectHealth::FlashPlayerHit() {
-    UiManager* ui = UiManager::instance.get();
-    if (ui == nullptr) return;
-    engine::scene_object* effect = ui->PlayerhitEffect.get();
-    if (effect == nullptr) return;
-    for (const auto& c : effect->components())
-        if (!c->destroyed() && c->has_call(OnHitEffectName)) {
-            c->call(OnHitEffectName);
-            return;
-        }
-}
+void ObjectHealth::FlashPlayerHit() { GameHook::FlashPlayerHit(); }
 
-void ObjectHealth::DelayAndLevelFail() {
-    if (UiManager* ui = UiManager::instance.get()) ui->OnFail();
-}
+void ObjectHealth::DelayAndLevelFail() { GameHook::FailLevel(); }
 
 engine::routine ObjectHealth::WakeUpDelay(float delay) {
     OnBeforeWakeUpCallback.raise();

@@ -1,7 +1,7 @@
 #include "framework/core/input/a_input.h"
 
 #include "engine/app/application.h"
-#include "framework/core/singleton/statics_reset.h"
+#include "engine/app/statics.h"
 #include "services/touch_controls.h"
 
 namespace TarvikFPSRuntime {
@@ -25,7 +25,7 @@ InputController* AInput::Controller() {
     Binding& b = binding();
     if (!b.initialised) {
         b.initialised = true;
-        RegisterStaticsReset(&AInput::ResetForTests);
+        engine::statics::register_reset(&AInput::ResetForTests);
         b.inputController = Singleton<InputController>::Instance();
         if (InputController* bound = b.inputController.get()) b.boundId = bound->id();
     }

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "engine/app/log.h"
+#include "engine/app/statics.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/world.h"
-#include "framework/core/singleton/statics_reset.h"
 #include "framework/core/singleton/type_name.h"
 
 namespace TarvikFPSRuntime {
@@ -99,7 +99,7 @@ private:
     }
 
     static void RegisterOnce() {
-        static const bool registered = (RegisterStaticsReset(&Singleton::ResetForTests), true);
+        static const bool registered = (engine::statics::register_reset(&Singleton::ResetForTests), true);
         (void)registered;
     }
 };

@@ -162,8 +162,8 @@ bool AMath::CullingRayCast(vec3 from, const ClipPlanePoints& _to, engine::ray_hi
                            std::int32_t cullingLayer, engine::colour color) {
     (void)color;
     for (const vec3& corner : {_to.LowerLeft, _to.LowerRight, _to.UpperLeft, _to.UpperRight})
-        if (engine::physics::ray_cast(from, corner - from, hitInfo, distance, cullingLayer,
-                                      engine::trigger_interaction::ignore))
+        if (engine::physics::ray_cast(from, corner - from, hitInfo, distance,
+                                      {.layer_mask = cullingLayer, .triggers = engine::trigger_interaction::ignore}))
             return true;
     return false;
 }

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/app/random_generator.h"
+#include "engine/app/statics.h"
 #include "engine/core/world.h"
 #include "engine/math/quat.h"
 #include "engine/physics/rigid_body.h"
-#include "framework/core/singleton/statics_reset.h"
 
 namespace TarvikFPSRuntime {
 
@@ -20,7 +20,8 @@ constexpr std::uint64_t identifier_seed = 0x7a41d5eedULL;
 
 engine::random_generator& IdentifierSource() {
     static engine::random_generator source(identifier_seed);
-    static const bool registered = (RegisterStaticsReset([] { IdentifierSource().set_seed(identifier_seed); }), true);
+    static const bool registered =
+        (engine::statics::register_reset([] { IdentifierSource().set_seed(identifier_seed); }), true);
     (void)registered;
     return source;
 }

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "framework/core/singleton/statics_reset.h"
+#include "engine/app/statics.h"
 #include "framework/core/utility/tarvik_extension.h"
 #include "framework/core/values/layer_names.h"
 
@@ -28,7 +28,7 @@ std::string LNC::LayerIndex(std::string_view index, int layer) {
 const LNC::Statics& LNC::Initialised() {
     std::optional<Statics>& s = statics();
     if (!s) {
-        RegisterStaticsReset(&LNC::ResetForTests);
+        engine::statics::register_reset(&LNC::ResetForTests);
         Statics made;
         made.ignorePlayer = TarvikExtension::ExcludeLayer(-1, LayerNames::NameToLayer(Player));
         made.allLayers = {Player, Weapon, AI, AIFriendly, AIEnemy, RemoteBody};

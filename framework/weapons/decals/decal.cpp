@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/app/random.h"
+#include "engine/app/statics.h"
 #include "engine/core/scene_object.h"
 #include "engine/math/quat.h"
 #include "engine/physics/collider.h"
@@ -30,7 +31,7 @@ void ResetServices();
 
 Services& Statics() {
     static Services services;
-    static const bool registered = (RegisterStaticsReset(&ResetServices), true);
+    static const bool registered = (engine::statics::register_reset(&ResetServices), true);
     (void)registered;
     return services;
 }

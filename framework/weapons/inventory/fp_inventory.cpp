@@ -13,7 +13,9 @@
 #include "framework/characters/ragdoll/fp_adaptive_ragdoll.h"
 #include "framework/core/input/a_input.h"
 #include "framework/core/input/inc.h"
+#include "framework/core/utility/text_format.h"
 #include "framework/weapons/animation/i_weapon_animation_system.h"
+#include "framework/weapons/inventory/drop_report.h"
 #include "framework/weapons/inventory/weapon_identifier.h"
 #include "framework/weapons/weapon_report.h"
 
@@ -424,14 +426,28 @@ bool FPInventory::IsFull(const std::string& group) const {
 
 // ---- routines --------------------------------------------------------------------------------------------------
 
-engine::routine FPInventory::PutAway(engine::handle<engine::transform> weapon) {
+engine::routine FPInventory::PutAway(engine::handle<engine::transform> weapon, Item thrown) {
     engine::transform* shown = weapon.get();
     if (shown == nullptr) co_return;
     if (IWeaponAnimationSystem* animation = AnimationOf(*shown)) {
         animation->PlayTakeOutAnimation();
         co_await engine::wait_seconds{animation->GetTakeOutTime()};
     }
+    ThrowDropObject(thrown);
     if (engine::transform* o = weapon.get()) o->object().set_active(false);
+}
+
+engine::scene_object* FPInventory::ThrowDropObject(const Item& weapon) {
+    const engine::transform* container = weaponsContainer.get();
+    if (!weapon || container == nullptr || weapon->GetDropObject().IsEmpty()) return nullptr;
+    engine::scene_object* thrown =
+        weapon->GetDropObject().InstantiateAndThrow(container->position(), container->forward());
+    if (thrown != nullptr && DropReport::Observed()) {
+        const engine::vec3 at = thrown->transform().position();
+        DropReport::Line(weapon->GetDisplayName() + " as " + thrown->name() + " at " + FormatNumber(at.x, "0.00") +
+                         " " + FormatNumber(at.y, "0.00") + " " + FormatNumber(at.z, "0.00"));
+    }
+    return thrown;
 }
 
 engine::routine FPInventory::BringUp(engine::handle<engine::transform> weapon) {
@@ -464,8 +480,7 @@ engine::routine FPInventory::ReplaceWeaponProcessing(Item weapon) {
     if (activeWeaponKey != none) {
         engine::transform* old = GetWeaponTransform(replacedItem);
         if (old == nullptr) co_return;
-        // The old item's drop object is thrown by the looting side once it stands.
-        co_await PutAway(old);
+        co_await PutAway(old, replacedItem);
         activeWeaponKey = none;
     }
     const engine::handle<engine::transform> incoming(GetWeaponTransform(weapon));
@@ -489,7 +504,7 @@ engine::routine FPInventory::DropWeaponProcessing(Item weapon) {
     co_await PutAway(shown);
     Remove(weapon);
     OnDropCallback.raise(shown.get());
-    // The item's drop object is thrown by the looting side once it stands.
+    ThrowDropObject(weapon);
     activeWeaponKey = none;
 }
 

@@ -125,8 +125,12 @@ protected:
     virtual engine::routine DropWeaponProcessing(Item weapon);
 
 private:
-    // Plays the weapon's take-out, waits its take-out time and switches it off.
-    engine::routine PutAway(engine::handle<engine::transform> weapon);
+    // Plays the weapon's take-out, waits its take-out time, throws the drop object of `thrown` (when given) and
+    // switches the weapon off.
+    engine::routine PutAway(engine::handle<engine::transform> weapon, Item thrown = nullptr);
+    // Throws the item's drop object from the weapons container along its forward direction; the object thrown, or
+    // null (no item, no container, the empty drop object).
+    engine::scene_object* ThrowDropObject(const Item& weapon);
     // Switches the weapon on and waits its take-in time.
     engine::routine BringUp(engine::handle<engine::transform> weapon);
     // The key of the first slot of the item's group that holds it, or none.

@@ -46,8 +46,8 @@ void PhysicsRocket::on_collision_enter(const engine::collision& contact) {
     engine::transform* other = contact.transform;
     engine::physics_world* physics = engine::physics_world::current();
     if (other != nullptr && physics != nullptr) {
-        physics->overlap_sphere(other->position(), damageRadius, overlap, cullingLayer,
-                                engine::trigger_interaction::ignore);
+        physics->overlap_sphere(other->position(), damageRadius, overlap,
+                                {.layer_mask = cullingLayer, .triggers = engine::trigger_interaction::ignore});
         // Damage can switch objects off or destroy them: hold each collider by handle across the calls.
         for (engine::collider* found : overlap) {
             const engine::handle<engine::collider> kept(found);

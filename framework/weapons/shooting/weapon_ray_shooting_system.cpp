@@ -8,14 +8,26 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "framework/characters/health/health_component.h"
+#include "framework/ui/crosshair.h"
+#include "framework/core/game_hooks.h"
 #include "framework/weapons/weapon_report.h"
-#include "missions/GameController.h"
 
 namespace TarvikFPSRuntime {
 
 void WeaponRayShootingSystem::on_create() {
     WeaponShootingSystem::on_create();
     if (!bulletItem) Warn(*this, "bullet item (its shots put nothing into the world)");
+    if (const engine::handle<UI::Crosshair> crosshair = object().get_component<UI::Crosshair>()) {
+        AddOnFireCallback([crosshair] {
+            if (UI::Crosshair* c = crosshair.get()) c->ApplyFireSpread();
+        });
+        OnHealthHitCallback.add([crosshair](engine::transform*) {
+            if (UI::Crosshair* c = crosshair.get()) c->ShowHitEffect();
+        });
+        OnHealthKillCallback.add([crosshair](engine::transform*) {
+            if (UI::Crosshair* c = crosshair.get()) c->ShowKillEffect();
+        });
+    }
     OnFireHitCallback.add([this](const engine::ray_hit& hit) { onFireHitEvent.invoke(hit); });
     OnHealthHitCallback.add([this](engine::transform* t) { onHealthHitEvent.invoke(t); });
     OnHealthKillCallback.add([this](engine::transform* t) { onHealthKillEvent.invoke(t); });
@@ -30,8 +42,8 @@ void WeaponRayShootingSystem::FireProcessing() {
         point->set_local_rotation(
             engine::quat::euler(bulletItem->GetRandomVarianceDirection(point->local_euler_angles())));
         engine::ray_hit hit;
-        if (physics->ray_cast(point->position(), point->forward(), hit, fireRange, cullingLayer,
-                              engine::trigger_interaction::ignore)) {
+        if (physics->ray_cast(point->position(), point->forward(), hit, fireRange,
+                              {.layer_mask = cullingLayer, .triggers = engine::trigger_interaction::ignore})) {
             SendDamage(hit.transform);
             OnFireHitCallback.raise(hit);
         }
@@ -71,14 +83,13 @@ void WeaponRayShootingSystem::TryRemoveMarkedHealth(engine::transform* other) {
 }
 
 void WeaponRayShootingSystem::on_frame() {
-    GameController* game = GameController::instance.get();
     engine::transform* point = firePoint.get();
     engine::physics_world* physics = engine::physics_world::current();
-    if (game == nullptr || point == nullptr || physics == nullptr) return;
+    if (!GameHook::ListensForEnemyFront() || point == nullptr || physics == nullptr) return;
     engine::ray_hit hit;
-    const bool any = physics->ray_cast(point->position(), point->forward(), hit, fireRange, cullingLayer,
-                                       engine::trigger_interaction::ignore);
-    game->EnemyFront = any && hit.collider != nullptr && hit.collider->layer() == EnemyLayer;
+    const bool any = physics->ray_cast(point->position(), point->forward(), hit, fireRange,
+                                       {.layer_mask = cullingLayer, .triggers = engine::trigger_interaction::ignore});
+    GameHook::SetEnemyFront(any && hit.collider != nullptr && hit.collider->layer() == EnemyLayer);
 }
 
 } // namespace TarvikFPSRuntime

@@ -219,6 +219,47 @@ TEST(nav_build, only_static_solid_colliders_on_walkable_layers_block_the_way) {
     }
 }
 
+TEST(nav_build, walkable_islands_smaller_than_the_least_region_area_are_dropped) {
+    // A stand 2 m square and 1.5 m high on the paving: too high to climb, so its top is an island of its own. With
+    // cells of 0.25 m, what the agent's 0.5 m radius leaves of it away from the edges is 3 x 3 = 9 cells: fewer than
+    // the default least area of 8 x 8.
+    struct island_case {
+        int min_region_area;
+        bool kept;
+    };
+    const island_case cases[] = {{engine::nav_build_settings{}.min_region_area, false}, {10, false}, {9, true}};
+    for (const island_case& c : cases) {
+        SCOPED_TRACE(c.min_region_area);
+        engine::world w;
+        engine::nav_build_settings settings;
+        settings.cell_size = 0.25f;
+        settings.min_region_area = c.min_region_area;
+        w.begin_build();
+        add_block(w, "Paving", {0, -0.5f, 0}, {40, 1, 40});
+        add_block(w, "Stand", {0, 0.75f, 0}, {2, 1.5f, 2});
+        w.create_object("Navigation").add_component<engine::nav_mesh_surface>(settings);
+        w.end_build();
+        const auto on_stand = nav_mesh::sample_position({0, 1.5f, 0}, 0.3f, nav_mesh::all_areas);
+        EXPECT_EQ(on_stand.hit, c.kept);
+        EXPECT_TRUE(nav_mesh::sample_position({10, 0, 10}, 0.3f, nav_mesh::all_areas).hit) << "the paving stays";
+    }
+}
+
+TEST(nav_build, regions_smaller_than_the_merge_area_join_their_neighbours) {
+    // The yard's ground splits into regions round the wall; with a merge area as large as the whole yard (160 x 160
+    // cells of 0.25 m) the small ones join their neighbours and fewer polygons cover it than with no merging.
+    const auto polygons_with = [](int merge_region_area) {
+        engine::world w;
+        engine::nav_build_settings settings;
+        settings.merge_region_area = merge_region_area;
+        build_yard(w, true, settings);
+        return nav_mesh::current()->polygon_count();
+    };
+    const int unmerged = polygons_with(0);
+    EXPECT_LT(polygons_with(160 * 160), unmerged);
+    EXPECT_EQ(polygons_with(1), unmerged) << "a merge area of one cell merges nothing";
+}
+
 TEST(nav_build, a_terrain_hill_is_walked_over_at_its_height) {
     engine::world w;
     auto data = std::make_shared<engine::terrain_data>("Meadow");

@@ -2,7 +2,7 @@
 #include <functional>
 #include <random>
 
-#include "engine/physics/capsule_cast.h"
+#include "engine/physics/detail/capsule_cast.h"
 #include "engine/physics/physics_queries.h"
 #include "physics_fixture.h"
 
@@ -130,6 +130,51 @@ TEST_F(capsule_casts, distances_to_each_kind_of_shape) {
     }
 }
 
+// A capsule whose ends coincide is the sphere: the same hit, bit for bit, and the same overlaps either side of the
+// touch, against each kind of shape, turned or not.
+TEST_F(capsule_casts, a_capsule_with_equal_ends_answers_as_the_sphere) {
+    const shape_case cases[] = {
+        {"turned box",
+         [](physics_fixture& f) -> engine::collider& {
+             auto& c = f.box("t", {0.3f, 0, 0.2f}, {1, 2, 1});
+             c.transform().set_rotation(quat::euler(30, 20, 10));
+             return c;
+         }},
+        {"sphere",
+         [](physics_fixture& f) -> engine::collider& {
+             return f.sphere("t", {0.4f, 0, 0}, 1.0f);
+         }},
+        {"lying capsule",
+         [](physics_fixture& f) -> engine::collider& {
+             return f.capsule("t", {0.2f, 0, 0.3f}, 0.4f, 3.0f, engine::capsule_axis::x);
+         }},
+    };
+    const vec3 from{0, 6, 0}, down{0.05f, -1, 0.02f};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::collider& target = c.make(*this);
+        ray_hit as_sphere, as_capsule;
+        ASSERT_TRUE(pw.sphere_cast(from, r, down, as_sphere));
+        ASSERT_TRUE(pw.capsule_cast(from, from, r, down, as_capsule));
+        EXPECT_EQ(as_capsule.collider, &target);
+        EXPECT_EQ(as_capsule.distance, as_sphere.distance);
+        EXPECT_EQ(as_capsule.point.x, as_sphere.point.x);
+        EXPECT_EQ(as_capsule.point.y, as_sphere.point.y);
+        EXPECT_EQ(as_capsule.point.z, as_sphere.point.z);
+        EXPECT_EQ(as_capsule.normal.y, as_sphere.normal.y);
+        const vec3 unit = down.normalized();
+        for (const float along : {as_sphere.distance - 2e-3f, as_sphere.distance + 2e-3f}) {
+            const vec3 at = from + unit * along;
+            const bool overlaps = along > as_sphere.distance;
+            EXPECT_EQ(pw.check_capsule(at, at, r), overlaps) << along;
+            EXPECT_EQ(pw.check_sphere(at, r), overlaps) << along;
+            EXPECT_EQ(pw.overlap_capsule(at, at, r).size(), overlaps ? 1u : 0u) << along;
+        }
+        w.destroy(target.object());
+        w.step(frame);
+    }
+}
+
 TEST_F(capsule_casts, all_hits_nearest_first_and_overlaps_in_creation_order) {
     auto& far = box("far", {0, 0, 9});
     auto& near = sphere("near", {0.8f, 0, 3});
@@ -142,10 +187,10 @@ TEST_F(capsule_casts, all_hits_nearest_first_and_overlaps_in_creation_order) {
     EXPECT_EQ(hits[2].collider, &far);
     ray_hit hit;
     EXPECT_FALSE(pw.capsule_cast(a({}), b({}), r, {0, 0, 1}, hit, 1.5f)) << "beyond the distance";
-    EXPECT_EQ(
-        pw.capsule_cast_all(a({}), b({}), r, {0, 0, 1}, 20.0f, engine::all_layers, engine::trigger_interaction::ignore)
-            .size(),
-        2u);
+    EXPECT_EQ(pw.capsule_cast_all(a({}), b({}), r, {0, 0, 1}, 20.0f,
+                                  {.layer_mask = engine::all_layers, .triggers = engine::trigger_interaction::ignore})
+                  .size(),
+              2u);
     const auto found = engine::physics::overlap_capsule({0, 0, 2}, {0, 0, 10}, 0.6f);
     ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[0], &far);

@@ -3,8 +3,8 @@
 #include <limits>
 #include <random>
 
+#include "engine/physics/detail/shape_queries.h"
 #include "engine/physics/physics_queries.h"
-#include "engine/physics/shape_queries.h"
 #include "physics_fixture.h"
 
 namespace physics_test {
@@ -90,9 +90,48 @@ TEST_F(queries, masks_pick_layers_and_layer_two_is_left_out_by_default) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mask);
         ray_hit hit;
-        EXPECT_EQ(pw.ray_cast({0, 0, 0}, {0, 0, 1}, hit, engine::physics_world::unlimited, c.mask),
+        EXPECT_EQ(pw.ray_cast({0, 0, 0}, {0, 0, 1}, hit, engine::physics_world::unlimited, {.layer_mask = c.mask}),
                   c.expected != nullptr);
         EXPECT_EQ(hit.collider, c.expected);
+    }
+}
+
+TEST_F(queries, a_collider_whose_bounds_overflow_is_never_reported) {
+    // Far out along x, its far side past the largest float: no finite bounds, so no query sees it.
+    auto& beyond = box("beyond", {3e38f, 0, 0}, {1e38f, 1, 1});
+    auto& near = box("near", {5, 0, 0}, {1, 1, 1});
+    ray_hit hit;
+    ASSERT_TRUE(pw.ray_cast({0, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.collider, &near);
+    EXPECT_EQ(pw.ray_cast_all({0, 0, 0}, {1, 0, 0}).size(), 1u);
+    EXPECT_FALSE(pw.check_sphere({3e38f, 0, 0}, 1.0f));
+    // Moved back in reach, the same collider counts again.
+    beyond.transform().set_position({10, 0, 0});
+    beyond.set_size({1, 1, 1});
+    pw.sync_transforms();
+    EXPECT_EQ(pw.ray_cast_all({0, 0, 0}, {1, 0, 0}).size(), 2u);
+}
+
+TEST_F(queries, the_default_filter_leaves_layer_two_out_and_asks_the_settings_about_triggers) {
+    auto& skipped = box("skipped", {0, 0, 2}, {1, 1, 1}, engine::ignore_queries_layer);
+    auto& trigger = box("trigger", {0, 0, 4});
+    trigger.set_trigger(true);
+    auto& solid = box("solid", {0, 0, 6});
+    for (const bool global : {true, false}) {
+        SCOPED_TRACE(global);
+        pw.settings().queries_hit_triggers = global;
+        engine::collider* expected = global ? &trigger : static_cast<engine::collider*>(&solid);
+        ray_hit hit;
+        ASSERT_TRUE(pw.ray_cast({0, 0, 0}, {0, 0, 1}, hit));
+        EXPECT_EQ(hit.collider, expected);
+        ASSERT_TRUE(engine::physics::ray_cast({0, 0, 0}, {0, 0, 1}, hit));
+        EXPECT_EQ(hit.collider, expected) << "the free functions take the same defaults";
+        // Naming only the layers keeps the triggers' default; naming only the triggers keeps the layers'.
+        ASSERT_TRUE(pw.ray_cast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, {.layer_mask = all_layers}));
+        EXPECT_EQ(hit.collider, &skipped);
+        ASSERT_TRUE(pw.ray_cast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, {.triggers = trigger_interaction::collide}));
+        EXPECT_EQ(hit.collider, &trigger);
+        EXPECT_EQ(pw.overlap_sphere({0, 0, 3}, 1.2f).size(), global ? 1u : 0u) << "the trigger, never layer two";
     }
 }
 
@@ -114,9 +153,10 @@ TEST_F(queries, trigger_interaction_decides_whether_triggers_count) {
     for (const auto& c : cases) {
         pw.settings().queries_hit_triggers = c.global;
         ray_hit hit;
-        ASSERT_TRUE(pw.ray_cast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, all_layers, c.mode));
+        ASSERT_TRUE(pw.ray_cast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, {.layer_mask = all_layers, .triggers = c.mode}));
         EXPECT_EQ(hit.collider, c.expected);
-        EXPECT_EQ(pw.overlap_sphere({0, 0, 2}, 0.2f, all_layers, c.mode).size(), c.expected == &trigger ? 1u : 0u);
+        EXPECT_EQ(pw.overlap_sphere({0, 0, 2}, 0.2f, {.layer_mask = all_layers, .triggers = c.mode}).size(),
+                  c.expected == &trigger ? 1u : 0u);
     }
 }
 
@@ -181,7 +221,7 @@ TEST_F(queries, overlaps_come_in_creation_order) {
     EXPECT_TRUE(pw.check_sphere({0, 0, 0}, 0.1f));
     EXPECT_FALSE(pw.check_sphere({5, 0, 0}, 1.0f));
     EXPECT_TRUE(pw.check_sphere({8.6f, 0, 0}, 1.0f)) << "touching within the radius counts";
-    EXPECT_EQ(pw.overlap_sphere({0, 0, 0}, 0.5f, engine::no_layers).size(), 0u);
+    EXPECT_EQ(pw.overlap_sphere({0, 0, 0}, 0.5f, {.layer_mask = engine::no_layers}).size(), 0u);
 }
 
 TEST_F(queries, switched_off_and_destroyed_colliders_are_not_found_at_once) {
@@ -248,18 +288,38 @@ TEST_F(queries, bad_input_finds_nothing) {
 }
 
 TEST(queries_without_physics, free_functions_find_nothing) {
+    namespace physics = engine::physics;
     engine::world w;
     auto& o = w.create_object("plain");
-    (void)o;
     EXPECT_EQ(engine::physics_world::current(), nullptr);
-    EXPECT_FALSE(engine::physics::ray_cast({0, 0, 0}, {0, 0, 1}));
-    EXPECT_TRUE(engine::physics::overlap_sphere({0, 0, 0}, 1.0f).empty());
-    EXPECT_FALSE(engine::physics::check_sphere({0, 0, 0}, 1.0f));
-    // The first collider brings the world's physics.
+    const vec3 from{0, 0, -5}, ahead{0, 0, 1}, to{0, 0, 5};
+    ray_hit hit;
+    EXPECT_FALSE(physics::ray_cast(from, ahead));
+    EXPECT_FALSE(physics::ray_cast(from, ahead, hit));
+    EXPECT_TRUE(physics::ray_cast_all(from, ahead).empty());
+    EXPECT_FALSE(physics::line_cast(from, to));
+    EXPECT_FALSE(physics::line_cast(from, to, hit));
+    EXPECT_FALSE(physics::sphere_cast(from, 0.2f, ahead));
+    EXPECT_FALSE(physics::sphere_cast(from, 0.2f, ahead, hit));
+    EXPECT_TRUE(physics::sphere_cast_all(from, 0.2f, ahead).empty());
+    EXPECT_TRUE(physics::overlap_sphere({0, 0, 0}, 1.0f).empty());
+    EXPECT_FALSE(physics::check_sphere({0, 0, 0}, 1.0f));
+    EXPECT_FALSE(physics::capsule_cast(from, from + vec3{1, 0, 0}, 0.2f, ahead, hit));
+    EXPECT_TRUE(physics::capsule_cast_all(from, from + vec3{1, 0, 0}, 0.2f, ahead).empty());
+    EXPECT_TRUE(physics::overlap_capsule({0, -1, 0}, {0, 1, 0}, 0.2f).empty());
+    EXPECT_FALSE(physics::check_capsule({0, -1, 0}, {0, 1, 0}, 0.2f));
+    EXPECT_EQ(physics::gravity().y, 0.0f);
+    EXPECT_EQ(engine::physics_world::current(), nullptr) << "asking makes no physics world";
+    // The first collider brings the world's physics, and the same questions find it.
     o.add_component<engine::box_collider>();
     ASSERT_NE(engine::physics_world::current(), nullptr);
-    EXPECT_TRUE(engine::physics::check_sphere({0, 0, 0}, 1.0f));
-    EXPECT_TRUE(engine::physics::ray_cast({0, 0, -5}, {0, 0, 1}));
+    EXPECT_TRUE(physics::check_sphere({0, 0, 0}, 1.0f));
+    EXPECT_TRUE(physics::ray_cast(from, ahead));
+    EXPECT_TRUE(physics::line_cast(from, to));
+    EXPECT_TRUE(physics::sphere_cast(from, 0.2f, ahead));
+    EXPECT_EQ(physics::sphere_cast_all(from, 0.2f, ahead).size(), 1u);
+    EXPECT_TRUE(physics::check_capsule({0, -1, 0}, {0, 1, 0}, 0.2f));
+    EXPECT_LT(physics::gravity().y, 0.0f);
 }
 
 // The grid must agree with testing every collider: a scene of many small shapes, a few huge ones and rays of every
@@ -295,7 +355,7 @@ TEST_F(queries, broad_phase_agrees_with_testing_everything) {
                 best = std::min(best, cr.distance);
         }
         ray_hit hit;
-        const bool found = pw.sphere_cast(o, radius, d, hit, max, all_layers);
+        const bool found = pw.sphere_cast(o, radius, d, hit, max, {.layer_mask = all_layers});
         ASSERT_EQ(found, std::isfinite(best)) << "ray " << r;
         if (found) {
             ASSERT_NEAR(hit.distance, best, 1e-4f) << "ray " << r;

@@ -9,7 +9,7 @@
 #include "framework/characters/health/character_health.h"
 #include "framework/characters/health/health_hit_area.h"
 #include "framework/core/framework_fixture.h"
-#include "shell/UiManager.h"
+#include "framework/core/game_hooks_double.h"
 
 namespace framework_tests {
 namespace {
@@ -20,17 +20,6 @@ using TarvikFPSRuntime::ObjectHealth;
 using TarvikFPSRuntime::RegenerationProperties;
 using TarvikFPSRuntime::VelocityDamage;
 using Lines = std::vector<std::string>;
-
-// Counts the hit flashes the health asks of the HUD.
-class HitFlash : public engine::component_of<HitFlash> {
-public:
-    void OnHitEffect() { ++flashes; }
-    const engine::call_table* calls() const override {
-        static const engine::call_table table{nullptr, {engine::bind_call("OnHitEffect", &HitFlash::OnHitEffect)}};
-        return &table;
-    }
-    int flashes = 0;
-};
 
 class HealthTest : public FrameworkFixture {
 protected:
@@ -48,15 +37,8 @@ protected:
         Listen(h);
         return h;
     }
-    UiManager& Ui() {
-        auto& ui = w.create_object("UiManager").add_component<UiManager>();
-        ui.PlayerhitEffect = w.create_object("PlayerhitEffect");
-        flash = &ui.PlayerhitEffect->add_component<HitFlash>();
-        return ui;
-    }
     Lines lines;
     engine::audio_source* source = nullptr;
-    HitFlash* flash = nullptr;
 };
 
 TEST_F(HealthTest, damage_takes_the_absolute_amount_and_reports_after_the_change) {
@@ -190,30 +172,25 @@ TEST_F(HealthTest, the_heartbeat_beats_at_its_rate_at_or_below_its_threshold) {
 }
 
 TEST_F(HealthTest, every_death_fails_the_level_three_seconds_later_and_damage_flashes_the_hud) {
-    auto& ui = Ui();
+    GameHooksDouble game;
     auto& h = Character();
     h.TakeDamage(40);
-    EXPECT_EQ(flash->flashes, 1);
+    EXPECT_EQ(game.flashes, 1);
+    EXPECT_EQ(game.fails, 0) << "a hit that leaves health fails nothing";
     auto& crate = w.create_object("Crate").add_component<ObjectHealth>();
     crate.TakeDamage(100);
-    EXPECT_EQ(flash->flashes, 2) << "whichever object took the damage";
+    EXPECT_EQ(game.flashes, 2) << "whichever object took the damage";
     Seconds(2.9);
-    EXPECT_FALSE(ui.level_ended());
+    EXPECT_EQ(game.fails, 0);
     Seconds(0.2);
-    EXPECT_TRUE(ui.level_ended());
-}
-
-TEST_F(HealthTest, a_death_after_a_success_changes_nothing) {
-    auto& ui = Ui();
-    auto& h = Character();
-    ui.SuccessPannel();
-    h.TakeDamage(100);
+    EXPECT_EQ(game.fails, 1) << "once, for the one death";
+    crate.TakeDamage(10);
     Seconds(3.5);
-    EXPECT_TRUE(ui.level_ended());
-    EXPECT_EQ(engine::time().time_scale, 0) << "the success panel's stop stands";
+    EXPECT_EQ(game.fails, 1) << "a dead object's further damage is no second death";
+    EXPECT_EQ(game.flashes, 3);
 }
 
-TEST_F(HealthTest, without_a_ui_manager_death_and_damage_skip_the_game_calls) {
+TEST_F(HealthTest, with_the_game_s_hooks_empty_death_and_damage_skip_the_game_calls) {
     auto& h = Character();
     h.TakeDamage(100);
     Seconds(4);

@@ -7,7 +7,7 @@
 
 #include "engine/physics/rigid_body.h"
 #include "framework/core/framework_fixture.h"
-#include "shell/UiManager.h"
+#include "framework/core/game_hooks_double.h"
 #include "walking_player_rig.h"
 
 namespace framework_tests {
@@ -37,14 +37,23 @@ TEST_F(WalkingPlayerTest, the_state_tests_compare_the_whole_value_or_every_bit) 
     EXPECT_FALSE(p.controller->HasState(S::All));
 }
 
-TEST_F(WalkingPlayerTest, standing_still_on_the_ground_is_idle_and_the_look_takes_the_stored_sensitivity) {
+TEST_F(WalkingPlayerTest, standing_still_on_the_ground_is_idle_and_the_look_takes_the_game_s_sensitivity) {
+    GameHooksDouble game;
     WalkingPlayer p(w, {0, 0, 0});
+    p.controller->cameraControl.SetSensitivity({5, 5});
     Seconds(0.5);
     EXPECT_TRUE(p.controller->IsGrounded());
     EXPECT_EQ(p.controller->GetState(), S::Idle);
     EXPECT_EQ(p.controller->GetSpeed(), 0);
-    EXPECT_EQ(p.controller->cameraControl.GetSensitivity(), (engine::vec2{70, 70}));
+    EXPECT_EQ(p.controller->cameraControl.GetSensitivity(), (engine::vec2{42, 42}));
     EXPECT_NEAR(p.position().y, 0, 0.1f);
+}
+
+TEST_F(WalkingPlayerTest, without_the_game_s_sensitivity_the_look_takes_the_default_every_frame) {
+    WalkingPlayer p(w, {0, 0, 0});
+    p.controller->cameraControl.SetSensitivity({5, 5});
+    Frames(1);
+    EXPECT_EQ(p.controller->cameraControl.GetSensitivity(), (engine::vec2{70, 70}));
 }
 
 TEST_F(WalkingPlayerTest, switched_off_mid_fall_and_on_again_it_starts_at_rest) {
@@ -234,7 +243,7 @@ TEST_F(PlayerHealthTest, death_switches_the_player_and_cameras_off_and_waking_up
 }
 
 TEST_F(PlayerHealthTest, landings_hurt_by_their_vertical_speed_and_a_deadly_fall_fails_the_level) {
-    auto& ui = w.create_object("UiManager").add_component<UiManager>();
+    GameHooksDouble game;
     struct Case {
         float height;
         int health; // after the landing
@@ -249,9 +258,29 @@ TEST_F(PlayerHealthTest, landings_hurt_by_their_vertical_speed_and_a_deadly_fall
         Move(0, 0);
         p.body->set_active(false);
     }
-    EXPECT_FALSE(ui.level_ended());
+    EXPECT_EQ(game.fails, 0);
     Seconds(3.1);
-    EXPECT_TRUE(ui.level_ended()) << "3 s after the death";
+    EXPECT_EQ(game.fails, 1) << "3 s after the death";
+}
+
+TEST_F(PlayerHealthTest, a_fall_cut_short_by_switching_the_player_off_hurts_nothing_once_it_is_put_on_the_ground) {
+    // As when the ragdoll catches a fall and the player gets up on the ground: switched off falling fast, put down,
+    // switched on again.
+    WalkingPlayer p(w, {0, 20, 0}, true);
+    p.health->velocityDamageProperties = {VelocityDamage(10, 9, 1000)};
+    Seconds(1);
+    ASSERT_LT(p.controller->GetVelocity().y, -9) << "falling fast";
+    p.controller->SetEnabled(false);
+    Frames(1);
+    p.body->transform().set_position({0, 0.05f, 0});
+    p.controller->SetEnabled(true);
+    Seconds(0.5);
+    EXPECT_TRUE(p.controller->IsGrounded());
+    EXPECT_EQ(p.health->GetHealth(), 100) << "the speed from before it was off is forgotten";
+
+    p.body->transform().set_position({0, 12, 0});
+    Seconds(2);
+    EXPECT_EQ(p.health->GetHealth(), 90) << "a fall of its own still hurts";
 }
 
 } // namespace

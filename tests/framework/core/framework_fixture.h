@@ -1,11 +1,11 @@
 #pragma once
-// A fresh run for each test: the framework's statics reset, the project's layer table, one world.
+// A fresh run for each test: the statics of every layer linked reset, the project's layer table, one world.
 #include <gtest/gtest.h>
 
 #include "engine/app/application.h"
 #include "engine/app/log.h"
+#include "engine/app/statics.h"
 #include "engine/core/world.h"
-#include "framework/core/singleton/statics_reset.h"
 #include "framework/core/values/layer_names.h"
 
 namespace framework_tests {
@@ -15,7 +15,7 @@ protected:
     static constexpr float frame = 0.02f; // seconds
 
     static bool Reset() {
-        TarvikFPSRuntime::ResetFrameworkStaticsForTests();
+        engine::statics::reset_all();
         TarvikFPSRuntime::LayerNames::ResetToProjectTable();
         return true;
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/app/random.h"
+#include "engine/app/statics.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/core/pooling/pool_manager.h"
 #include "framework/core/pooling/pool_object.h"
@@ -45,7 +46,7 @@ TEST_F(PoolIdTest, a_run_makes_the_same_ids_each_time_it_starts_afresh) {
     const std::string first = TarvikExtension::GenerateID(36);
     const std::string second = TarvikExtension::GenerateID(36);
     EXPECT_NE(first, second);
-    TarvikFPSRuntime::ResetFrameworkStaticsForTests();
+    engine::statics::reset_all();
     EXPECT_EQ(TarvikExtension::GenerateID(36), first);
 }
 

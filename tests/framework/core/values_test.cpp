@@ -69,22 +69,22 @@ TEST(SceneItemTest, a_new_item_has_its_defaults_and_a_fresh_id_of_28_hex_digits)
     EXPECT_EQ(a.GetID().size(), 28u);
     EXPECT_EQ(a.GetID().find_first_not_of("0123456789abcdef"), std::string::npos);
     EXPECT_NE(a.GetID(), b.GetID());
-    EXPECT_EQ(a.GetDropObject(), nullptr) << "the empty drop object";
+    EXPECT_TRUE(a.GetDropObject().IsEmpty()) << "the empty drop object";
 }
 
-TEST(SceneItemTest, the_drop_object_is_set_whole_and_carried_by_a_copy_of_the_item) {
-    // The drop object's type is only named here: any distinct non-null value stands for one.
-    const auto held = std::make_shared<int>(7);
-    const std::shared_ptr<const TarvikFPSRuntime::DropObject> drop(
-        held, reinterpret_cast<const TarvikFPSRuntime::DropObject*>(held.get()));
+class SceneItemDropTest : public FrameworkFixture {};
+
+TEST_F(SceneItemDropTest, the_drop_object_is_set_whole_and_carried_by_a_copy_of_the_item) {
+    engine::scene_object& crate = w.create_template("RifleDrop");
     Medkit item;
-    item.SetDropObject(drop);
-    EXPECT_EQ(item.GetDropObject(), drop);
+    item.SetDropObject(TarvikFPSRuntime::DropObject(&crate, 12, nullptr, 1.5f, {0, 90, 0}));
+    EXPECT_EQ(item.GetDropObject().GetDropObject(), &crate);
+    EXPECT_EQ(item.GetDropObject().GetForce(), 12);
     const Medkit copy = item;
-    EXPECT_EQ(copy.GetDropObject(), drop);
-    item.SetDropObject(nullptr);
-    EXPECT_EQ(item.GetDropObject(), nullptr);
-    EXPECT_EQ(copy.GetDropObject(), drop) << "the copy keeps its own";
+    item.SetDropObject(TarvikFPSRuntime::DropObject::none);
+    EXPECT_TRUE(item.GetDropObject().IsEmpty());
+    EXPECT_EQ(copy.GetDropObject().GetDropObject(), &crate) << "the copy keeps its own";
+    EXPECT_EQ(copy.GetDropObject().GetDistance(), 1.5f);
 }
 
 class NameConstantsTest : public FrameworkFixture {};

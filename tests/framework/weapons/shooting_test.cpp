@@ -6,6 +6,7 @@
 #include "engine/physics/physic_material.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
+#include "framework/core/game_hooks_double.h"
 #include "framework/core/mapping/decal_mapping.h"
 #include "framework/core/pooling/pool_manager.h"
 #include "framework/weapons/decals/decal.h"
@@ -69,6 +70,24 @@ INSTANTIATE_TEST_SUITE_P(Weapon, CadenceTest,
                                            Cadence{"free", FireMode::Free, 0.99, 9},
                                            Cadence{"queue", FireMode::Queue, 0.37, 6}),
                          [](const ::testing::TestParamInfo<Cadence>& i) { return std::string(i.param.name); });
+
+TEST_F(ShootingTest, the_ray_gun_tells_the_game_every_frame_whether_an_enemy_is_in_its_line_of_fire) {
+    GameHooksDouble game;
+    Rifle(FireMode::Single);
+    engine::scene_object& deer = Target(20).object();
+    engine::scene_object& body = *deer.child(0);
+    body.set_layer(WeaponRayShootingSystem::EnemyLayer);
+    Frames(2);
+    EXPECT_EQ(game.enemyFront, (std::vector<bool>{true, true})) << "without a shot";
+    body.set_layer(WeaponRayShootingSystem::EnemyLayer - 1);
+    Frames(1);
+    EXPECT_EQ(game.enemyFront.back(), false) << "another layer is no enemy";
+    body.set_layer(WeaponRayShootingSystem::EnemyLayer);
+    deer.transform().set_position({0, 1, 600});
+    Frames(1);
+    EXPECT_EQ(game.enemyFront.back(), false) << "beyond the 500 m range";
+    EXPECT_EQ(game.enemyFront.size(), 4u);
+}
 
 TEST_F(ShootingTest, each_shot_takes_one_round_and_an_empty_magazine_dry_fires_until_reloaded) {
     auto& rifle = Rifle(FireMode::Free, 3);

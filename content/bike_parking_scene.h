@@ -1,5 +1,0 @@
-#pragma once
-// The motorbike-parking scene (scene_names::BikeParkingMode): fifty levels, one motorbike.
-#include "engine/core/world.h"
-
-void build_bike_parking_scene(engine::world& w);

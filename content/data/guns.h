@@ -1,0 +1,91 @@
+#pragma once
+// The guns of the hunting game, one row each: the menu's picker shows every gun but the sidearm, in table order (its
+// number is the stored "PP_CurrentPlayer" and the play scene's player template "Player_<name>"), with the price and
+// stat bars taken from the row; each template carries its gun in slot 1 and the sidearm in slot 2. A new gun is one
+// row (before the sidearm keeps the picker's numbers).
+//
+// Tuning: cadence in seconds between shots, damage in health points per pellet, spread in degrees between the
+// pellets, range in metres; recoil in degrees of camera climb per shot and of bullet spread standing still.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace content {
+
+enum class fire_kind : std::uint8_t {
+    automatic, // fires while the trigger is held
+    single,    // one shot per press
+};
+
+enum class reload_kind : std::uint8_t {
+    magazine,   // a fresh magazine, the rounds left in the old one kept
+    realistic,  // a fresh magazine, the rounds left in the old one lost
+    one_by_one, // shell by shell: opening, a shell each `base_reload` seconds, closing
+};
+
+struct gun {
+    std::string_view name; // the weapon object, the picker's model "Gun_<name>", the template "Player_<name>"
+    bool sidearm = false;  // carried by every template in slot 2; not in the picker
+    int price = 0;         // coins in the picker (0: open from the start)
+    fire_kind fire;
+    float rate;  // seconds between shots
+    int damage;  // per pellet
+    int pellets; // per shot
+    float spread;
+    float range;
+    int magazine, reserve; // rounds
+    reload_kind reload;
+    float base_reload;      // seconds; one by one: per shell
+    float full_reload;      // seconds; one by one: opening and closing
+    std::string_view shell; // the spent shell's template
+    float kick;             // degrees of camera climb per shot
+    float accuracy;         // degrees of spread standing still
+};
+
+// clang-format off
+inline constexpr auto guns = std::to_array<gun>({
+    {.name = "Rifle", .price = 0, .fire = fire_kind::automatic, .rate = 0.12f, .damage = 25, .pellets = 1,
+     .spread = 0, .range = 300, .magazine = 30, .reserve = 120, .reload = reload_kind::magazine,
+     .base_reload = 2.2f, .full_reload = 3.0f, .shell = "Rifle Shell", .kick = 1.2f, .accuracy = 0.4f},
+    {.name = "Shotgun", .price = 1500, .fire = fire_kind::single, .rate = 0.8f, .damage = 12, .pellets = 8,
+     .spread = 3, .range = 60, .magazine = 6, .reserve = 36, .reload = reload_kind::one_by_one,
+     .base_reload = 0.6f, .full_reload = 0.5f, .shell = "Shotgun Shell", .kick = 3.0f, .accuracy = 0.6f},
+    {.name = "Sniper", .price = 3000, .fire = fire_kind::single, .rate = 1.2f, .damage = 100, .pellets = 1,
+     .spread = 0, .range = 800, .magazine = 5, .reserve = 25, .reload = reload_kind::realistic,
+     .base_reload = 3.0f, .full_reload = 3.5f, .shell = "Sniper Shell", .kick = 4.0f, .accuracy = 0.1f},
+    {.name = "Pistol", .sidearm = true, .fire = fire_kind::single, .rate = 0.25f, .damage = 15, .pellets = 1,
+     .spread = 0, .range = 100, .magazine = 12, .reserve = 48, .reload = reload_kind::magazine,
+     .base_reload = 1.5f, .full_reload = 2.0f, .shell = "Pistol Shell", .kick = 1.5f, .accuracy = 0.5f},
+});
+// clang-format on
+
+// The picker's guns in its order.
+inline constexpr std::size_t picker_gun_count =
+    static_cast<std::size_t>(std::count_if(guns.begin(), guns.end(), [](const gun& g) { return !g.sidearm; }));
+inline constexpr std::array<const gun*, picker_gun_count> picker_guns = [] {
+    std::array<const gun*, picker_gun_count> out{};
+    std::size_t n = 0;
+    for (const gun& g : guns)
+        if (!g.sidearm) out[n++] = &g;
+    return out;
+}();
+
+static_assert(picker_gun_count > 0, "the picker needs a gun");
+
+// The sidearm every template carries (a table without one does not build).
+inline constexpr const gun& sidearm = *[] {
+    for (const gun& g : guns)
+        if (g.sidearm) return &g;
+    return static_cast<const gun*>(nullptr);
+}();
+
+// The row of that name, or null.
+constexpr const gun* find_gun(std::string_view name) {
+    for (const gun& g : guns)
+        if (g.name == name) return &g;
+    return nullptr;
+}
+
+} // namespace content

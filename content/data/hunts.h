@@ -1,0 +1,110 @@
+#pragma once
+// The first-person play scene's modes, by "PP_CurrentMode": the beast hunt, the jungle hunt and the jeep. A hunt is
+// its hunting levels, one row each, and its bird of prey; a new hunting level is one row of its hunt's table. The
+// play scene builds a level per row, the menu a level button per row, and the scene catalog counts them.
+//
+// A hunting level: the animal of its herd (a name of content/data/animals.h), the animals to hunt, its time, its
+// hunting zones (opened one by one by the level's events) and the centre of its hunting ground, metres from the
+// camp. The herds grow and the time shrinks level by level.
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "content/data/animals.h"
+
+namespace content {
+
+inline constexpr int beast_mode = 0;
+inline constexpr int jungle_mode = 1;
+inline constexpr int jeep_mode = 2;
+
+struct hunt_level {
+    std::string_view animal; // the herd's animal: a name of the animals table
+    int herd;                // animals to hunt
+    float seconds;           // level time
+    int sub_levels;          // hunting zones switched on by the level's events
+    float x, z;              // centre of the hunting ground
+};
+
+// The bird of prey that joins the larger hunts.
+struct bird_kind {
+    std::string_view name;
+    int health;
+    float speed, dive;   // m/s
+    float notice, reach; // metres: attack radius and attack threshold
+    float area;          // metres: the strike's reach once it attacks
+    int claw;            // damage of one strike
+};
+
+// Vultures over the savanna, eagles over the jungle.
+inline constexpr bird_kind vulture{
+    .name = "Vulture", .health = 60, .speed = 5, .dive = 7, .notice = 20, .reach = 6.5f, .area = 7, .claw = 6};
+inline constexpr bird_kind eagle{
+    .name = "Eagle", .health = 50, .speed = 6, .dive = 8, .notice = 22, .reach = 6.5f, .area = 7, .claw = 5};
+
+// The beast hunt: big game on the plains and by the river.
+inline constexpr auto beast_hunt = std::to_array<hunt_level>({
+    {.animal = "Lion", .herd = 1, .seconds = 150, .sub_levels = 1, .x = -80, .z = 120},
+    {.animal = "Wolf", .herd = 2, .seconds = 150, .sub_levels = 1, .x = -40, .z = 140},
+    {.animal = "Bear", .herd = 2, .seconds = 165, .sub_levels = 2, .x = 0, .z = 150},
+    {.animal = "Tiger", .herd = 2, .seconds = 165, .sub_levels = 2, .x = 40, .z = 140},
+    {.animal = "Rhino", .herd = 3, .seconds = 180, .sub_levels = 2, .x = 80, .z = 120},
+    {.animal = "Elephant", .herd = 3, .seconds = 180, .sub_levels = 2, .x = 100, .z = 80},
+    {.animal = "Hippo", .herd = 3, .seconds = 195, .sub_levels = 3, .x = 110, .z = 40},
+    {.animal = "Crocodile", .herd = 4, .seconds = 195, .sub_levels = 3, .x = 100, .z = 0},
+    {.animal = "Lion", .herd = 4, .seconds = 210, .sub_levels = 3, .x = 80, .z = -40},
+    {.animal = "Tiger", .herd = 5, .seconds = 210, .sub_levels = 3, .x = 40, .z = -60},
+});
+
+// The jungle hunt: smaller, quicker animals among the trees.
+inline constexpr auto jungle_hunt = std::to_array<hunt_level>({
+    {.animal = "Deer", .herd = 1, .seconds = 120, .sub_levels = 1, .x = -100, .z = -120},
+    {.animal = "Goat", .herd = 2, .seconds = 120, .sub_levels = 1, .x = -60, .z = -140},
+    {.animal = "Pig", .herd = 2, .seconds = 135, .sub_levels = 2, .x = -20, .z = -150},
+    {.animal = "Ostrich", .herd = 2, .seconds = 135, .sub_levels = 2, .x = 20, .z = -150},
+    {.animal = "Cow", .herd = 3, .seconds = 150, .sub_levels = 2, .x = 60, .z = -140},
+    {.animal = "Deer", .herd = 3, .seconds = 150, .sub_levels = 2, .x = 100, .z = -120},
+    {.animal = "Wolf", .herd = 3, .seconds = 165, .sub_levels = 3, .x = 130, .z = -90},
+    {.animal = "Bear", .herd = 4, .seconds = 165, .sub_levels = 3, .x = 140, .z = -50},
+    {.animal = "Crocodile", .herd = 4, .seconds = 180, .sub_levels = 3, .x = 130, .z = -10},
+    {.animal = "Tiger", .herd = 5, .seconds = 180, .sub_levels = 3, .x = 110, .z = 30},
+});
+
+// The jeep's park sensor wins levels 0 to 9 only (one park on 1, 3 and 7, two on the others).
+inline constexpr int jeep_levels = 10;
+inline constexpr float jeep_level_seconds = 240;
+
+struct first_person_mode {
+    std::string_view name;                 // level objects "<name>Level_<l>", the menu's group, the controller's row
+    std::string_view ground, sky;          // materials of the ground and the sky box
+    int levels;                            // the mode's levels
+    std::span<const hunt_level> hunt = {}; // its hunting levels (none: the jeep, on the car modes' city)
+    const bird_kind* bird = nullptr;       // the bird of the larger hunts
+};
+
+// By mode number.
+inline constexpr std::array<first_person_mode, 3> first_person_modes{{
+    {.name = "Beast",
+     .ground = "Savanna Grass",
+     .sky = "Savanna Sky",
+     .levels = static_cast<int>(beast_hunt.size()),
+     .hunt = beast_hunt,
+     .bird = &vulture},
+    {.name = "Jungle",
+     .ground = "Jungle Floor",
+     .sky = "Jungle Canopy Sky",
+     .levels = static_cast<int>(jungle_hunt.size()),
+     .hunt = jungle_hunt,
+     .bird = &eagle},
+    {.name = "Jeep", .ground = "City Asphalt", .sky = "City Day Sky", .levels = jeep_levels},
+}};
+
+constexpr std::span<const hunt_level> beast_levels() { return beast_hunt; }
+constexpr std::span<const hunt_level> jungle_levels() { return jungle_hunt; }
+
+// Every hunting level names an animal of the table (the herd takes its row by that name).
+static_assert(std::ranges::all_of(beast_hunt, [](const hunt_level& l) { return animal_number(l.animal) >= 0; }));
+static_assert(std::ranges::all_of(jungle_hunt, [](const hunt_level& l) { return animal_number(l.animal) >= 0; }));
+
+} // namespace content

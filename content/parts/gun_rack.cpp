@@ -1,0 +1,222 @@
+#include "content/parts/gun_rack.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "content/data/guns.h"
+#include "engine/anim/animator.h"
+#include "engine/app/log.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physic_material.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "framework/core/mapping/decal_mapping.h"
+#include "framework/core/mapping/recoil_mapping.h"
+#include "framework/weapons/ammo/weapon_default_reload_system.h"
+#include "framework/weapons/ammo/weapon_sequential_reload_system.h"
+#include "framework/weapons/animation/bullet_shell.h"
+#include "framework/weapons/animation/weapon_animation_system.h"
+#include "framework/weapons/animation/weapon_bullet_shell_effect.h"
+#include "framework/weapons/decals/decal_object.h"
+#include "framework/weapons/inventory/fp_inventory.h"
+#include "framework/weapons/inventory/weapon_identifier.h"
+#include "framework/weapons/shooting/weapon_ray_shooting_system.h"
+
+namespace content {
+namespace {
+
+using namespace TarvikFPSRuntime;
+using FireMode = WeaponShootingSystem::FireMode;
+
+// The inventory's two groups: the template's own gun and the sidearm.
+constexpr const char* primary_group = "Primary";
+constexpr const char* secondary_group = "Secondary";
+
+// Where the guns sit in front of the camera, metres.
+constexpr engine::vec3 hold_position{0.15f, -0.15f, 0.3f};
+
+// How much each movement state widens a gun's spread, as a multiple of its standing accuracy: steadier crouched
+// or aiming down the sight, wilder on the move and in the air.
+struct state_spread {
+    ControllerState state;
+    float factor;
+};
+constexpr std::array<state_spread, 10> spreads{{
+    {ControllerState::Idle, 1},
+    {ControllerState::Walking, 2},
+    {ControllerState::Running, 3},
+    {ControllerState::Sprinting, 5},
+    {ControllerState::InAir, 6},
+    {ControllerState::Crouched, 0.5f},
+    {ControllerState::Idle | ControllerState::Zooming, 0.25f},
+    {ControllerState::Walking | ControllerState::Zooming, 0.75f},
+    {ControllerState::Running | ControllerState::Zooming, 1.5f},
+    {ControllerState::Crouched | ControllerState::Zooming, 0.1f},
+}};
+
+std::shared_ptr<RecoilMapping> recoil_of(const gun& r) {
+    auto mapping = std::make_shared<RecoilMapping>();
+    for (const state_spread& s : spreads) {
+        RecoilPattern p;
+        const float spread = r.accuracy * s.factor;
+        p.verticalBulletSpread = RangedFloat(-spread, spread, -10, 10);
+        p.horizontalBulletSpread = RangedFloat(-spread, spread, -10, 10);
+        const float climb = r.kick * std::min(s.factor, 2.0f);
+        p.verticalRecoilImpulse = RangedFloat(climb * 0.5f, climb, -10, 10);
+        p.horizontalRecoilImpulse = RangedFloat(-climb * 0.3f, climb * 0.3f, -10, 10);
+        mapping->Add(s.state, p);
+    }
+    return mapping;
+}
+
+// Templates and assets every gun shares, made once per world: spent shells by calibre, the impact decals of the
+// surfaces the hunt has (hide and bark), and the decal mapping over them.
+struct shared_parts {
+    std::array<engine::handle<BulletShell>, guns.size()> shells;
+    std::shared_ptr<DecalMapping> decals;
+};
+
+BulletShell& make_shell(engine::world& w, std::string_view name) {
+    engine::scene_object& t = w.create_template(std::string(name));
+    auto& body = t.add_component<engine::rigid_body>();
+    body.set_mass(0.01f);
+    t.add_component<engine::box_collider>(engine::vec3{0.01f, 0.01f, 0.03f});
+    t.add_component<engine::audio_source>();
+    auto& shell = t.add_component<BulletShell>();
+    shell.SetPoolObjectID(std::string(name)); // stable across loads and runs
+    shell.sound = std::make_shared<engine::audio_clip>("Shell Drop", 0.3f);
+    shell.SetDelayedTime(4);
+    return shell;
+}
+
+DecalObject& make_decal(engine::world& w, std::string_view name) {
+    engine::scene_object& t = w.create_template(std::string(name));
+    t.add_component<engine::audio_source>();
+    auto& decal = t.add_component<DecalObject>();
+    decal.SetPoolObjectID(std::string(name));
+    decal.SetDelayedTime(10);
+    return decal;
+}
+
+shared_parts make_shared_parts(engine::world& w) {
+    shared_parts parts;
+    for (std::size_t i = 0; i < guns.size(); ++i) parts.shells[i] = make_shell(w, guns[i].shell);
+    parts.decals = std::make_shared<DecalMapping>();
+    using Storage = Serialization::Collections::PoolObjectStorage;
+    parts.decals->Add(engine::physic_material::make("Hide"),
+                      Storage({engine::handle<PoolObject>(make_decal(w, "Blood Splash"))}));
+    parts.decals->Add(engine::physic_material::make("Bark"),
+                      Storage({engine::handle<PoolObject>(make_decal(w, "Bark Hole A")),
+                               engine::handle<PoolObject>(make_decal(w, "Bark Hole B"))}));
+    return parts;
+}
+
+WeaponReloadSystem& add_reload(engine::scene_object& weapon, const gun& r) {
+    if (r.reload == reload_kind::one_by_one) {
+        auto& reload = weapon.add_component<WeaponSequentialReloadSystem>();
+        reload.iterationTime = r.base_reload;
+        reload.startTime = r.full_reload;
+        reload.endTime = r.full_reload;
+        return reload;
+    }
+    auto& reload = weapon.add_component<WeaponDefaultReloadSystem>();
+    reload.reloadType = r.reload == reload_kind::realistic ? WeaponDefaultReloadSystem::ReloadType::Realistic
+                                                           : WeaponDefaultReloadSystem::ReloadType::Default;
+    reload.baseReloadTime = r.base_reload;
+    reload.fullReloadTime = r.full_reload;
+    return reload;
+}
+
+engine::scene_object& build_gun(engine::world& w, engine::scene_object& container, const gun& r,
+                                const shared_parts& parts) {
+    engine::scene_object& weapon = w.create_object(std::string(r.name), &container);
+    weapon.set_active(false);
+    weapon.transform().set_local_position(hold_position);
+    weapon.add_component<engine::animator>();
+    weapon.add_component<engine::audio_source>();
+    WeaponReloadSystem& reload = add_reload(weapon, r);
+    reload.maxAmmoCount = r.magazine;
+    reload.ammoCount = r.magazine;
+    reload.maxClipCount = r.reserve;
+    reload.clipCount = r.reserve;
+    auto& item = weapon.add_component<WeaponIdentifier>().item;
+    item = std::make_shared<WeaponItem>();
+    item->SetDisplayName(std::string(r.name));
+    item->SetGroup(r.sidearm ? secondary_group : primary_group);
+
+    engine::scene_object& muzzle = w.create_object("Muzzle", &weapon);
+    muzzle.transform().set_local_position({0, 0, 0.5f});
+    auto& shooting = weapon.add_component<WeaponRayShootingSystem>();
+    shooting.firePoint = &muzzle.transform();
+    shooting.fireMode = r.fire == fire_kind::automatic ? FireMode::Free : FireMode::Single;
+    shooting.singleFireRate = r.rate;
+    shooting.freeFireRate = r.rate;
+    shooting.fireRange = r.range;
+    shooting.recoilMapping = recoil_of(r);
+    shooting.fireSounds.normalFireSounds = {std::make_shared<engine::audio_clip>(std::string(r.name) + " Shot", 0.4f)};
+    shooting.fireSounds.dryFireSounds = {std::make_shared<engine::audio_clip>("Dry Click", 0.1f)};
+    auto bullets = std::make_shared<BulletItem>();
+    bullets->SetDisplayName(std::string(r.name) + " Rounds");
+    bullets->damage = r.damage;
+    bullets->ballsNumber = r.pellets;
+    bullets->ballsVariance = r.spread;
+    bullets->decalMapping = parts.decals;
+    shooting.bulletItem = bullets;
+
+    auto& hands = weapon.add_component<WeaponAnimationSystem>();
+    hands.swaySystem = {0.02f, 0.04f, 4};
+    hands.takeInTime = 0.6f;
+    hands.takeOutTime = 0.4f;
+    engine::scene_object& ejector = w.create_object("Ejector", &weapon);
+    ejector.transform().set_local_position({0.03f, 0.02f, 0.1f});
+    ejector.transform().set_local_euler_angles({0, 90, 0});
+    auto& shells = weapon.add_component<WeaponBulletShellEffect>();
+    shells.throwPoint = &ejector.transform();
+    shells.bulletShell = parts.shells[static_cast<std::size_t>(&r - guns.data())];
+    return weapon;
+}
+
+std::shared_ptr<InventoryGroup::Slots> slots_of(engine::key_code key, engine::scene_object& weapon) {
+    return std::make_shared<InventoryGroup::Slots>(
+        InventoryGroup::Slots{{key, weapon.get_component<WeaponIdentifier>()->item}});
+}
+
+} // namespace
+
+engine::scene_object& make_gun(engine::world& w, engine::scene_object& container, std::string_view name) {
+    const gun* r = find_gun(name);
+    if (r == nullptr) {
+        engine::log::error("guns: no gun named '" + std::string(name) + "'; the rifle stands in");
+        r = picker_guns.front();
+    }
+    return build_gun(w, container, *r, make_shared_parts(w));
+}
+
+void arm_player_templates(engine::world& w, std::span<const engine::handle<engine::scene_object>> players) {
+    const shared_parts parts = make_shared_parts(w);
+    for (const auto& handle : players) {
+        engine::scene_object* player = handle.get();
+        if (player == nullptr) continue;
+        const std::string& name = player->name();
+        const gun* r = find_gun(std::string_view(name).substr(name.find('_') + 1));
+        if (r == nullptr) {
+            engine::log::error("guns: player template '" + name + "' names no gun of the table; it goes unarmed");
+            continue;
+        }
+        auto* camera = player->get_component_in_children<engine::camera>(true);
+        engine::scene_object& holder = camera != nullptr ? camera->object() : *player;
+        engine::scene_object& container = w.create_object("Weapons", &holder);
+        engine::scene_object& primary = build_gun(w, container, *r, parts);
+        engine::scene_object& pistol = build_gun(w, container, sidearm, parts);
+        auto& inventory = player->add_component<FPInventory>();
+        inventory.weaponsContainer = &container.transform();
+        inventory.groups = {InventoryGroup(primary_group, slots_of(engine::key_code::digit1, primary)),
+                            InventoryGroup(secondary_group, slots_of(engine::key_code::digit2, pistol))};
+        inventory.startWeaponKey = engine::key_code::digit1;
+    }
+}
+
+} // namespace content

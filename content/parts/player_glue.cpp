@@ -1,0 +1,49 @@
+#include "content/parts/player_glue.h"
+
+#include "content/parts/hunt_herds.h"
+#include "engine/core/scene_object.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+#include "framework/core/values/layer_names.h"
+#include "framework/weapons/animation/weapon_bullet_shell_effect.h"
+#include "framework/weapons/inventory/weapon_identifier.h"
+#include "missions/GameController.h"
+#include "missions/GunsAdd.h"
+#include "missions/PlayerHitEffect.h"
+#include "services/hud_navigation.h"
+#include "shell/UiManager.h"
+
+namespace content {
+namespace {
+constexpr int shell_layer = 9; // spent cartridge cases
+}
+
+void add_player_glue(GameController& game, UiManager& ui) {
+    // The herd walks by the hunter, not through him: animals and the walking player do not push each other (the
+    // guns' rays and the animals' strikes are queries, which still meet both).
+    const int player_layer = TarvikFPSRuntime::LayerNames::NameToLayer("Player");
+    engine::physics_world& physics = engine::physics_world::ensure();
+    physics.set_layers_collide(enemy_layer, player_layer, false);
+    // Spent shells fly off the gun at the shooter's side: they must not strike him as a deadly impact.
+    physics.set_layers_collide(shell_layer, player_layer, false);
+    for (const auto& t : game.Playerprefabs) {
+        engine::scene_object* player = t.get();
+        if (player == nullptr) continue;
+        player->set_tag("Player"); // what the animals' strikes look for
+        for (auto* ejector : player->get_components_in_children<TarvikFPSRuntime::WeaponBulletShellEffect>(true))
+            if (auto* shell = ejector->GetBulletShell()) shell->object().set_layer(shell_layer);
+        auto& glue = player->add_component<GunsAdd>();
+        if (engine::scene_object* eye = player->find_child("CameraPivot/PlayerCamera"))
+            glue.MainCamera = eye->get_component<engine::camera>();
+        // The template's own gun: the first weapon its rack holds.
+        if (auto* gun = player->get_component_in_children<TarvikFPSRuntime::WeaponIdentifier>(true))
+            glue.weaponItem = gun->item;
+    }
+    if (engine::scene_object* nav = ui.HudNav.get()) nav->add_component<services::hud_navigation>();
+    if (engine::scene_object* flash = ui.PlayerhitEffect.get()) {
+        flash->add_component<PlayerHitEffect>();
+        flash->set_active(true);
+    }
+}
+
+} // namespace content

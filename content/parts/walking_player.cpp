@@ -1,0 +1,68 @@
+#include "content/parts/walking_player.h"
+
+#include <memory>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
+#include "engine/physics/character_controller.h"
+#include "engine/render/camera.h"
+#include "framework/characters/camera/camera_shake.h"
+#include "framework/characters/controller/fp_c_controller.h"
+#include "framework/characters/effects/head_bob_settings.h"
+#include "framework/characters/health/fp_health.h"
+#include "framework/core/fade/screen_fade.h"
+#include "framework/core/input/default_input_controller.h"
+#include "framework/core/values/layer_names.h"
+
+namespace content {
+namespace {
+
+// The hunters' head bob: the framework's wave, repeated for as long as they walk.
+std::shared_ptr<TarvikFPSRuntime::HeadBobSettings> hunter_head_bob() {
+    static const auto settings = [] {
+        auto s = std::make_shared<TarvikFPSRuntime::HeadBobSettings>();
+        s->xCurve.set_wrap(engine::curve_wrap::loop);
+        s->yCurve.set_wrap(engine::curve_wrap::loop);
+        return s;
+    }();
+    return settings;
+}
+
+// Landing speeds a hunter feels (every band reached adds its damage): 15 from 12 m/s, 45 from 20 m/s, all of it
+// from 30 m/s.
+const std::vector<TarvikFPSRuntime::VelocityDamage> hunter_falls{{15, 12, 1000}, {30, 20, 1000}, {55, 30, 1000}};
+
+} // namespace
+
+void build_walking_player(engine::world& w, engine::scene_object& player) {
+    player.set_layer(TarvikFPSRuntime::LayerNames::NameToLayer("Player"));
+    auto& capsule = player.add_component<engine::character_controller>();
+    capsule.set_height(1.8f);
+    capsule.set_radius(0.4f);
+
+    engine::scene_object& pivot = w.create_object("CameraPivot", &player);
+    pivot.transform().set_local_position({0, hunter_eye_height, 0});
+    engine::scene_object& camera = w.create_object("PlayerCamera", &pivot);
+    camera.set_tag(std::string(engine::camera::main_camera_tag));
+    camera.add_component<engine::camera>().set_field_of_view(75);
+    camera.add_component<TarvikFPSRuntime::CameraShake>();
+
+    auto& walker = player.add_component<TarvikFPSRuntime::FPCController>();
+    walker.cameraControl.instanceTransform = camera.transform();
+    walker.cameraControl.pivotTransform = pivot.transform();
+    walker.cameraHeadBobEffect.settings = hunter_head_bob();
+    walker.useSprintEffect = true;
+    walker.sprintFOVAnimation =
+        TarvikFPSRuntime::FOVAnimationSettings(82, 0.3f, engine::animation_curve::linear(0, 0, 1, 1));
+
+    player.add_component<engine::audio_source>();
+    auto& health = player.add_component<TarvikFPSRuntime::FPHealth>();
+    health.velocityDamageProperties = hunter_falls;
+    health.regenerationSettings = TarvikFPSRuntime::RegenerationProperties(1, 2, 5);
+
+    w.create_object("ScreenFade", &player).add_component<TarvikFPSRuntime::ScreenFade>();
+    // The buttons the walking player asks by name off the phone (on the phone the on-screen controls answer).
+    w.create_object("InputController", &player).add_component<TarvikFPSRuntime::DefaultInputController>();
+}
+
+} // namespace content

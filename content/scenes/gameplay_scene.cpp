@@ -1,0 +1,329 @@
+#include "content/scenes/gameplay_scene.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "content/data/city_vehicles.h"
+#include "content/data/guns.h"
+#include "content/data/vehicle_modes.h"
+#include "content/glue/end_reason.h"
+#include "content/glue/gameplay_jeep.h"
+#include "content/glue/on_shown.h"
+#include "content/glue/starts_hidden.h"
+#include "content/parts/gun_rack.h"
+#include "content/parts/hunt_herds.h"
+#include "content/parts/hunting_terrain.h"
+#include "content/parts/player_glue.h"
+#include "content/parts/scene_objects.h"
+#include "content/parts/transport_scene.h"
+#include "content/parts/transport_scene_kit.h"
+#include "content/parts/walking_player.h"
+#include "content/ui/ui_kit.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/terrain/terrain_data.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "missions/GameController.h"
+#include "missions/LevelComplete.h"
+#include "missions/LevelCompletedScript.h"
+#include "missions/LevelManager.h"
+#include "missions/ParkingPointCollider.h"
+#include "missions/TimeUpScript.h"
+#include "shell/SceneLoader.h"
+#include "shell/UiManager.h"
+#include "shell/panel_switch.h"
+
+namespace content {
+namespace {
+
+// Start positions of the player: the four corners of the reserve's camp.
+constexpr std::array<engine::vec3, 4> starts{{{-6, 0, -6}, {6, 0, -6}, {-6, 0, 6}, {6, 0, 6}}};
+
+// Material themes of the rewarded theme change: day, dusk, night.
+constexpr std::array<std::string_view, 3> themes{"Day", "Dusk", "Night"};
+constexpr std::array<std::string_view, 3> themed_parts{"Camp Tent", "Camp Fence", "Camp Tower"};
+
+std::shared_ptr<engine::material> made(std::string_view name) {
+    return std::make_shared<engine::material>(std::string(name));
+}
+
+// A hunting level: its herd on the hunting ground, its zones, a few trees; the level's events show the hunting
+// controls and the HUD.
+engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& holder, const first_person_mode& mode,
+                                       int index, const std::shared_ptr<engine::terrain_data>& ground) {
+    const hunt_level& l = mode.hunt[static_cast<std::size_t>(index)];
+    const std::string name = numbered(std::string(mode.name) + "Level", index);
+    engine::scene_object& root = make_object(w, &holder, name, false);
+    root.transform().set_position({l.x, 0, l.z});
+    auto& manager = root.add_component<LevelManager>();
+    manager.LevelTime = l.seconds;
+    manager.SetAnimal = true;
+    manager.IndexAnimal = animal_number(l.animal);
+    for (int z = 0; z < l.sub_levels; ++z) {
+        engine::scene_object& zone = make_object(w, &root, numbered(name + "_Zone", z));
+        zone.transform().set_local_position({static_cast<float>(z) * 15.0f - 15.0f, 0, 20});
+        manager.SubLevels.emplace_back(zone);
+    }
+    for (int t = 0; t < 3; ++t)
+        make_object(w, &root, numbered(name + "_Tree", t))
+            .transform()
+            .set_position(on_hunting_ground({l.x + static_cast<float>(t) * 12.0f - 12.0f, 0, l.z + 40}));
+    add_hunting_terrain(w, root, ground);
+    add_hunt_herd(w, root, name, l, *mode.bird, {0, 0, 0});
+    manager.LevelEvents.bind(manager, "SetControls", true);
+    manager.LevelEvents.bind(manager, "SetCutSceneactive", false);
+    // The zones open one by one as the hunt goes on; the first is open from the start.
+    auto& first_zone = root.add_component<panel_switch>();
+    first_zone.show.push_back(manager.SubLevels.front());
+    // The hunt is out in the wilds: the jeep's city stands down while a hunting level plays.
+    first_zone.hide.emplace_back(w.find("City"));
+    manager.LevelEvents.bind(first_zone, "Switch");
+    return root;
+}
+
+transport_scene::mode_names jeep_names() {
+    transport_scene::mode_names n;
+    n.prefix = "Jeep";
+    n.vehicle_canvas = "Mode_01_Vehicle_Canvas";
+    n.vehicle_camera = "Mode_01_Vehicle_Camera";
+    n.water_01 = "Mode_01_City_Water_01";
+    n.water_02 = "Mode_01_City_Water_02";
+    n.cam_rotate = "Vehicle_Cam_Rots";
+    n.timer = "Parking_Timer_Object";
+    return n;
+}
+
+// The hunting HUD; the jeep levels hide it.
+void build_hud(engine::world& w, UiManager& ui) {
+    engine::scene_object& canvas = ui_kit::make_object(w, nullptr, "Hudcanvas");
+    canvas.add_component<engine::canvas>();
+    ui.Hudcanvas = canvas;
+    ui.HuntingControls = ui_kit::make_object(w, &canvas, "HuntingControls");
+    ui.KillText = ui_kit::make_text(w, &canvas, "KillText", "0/0");
+    ui.PlayerHealth = ui_kit::make_image(w, &canvas, "PlayerHealth");
+    ui.PlayerHealth->set_fill_amount(1);
+    ui.PlayerhitEffect = ui_kit::make_image(w, &canvas, "PlayerhitEffect", false).object();
+    ui.HudNav = ui_kit::make_object(w, &canvas, "HudNav");
+    ui.FadeOutPannel = ui_kit::make_image(w, &canvas, "FadeOutPannel", false).object();
+    ui.ObjectivePannel = ui_kit::make_object(w, &canvas, "ObjectivePannel", false);
+    ui_kit::make_text(w, ui.ObjectivePannel.get(), "ObjectiveText", "Hunt down the herd before the time runs out");
+    ui.AdsPanel = ui_kit::make_object(w, &canvas, "AdsPanel", false);
+    engine::scene_object& animals = ui_kit::make_object(w, &canvas, "AnimalImages");
+    for (const animal& a : content::animals)
+        ui.ImagesSet.emplace_back(
+            ui_kit::make_image(w, &animals, "AnimalImage_" + std::string(a.name), false).object());
+    ui.DefaultSprite = engine::make_sprite("Crosshair");
+    ui.TargetSprite = engine::make_sprite("CrosshairTarget");
+    ui.CenterDot = engine::make_sprite("CenterDot");
+}
+
+void build_countdown(engine::world& w, engine::scene_object& canvas, UiManager& ui,
+                     std::span<const engine::handle<engine::renderer>> themed) {
+    engine::scene_object& holder = ui_kit::make_object(w, nullptr, "LevelCountdown");
+    auto& countdown = holder.add_component<TimeUpScript>();
+    engine::scene_object& display = ui_kit::make_object(w, &canvas, "CountdownPanel");
+    countdown.MainObject = display;
+    countdown.Mode_02_Counter_Time = ui_kit::make_text(w, &display, "Mode_02_Counter_Time", "00:00");
+
+    engine::scene_object& offer = ui_kit::make_object(w, &canvas, "TimeOfferPanel", false);
+    countdown.AdPanel = offer;
+    ui_kit::make_text(w, &offer, "OfferText",
+                      "Need more time? Watch a video to freeze the clock or change the scenery");
+    ui_kit::rewarded(w, ui_kit::make_button(w, &offer, "FreezeTimeButton"), offer, "FreezeTimeAd", 2);
+    ui_kit::rewarded(w, ui_kit::make_button(w, &offer, "ChangeThemeButton"), offer, "ChangeThemeAd", 1);
+    ui_kit::make_button(w, &offer, "NoThanksButton", countdown, "NoThanks");
+    // The HUD's clock button opens the offer; the countdown stands while it is up.
+    engine::ui_button& open = ui_kit::make_button(w, &canvas, "TimeOfferButton");
+    open.on_click().bind(countdown, "SetCutSceneActive", true);
+    ui_kit::switches(open, {}, {&offer});
+    countdown.TimesEvent.bind(ui, "ClickSound");
+
+    for (std::string_view t : themes) {
+        TimeUpScript::MeshData row;
+        row.CurrentName = std::string(t);
+        for (std::size_t i = 0; i < themed.size(); ++i) {
+            row.Mesh.push_back(themed[i]);
+            row.MeshMaterials.push_back(made(std::string(themed_parts[i]) + " " + std::string(t)));
+        }
+        countdown.ChangeThemeData.push_back(std::move(row));
+    }
+}
+
+void build_panels(engine::world& w, engine::scene_object& canvas, UiManager& ui) {
+    engine::scene_object& pause = ui_kit::make_object(w, &canvas, "Mode_01_Pause_Menu", false);
+    ui_kit::make_button(w, &pause, "ResumeButton", ui, "ResumeButton");
+    ui_kit::make_button(w, &pause, "RestartButton", ui, "RestartButton");
+    ui_kit::make_button(w, &pause, "HomeButton", ui, "HomeButton");
+    ui.Mode_01_Pause_Menu = pause;
+
+    // Created with the scene, so that the coin reward's clock starts with the level; hidden at once.
+    engine::scene_object& complete = ui_kit::make_object(w, &canvas, std::string(gameplay_results.success));
+    auto& reward = complete.add_component<LevelCompletedScript>();
+    auto& screens = complete.add_component<LevelComplete>();
+    engine::scene_object& coins = ui_kit::make_object(w, &complete, "RewardPanel");
+    reward.SpeedBonus = ui_kit::make_text(w, &coins, "SpeedBonus", "0");
+    // Named apart from the panel words, so the runner does not take the count for a panel.
+    reward.LevelCompleted = ui_kit::make_text(w, &coins, "LevelPayment", "0");
+    reward.TotalCoins = ui_kit::make_text(w, &coins, "TotalCoins", "0");
+    engine::scene_object& buttons = ui_kit::make_object(w, &coins, "RewardButtons");
+    reward.Buttons = buttons;
+    engine::ui_button& twice = ui_kit::make_button(w, &coins, "DoubleRewardButton");
+    reward.TwoXButton = twice;
+    ui_kit::rewarded(w, twice, coins, "DoubleRewardAd", 0);
+    ui_kit::make_button(w, &buttons, "NextButton", ui, "NextLevelButton");
+    ui_kit::make_button(w, &buttons, "WonHomeButton", ui, "HomeButton");
+    ui_kit::make_button(w, &buttons, "MoreModesButton", screens, "Next");
+    auto& intro = coins.add_component<on_shown>();
+    intro.shown.bind(reward, "StartCounter");
+
+    engine::scene_object& try_mode = ui_kit::make_object(w, &complete, "TryModePanel", false);
+    screens.Level_Complte_Panels = {coins, try_mode};
+    screens.Try_Next_Mode_Panel = try_mode;
+    screens.Next_Mode_Image_Holder = ui_kit::make_image(w, &try_mode, "NextModeImage");
+    // A picture per vehicle mode, by its card number; the offer is the formula's, shown by its picture.
+    for (const menu_mode& m : vehicle_modes) screens.Mode_Sprites.push_back(engine::make_sprite(mode_picture(m)));
+    screens.Random_Mode_Number = mode_of_scene(scene_names::FormulaTransportCity)->card;
+    screens.Next_Mode_Image_Holder->set_sprite(
+        screens.Mode_Sprites[static_cast<std::size_t>(screens.Random_Mode_Number)]);
+    ui_kit::make_button(w, &try_mode, "TryModeButton", screens, "Try_Mode");
+    engine::ui_button& video = ui_kit::make_button(w, &try_mode, "TryVehicleButton");
+    video.on_click().bind(screens, "Try_ThisVehicle");
+    screens.Loading_Screen_Panel = ui_kit::make_object(w, &try_mode, "TryVehicleLoading", false);
+    ui.Level_Complete_Pannel = complete;
+    complete.add_component<starts_hidden>();
+
+    engine::scene_object& failed = ui_kit::make_object(w, &canvas, std::string(gameplay_results.failed), false);
+    ui_kit::make_button(w, &failed, "RestartLevelButton", ui, "RestartButtonLevelFail");
+    ui_kit::make_button(w, &failed, "LostHomeButton", ui, "HomeButton");
+    engine::scene_object& time_up = ui_kit::make_object(w, &failed, std::string(gameplay_results.time_up), false);
+    ui_kit::make_text(w, &time_up, "TimeUpText", "Time's up!");
+    failed.add_component<end_reason>().time_up_line = time_up;
+    ui.Level_Failed_Pannel = failed;
+
+    ui.Loading_Screen_Pannel = ui_kit::make_loading_panel(w, &canvas, "Loading_Screen_Pannel").object();
+}
+
+// The jeep's city: vehicles with their park sensors, park points, level roots, win rigs, water, camera.
+transport_scene::built build_jeep_city(engine::world& w, GameController& game, UiManager& ui) {
+    const auto jeep_vehicles = transport_scene::city_vehicles();
+    transport_scene::built city =
+        transport_scene::build_world(w, jeep_names(), jeep_vehicles, jeep_levels, transport_scene::car_body);
+    for (engine::scene_object* sensor : city.sensors) sensor->add_component<ParkingPointCollider>();
+    game.Mode_01_Vehicles = city.vehicles;
+    game.Mode_01_Vehicle_Parking_Points = city.park_points;
+    game.Vehicle_Cam_Rots = city.win_rigs;
+    ui.Mode_01_Vehicle_Camera = city.vehicle_camera;
+    ui.Controls.push_back({"Jeep", city.vehicle_canvas, city.vehicle_camera});
+    ui.Parking_Timer_Object = city.timer;
+    return city;
+}
+
+// The city's ground carries every mode's ground material; the controller picks the played mode's and its sky.
+void add_mode_looks(engine::world& w, GameController& game) {
+    engine::scene_object* ground = w.find("Ground");
+    game.GroundMesh = ground->add_component<engine::mesh_renderer>();
+    for (const first_person_mode& m : first_person_modes) {
+        game.GroundMaterials.push_back(made(m.ground));
+        game.SkyBoxes.push_back(made(m.sky));
+    }
+}
+
+using themed_renderers = std::array<engine::handle<engine::renderer>, themed_parts.size()>;
+
+// The hunters' camp: its themed parts (in the day theme) and the player's start positions at its corners.
+themed_renderers build_camp(engine::world& w, GameController& game) {
+    engine::scene_object& camp = make_object(w, nullptr, "Camp");
+    themed_renderers themed;
+    for (std::size_t i = 0; i < themed_parts.size(); ++i) {
+        engine::scene_object& part = make_object(w, &camp, std::string(themed_parts[i]));
+        part.transform().set_local_position({static_cast<float>(i) * 5.0f - 5.0f, 0, -12});
+        auto& r = part.add_component<engine::mesh_renderer>();
+        r.set_shared_material(made(std::string(themed_parts[i]) + " Day"));
+        themed[i] = r;
+    }
+    for (std::size_t s = 0; s < starts.size(); ++s) {
+        engine::scene_object& at = make_object(w, &camp, numbered("PlayerStart", s));
+        at.transform().set_position(starts[s]);
+        game.PlayerPositions.emplace_back(at);
+    }
+    return themed;
+}
+
+// A player template per gun of the menu's picker, in its order, each armed with its gun and the sidearm.
+void build_player_templates(engine::world& w, GameController& game) {
+    for (const gun* g : picker_guns) {
+        engine::scene_object& player = w.create_template("Player_" + std::string(g->name));
+        build_walking_player(w, player);
+        game.Playerprefabs.emplace_back(player);
+    }
+    arm_player_templates(w, game.Playerprefabs);
+}
+
+// The controller's level rows by mode number: each hunt's levels on the shared hunting terrain; the jeep's row is
+// the city's level roots.
+void build_hunts(engine::world& w, GameController& game, const transport_scene::built& city) {
+    engine::scene_object& hunts = make_object(w, nullptr, "HuntingGrounds");
+    const std::shared_ptr<engine::terrain_data> ground_data = hunting_terrain_data();
+    game.GameLevels.resize(first_person_modes.size());
+    for (std::size_t m = 0; m < first_person_modes.size(); ++m) {
+        const first_person_mode& mode = first_person_modes[m];
+        GameController::LevelsData& row = game.GameLevels[m];
+        row.ModeName = std::string(mode.name);
+        if (mode.hunt.empty()) continue;
+        for (int i = 0; i < mode.levels; ++i)
+            row.GameLevels.emplace_back(build_hunt_level(w, hunts, mode, i, ground_data));
+    }
+    game.GameLevels[jeep_mode].GameLevels = city.levels;
+}
+
+// Each jeep level's root: its time, and its events set the level up as the car controllers do (no hunting HUD).
+void set_up_jeep_levels(const transport_scene::built& city, engine::scene_object& pause_button) {
+    for (int l = 0; l < jeep_levels; ++l) {
+        engine::scene_object& root = *city.levels[static_cast<std::size_t>(l)];
+        auto& manager = root.add_component<LevelManager>();
+        manager.LevelTime = jeep_level_seconds;
+        auto& start = root.add_component<jeep_level>();
+        start.level = l;
+        start.water_01 = city.water_01;
+        start.water_02 = city.water_02;
+        start.vehicle_camera = city.vehicle_camera;
+        start.controls = city.vehicle_canvas;
+        start.pause_button = pause_button;
+        manager.LevelEvents.bind(manager, "SetControls", false);
+        manager.LevelEvents.bind(start, "Begin");
+    }
+}
+
+} // namespace
+
+void build_gameplay_scene(engine::world& w) {
+    w.create_object("EventSystem").add_component<engine::event_system>();
+    // The manager first: its first-frame step runs before the controller's.
+    auto& ui = w.create_object("UiManager").add_component<UiManager>();
+    auto& game = w.create_object("GameController").add_component<GameController>();
+
+    const transport_scene::built city = build_jeep_city(w, game, ui);
+    add_mode_looks(w, game);
+    const themed_renderers themed = build_camp(w, game);
+    build_player_templates(w, game);
+    build_hunts(w, game, city);
+    build_hud(w, ui);
+
+    engine::scene_object& canvas = ui_kit::make_object(w, nullptr, "Canvas");
+    canvas.add_component<engine::canvas>();
+    engine::scene_object& pause = ui_kit::make_button(w, &canvas, "PauseButton", ui, "PauseButton").object();
+    ui.Mode_01_Pause_Button = pause;
+    set_up_jeep_levels(city, pause);
+    build_countdown(w, canvas, ui, themed);
+    build_panels(w, canvas, ui);
+    ui.Button_Click_Sound =
+        ui_kit::make_click_audio(w, &canvas, "Button_Click_Sound").get_component<engine::audio_source>();
+    ui.Parking_Loading_Screen = ui_kit::make_image(w, &canvas, "Parking_Loading_Screen", false).object();
+    add_player_glue(game, ui);
+}
+
+} // namespace content

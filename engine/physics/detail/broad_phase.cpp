@@ -1,0 +1,222 @@
+#include "engine/physics/detail/broad_phase.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr float coordinate_limit = 1e7f; // cells beyond this are clamped (and hash together)
+constexpr std::uint32_t no_index = 0xffffffffu;
+// Recent and removed items gathered before the main grid is built again: a few always, a share of a large grid (so
+// that a burst of insertions costs O(1) each; the recent items have their own small grid meanwhile).
+constexpr std::size_t gather_floor = 32;
+} // namespace
+
+void broad_phase::set_cell_size(float metres) {
+    if (!(metres > 0.01f) || !std::isfinite(metres)) return;
+    cell_ = metres;
+    inverse_cell_ = 1.0f / metres;
+}
+
+std::int32_t broad_phase::cell_coordinate(float v) const {
+    float c = std::floor(v * inverse_cell_);
+    if (!(c >= -coordinate_limit)) c = -coordinate_limit;
+    if (!(c <= coordinate_limit)) c = coordinate_limit;
+    return static_cast<std::int32_t>(c);
+}
+
+broad_phase::cell_range broad_phase::range_of(const aabb& box) const {
+    cell_range r;
+    std::int64_t cells = 1;
+    for (std::size_t i = 0; i < 3; ++i) {
+        r.lo[i] = cell_coordinate(box.lo[i]);
+        r.hi[i] = cell_coordinate(box.hi[i]);
+        cells *= static_cast<std::int64_t>(r.hi[i]) - r.lo[i] + 1;
+    }
+    r.oversize = cells > max_cells_per_item;
+    return r;
+}
+
+std::uint32_t broad_phase::bucket_of(const cell_grid& grid, std::int32_t x, std::int32_t y, std::int32_t z) {
+    const std::uint32_t h = (static_cast<std::uint32_t>(x) * 73856093u) ^ (static_cast<std::uint32_t>(y) * 19349663u) ^
+                            (static_cast<std::uint32_t>(z) * 83492791u);
+    return (h ^ (h >> 16)) & grid.mask;
+}
+
+void broad_phase::new_query() {
+    if (++stamp_ == 0) {
+        std::fill(stamps_.begin(), stamps_.end(), 0u);
+        stamp_ = 1;
+    }
+}
+
+bool broad_phase::first_visit(std::uint32_t item) {
+    if (stamps_[item] == stamp_) return false;
+    stamps_[item] = stamp_;
+    return true;
+}
+
+void broad_phase::grow(std::uint32_t item) {
+    if (item < where_.size()) return;
+    const std::size_t n = static_cast<std::size_t>(item) + 1;
+    where_.resize(n, place::none);
+    list_index_.resize(n, no_index);
+    member_index_.resize(n, no_index);
+    ranges_.resize(n);
+    stamps_.resize(n, 0u);
+}
+
+void broad_phase::push(std::vector<std::uint32_t>& list, std::uint32_t item, place p) {
+    list_index_[item] = static_cast<std::uint32_t>(list.size());
+    list.push_back(item);
+    where_[item] = p;
+    if (p == place::recent) recent_built_ = false;
+}
+
+// Out of its list (recent or oversize) or out of the built grid; stays a member.
+void broad_phase::take_out(std::uint32_t item) {
+    const place p = where_[item];
+    if (p == place::recent || p == place::oversize) {
+        std::vector<std::uint32_t>& list = p == place::recent ? recent_ : oversize_;
+        const std::uint32_t at = list_index_[item];
+        list[at] = list.back();
+        list_index_[list[at]] = at;
+        list.pop_back();
+        list_index_[item] = no_index;
+        if (p == place::recent) recent_built_ = false;
+    } else if (p == place::gridded) {
+        --gridded_;
+        ++stale_;
+    }
+    where_[item] = place::none;
+}
+
+bool broad_phase::fits(std::uint32_t item, const aabb& box) const {
+    const cell_range now = range_of(box);
+    if (where_[item] == place::oversize) return now.oversize;
+    if (where_[item] != place::gridded || now.oversize) return false;
+    const cell_range& old = ranges_[item];
+    for (std::size_t i = 0; i < 3; ++i)
+        if (now.lo[i] != old.lo[i] || now.hi[i] != old.hi[i]) return false;
+    // Inside the same cells; the grid's extent must still hold it for the clipped walks.
+    const aabb& ext = main_.extent;
+    return box.lo.x >= ext.lo.x && box.lo.y >= ext.lo.y && box.lo.z >= ext.lo.z && box.hi.x <= ext.hi.x &&
+           box.hi.y <= ext.hi.y && box.hi.z <= ext.hi.z;
+}
+
+void broad_phase::update(std::uint32_t item, const aabb& box) {
+    grow(item);
+    if (!box.finite()) {
+        remove(item);
+        return;
+    }
+    if (where_[item] != place::none) {
+        if (where_[item] == place::recent) {
+            recent_built_ = false; // its cells may have changed
+            return;
+        }
+        if (fits(item, box)) return;
+        take_out(item);
+    } else {
+        member_index_[item] = static_cast<std::uint32_t>(members_.size());
+        members_.push_back(item);
+    }
+    if (range_of(box).oversize)
+        push(oversize_, item, place::oversize);
+    else
+        push(recent_, item, place::recent);
+}
+
+void broad_phase::remove(std::uint32_t item) {
+    if (!contains(item)) return;
+    take_out(item);
+    const std::uint32_t at = member_index_[item];
+    members_[at] = members_.back();
+    member_index_[members_[at]] = at;
+    members_.pop_back();
+    member_index_[item] = no_index;
+}
+
+void broad_phase::maintain(std::span<const aabb> boxes, bool eager) {
+    if (eager ? !recent_.empty() || stale_ > gridded_ / 4
+              : recent_.size() > gather_floor + gridded_ / 4 || stale_ > gather_floor + gridded_ / 4) {
+        rebuild(boxes);
+        return;
+    }
+    if (recent_built_) return;
+    // Recent items that grew past the cell limit go to the oversize list; the others get their small grid.
+    for (std::size_t i = recent_.size(); i-- > 0;) {
+        const std::uint32_t item = recent_[i];
+        if (!range_of(boxes[item]).oversize) continue;
+        take_out(item);
+        push(oversize_, item, place::oversize);
+    }
+    build(recent_cells_, recent_, boxes);
+    recent_built_ = true;
+}
+
+void broad_phase::build(cell_grid& into, std::span<const std::uint32_t> list, std::span<const aabb> boxes) {
+    into.any = false;
+    std::size_t entries = 0;
+    for (std::uint32_t item : list) {
+        const aabb& b = boxes[item];
+        const cell_range r = range_of(b);
+        entries += static_cast<std::size_t>(r.hi[0] - r.lo[0] + 1) * static_cast<std::size_t>(r.hi[1] - r.lo[1] + 1) *
+                   static_cast<std::size_t>(r.hi[2] - r.lo[2] + 1);
+        into.extent = into.any ? into.extent.merged(b) : b;
+        into.any = true;
+    }
+    // Sparse buckets: few items of other cells share one.
+    std::size_t buckets = 16;
+    while (buckets < entries * 8) buckets *= 2;
+    into.mask = static_cast<std::uint32_t>(buckets - 1);
+    scratch_.clear();
+    for (std::uint32_t item : list) {
+        const cell_range r = range_of(boxes[item]);
+        for (std::int32_t x = r.lo[0]; x <= r.hi[0]; ++x)
+            for (std::int32_t y = r.lo[1]; y <= r.hi[1]; ++y)
+                for (std::int32_t z = r.lo[2]; z <= r.hi[2]; ++z)
+                    scratch_.push_back(static_cast<std::uint64_t>(bucket_of(into, x, y, z)) << 32 | item);
+    }
+    // Counting sort by bucket keeps items in list order within a bucket.
+    into.start.assign(buckets + 1, 0u);
+    for (std::uint64_t e : scratch_) ++into.start[static_cast<std::size_t>(e >> 32) + 1];
+    for (std::size_t b = 0; b < buckets; ++b) into.start[b + 1] += into.start[b];
+    into.items.resize(scratch_.size());
+    // start doubles as the write cursor, then is shifted back.
+    for (std::uint64_t e : scratch_) {
+        const auto b = static_cast<std::size_t>(e >> 32);
+        into.items[into.start[b]++] = static_cast<std::uint32_t>(e & 0xffffffffu);
+    }
+    for (std::size_t b = buckets; b > 0; --b) into.start[b] = into.start[b - 1];
+    into.start[0] = 0;
+}
+
+void broad_phase::rebuild(std::span<const aabb> boxes) {
+    // Every member that is not oversize goes into the main grid, in index order within a bucket.
+    std::sort(members_.begin(), members_.end());
+    for (std::uint32_t i = 0; i < members_.size(); ++i) member_index_[members_[i]] = i;
+    for (std::uint32_t item : recent_) list_index_[item] = no_index;
+    recent_.clear();
+    recent_cells_.any = false;
+    recent_built_ = true;
+    gridded_ = 0;
+    stale_ = 0;
+    gridded_list_.clear();
+    for (std::uint32_t item : members_) {
+        if (where_[item] == place::oversize) continue;
+        const cell_range r = range_of(boxes[item]);
+        if (r.oversize) { // grew past the limit while it waited
+            push(oversize_, item, place::oversize);
+            continue;
+        }
+        ranges_[item] = r;
+        where_[item] = place::gridded;
+        ++gridded_;
+        gridded_list_.push_back(item);
+    }
+    build(main_, gridded_list_, boxes);
+}
+
+} // namespace engine

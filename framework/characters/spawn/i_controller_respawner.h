@@ -1,0 +1,11 @@
+#pragma once
+
+namespace TarvikFPSRuntime {
+
+class IControllerRespawner {
+public:
+    virtual ~IControllerRespawner() = default;
+    virtual void Respawn() = 0;
+};
+
+} // namespace TarvikFPSRuntime

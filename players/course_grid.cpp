@@ -1,0 +1,77 @@
+#include "players/course_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/math/bounds.h"
+#include "engine/physics/collider.h"
+
+namespace players {
+
+namespace {
+
+// The height band a vehicle's body fills, metres above the ground: lower than a kerb-high park point's top,
+// higher than any vehicle.
+constexpr float band_low = 0.15f;
+constexpr float band_high = 2.0f;
+constexpr const char* barrier_tag = "barrier";
+
+bool part_of(const engine::collider& c, const engine::scene_object& vehicle) {
+    for (const engine::scene_object* o = &c.object(); o != nullptr; o = o->parent())
+        if (o == &vehicle) return true;
+    return false;
+}
+
+} // namespace
+
+bool course_grid::is_obstacle(const engine::collider& c) {
+    if (c.is_trigger() && !c.object().compare_tag(barrier_tag)) return false;
+    const engine::bounds b = c.bounds();
+    return b.max().y > band_low && b.min().y < band_high;
+}
+
+course_grid::course_grid(grid_area area, float clearance, const engine::scene_object& vehicle,
+                         const std::function<bool(const engine::collider&)>& skip)
+    : area_(area), cells_(static_cast<std::size_t>(area.columns) * static_cast<std::size_t>(area.rows), 0) {
+    for (engine::collider* c : engine::the_world().find_objects_of_type<engine::collider>()) {
+        if (!is_obstacle(*c) || part_of(*c, vehicle) || (skip && skip(*c))) continue;
+        block_near(*c, clearance);
+    }
+}
+
+void course_grid::block_near(const engine::collider& c, float clearance) {
+    const engine::bounds b = c.bounds();
+    const float probe_y = std::clamp((band_low + band_high) * 0.5f, b.min().y, b.max().y);
+    const auto column_of = [&](float x) { return static_cast<int>(std::floor((x - area_.min_x) / area_.cell)); };
+    const auto row_of = [&](float z) { return static_cast<int>(std::floor((z - area_.min_z) / area_.cell)); };
+    const int c0 = std::max(0, column_of(b.min().x - clearance));
+    const int c1 = std::min(area_.columns - 1, column_of(b.max().x + clearance));
+    const int r0 = std::max(0, row_of(b.min().z - clearance));
+    const int r1 = std::min(area_.rows - 1, row_of(b.max().z + clearance));
+    const float reach = clearance * clearance;
+    for (int r = r0; r <= r1; ++r) {
+        for (int col = c0; col <= c1; ++col) {
+            std::uint8_t& cell = cells_[static_cast<std::size_t>(r) * static_cast<std::size_t>(area_.columns) +
+                                        static_cast<std::size_t>(col)];
+            if (cell != 0) continue;
+            const engine::vec3 p{area_.min_x + (static_cast<float>(col) + 0.5f) * area_.cell, probe_y,
+                                 area_.min_z + (static_cast<float>(r) + 0.5f) * area_.cell};
+            const engine::vec3 q = c.closest_point(p);
+            const float dx = q.x - p.x, dz = q.z - p.z;
+            if (dx * dx + dz * dz <= reach) cell = 1;
+        }
+    }
+}
+
+bool course_grid::blocked(float x, float z) const {
+    const float fc = std::floor((x - area_.min_x) / area_.cell);
+    const float fr = std::floor((z - area_.min_z) / area_.cell);
+    if (!(fc >= 0 && fr >= 0 && fc < static_cast<float>(area_.columns) && fr < static_cast<float>(area_.rows)))
+        return true;
+    return cells_[static_cast<std::size_t>(fr) * static_cast<std::size_t>(area_.columns) +
+                  static_cast<std::size_t>(fc)] != 0;
+}
+
+} // namespace players

@@ -1,0 +1,48 @@
+#pragma once
+// The built-in player's map of a course: a grid over the ground plane (x, z) whose cells are blocked where a
+// vehicle's centre line cannot pass. Obstacles are the colliders switched on when the map is made that stand in
+// the height a vehicle occupies: solid colliders of any kind (walls, cones, buildings, other vehicles) and triggers
+// tagged "barrier" (touching one costs a star). Left out: the driven vehicle itself, triggers of any other tag
+// (the parking spots), colliders flat on the ground (the ground, park points) and whatever the caller names as
+// moving (it is watched while driving instead).
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/math/vec3.h"
+
+namespace engine {
+class collider;
+class scene_object;
+} // namespace engine
+
+namespace players {
+
+struct grid_area {
+    float min_x, min_z; // metres, the corner of cell (0, 0)
+    float cell;         // metres per cell side
+    int columns, rows;  // cells along x and z
+};
+
+class course_grid {
+public:
+    // Blocks, for every obstacle, the cells whose centre lies within `clearance` metres of it (in the ground
+    // plane). `skip` names colliders that are no obstacle for this map (moving ones).
+    course_grid(grid_area area, float clearance, const engine::scene_object& vehicle,
+                const std::function<bool(const engine::collider&)>& skip);
+
+    const grid_area& area() const { return area_; }
+    // Outside the area counts as blocked.
+    bool blocked(float x, float z) const;
+
+    // Whether a collider stands where a vehicle drives (solid, or a "barrier" trigger; not flat on the ground).
+    static bool is_obstacle(const engine::collider& c);
+
+private:
+    void block_near(const engine::collider& c, float clearance);
+
+    grid_area area_;
+    std::vector<std::uint8_t> cells_; // 1 blocked
+};
+
+} // namespace players

@@ -1,0 +1,3 @@
+#pragma once
+// Only the layers below: allowed.
+#include "engine/clock.h"

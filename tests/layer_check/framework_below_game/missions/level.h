@@ -1,0 +1,3 @@
+#pragma once
+#include "framework/core/hooks.h"
+#include "shell/panel.h"

@@ -1,0 +1,3 @@
+#pragma once
+// The game may use the framework below it.
+#include "framework/core/hooks.h"

@@ -1,0 +1,3 @@
+#pragma once
+// Public physics headers are for everyone.
+#include "engine/physics/world.h"

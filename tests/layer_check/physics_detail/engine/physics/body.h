@@ -1,0 +1,3 @@
+#pragma once
+// The same, by a name relative to this file.
+#include "detail/grid.h"

@@ -1,0 +1,3 @@
+#pragma once
+// Internals may include each other.
+#include "engine/physics/detail/grid.h"
