@@ -70,8 +70,8 @@ void ik_pose::apply(const animator& a) {
     }
     const animator::look_at_weights& w = a.look_at();
     if (w.weight <= 0) return;
-    look(a, a.bone_transform(human_bone::chest) != nullptr ? human_bone::chest : human_bone::spine,
-         w.weight * w.body, w.clamp);
+    look(a, a.bone_transform(human_bone::chest) != nullptr ? human_bone::chest : human_bone::spine, w.weight * w.body,
+         w.clamp);
     look(a, human_bone::head, w.weight * w.head, w.clamp);
 }
 

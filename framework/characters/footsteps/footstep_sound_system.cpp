@@ -75,8 +75,8 @@ void FootstepSoundSystem::LandSoundProcessing() {
 
 FootstepSounds FootstepSoundSystem::GetFootstepProperty() const {
     engine::ray_hit hit;
-    if (!engine::physics::ray_cast(transform().position(), engine::vec3::down(), hit, range, groundLayer,
-                                   engine::trigger_interaction::ignore))
+    if (!engine::physics::ray_cast(transform().position(), engine::vec3::down(), hit, range,
+                                   {groundLayer, engine::trigger_interaction::ignore}))
         return FootstepSounds::Empty;
     const FootstepSounds* sounds = SurfaceValue(footstepMapping.get(), terrainManager.get(), hit.collider, hit.point);
     return sounds != nullptr ? *sounds : FootstepSounds::Empty;

@@ -60,8 +60,8 @@ bool CharacterIKSystem::PlaceFoot(engine::animator& animator, const engine::tran
                                   float legDistance, float& footY) {
     const engine::vec3 at = foot.position();
     engine::ray_hit hit;
-    if (!engine::physics::line_cast(GetFootOrigin(at, legDistance), GetFootTarget(at, legDistance), hit, groundLayer,
-                                    engine::trigger_interaction::ignore))
+    if (!engine::physics::line_cast(GetFootOrigin(at, legDistance), GetFootTarget(at, legDistance), hit,
+                                    {groundLayer, engine::trigger_interaction::ignore}))
         return false;
     const engine::vec3 goalAt = GetFootPosition(hit.point);
     animator.set_ik_position_weight(goal, 1);

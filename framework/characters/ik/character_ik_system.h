@@ -43,7 +43,9 @@ public:
     float GetHorizontalVelocity();
     static engine::vec3 GetFootOrigin(engine::vec3 footPosition, float legDistance);
     static engine::vec3 GetFootTarget(engine::vec3 footPosition, float legDistance);
-    engine::vec3 GetFootPosition(engine::vec3 groundPoint) const { return groundPoint + engine::vec3::up() * footOffset; }
+    engine::vec3 GetFootPosition(engine::vec3 groundPoint) const {
+        return groundPoint + engine::vec3::up() * footOffset;
+    }
     // Level with the ground along the character's forward direction, keeping the foot's own turn about y.
     engine::quat GetFootRotation(const engine::transform& foot, engine::vec3 normal) const;
     float GetFootDelta() const;

@@ -12,7 +12,7 @@ namespace TarvikFPSRuntime::Serialization::Collections {
 
 class DictionaryStringToAIBehaviour final
     : public SerializableDictionaryArrays<std::string, std::shared_ptr<TarvikFPSRuntime::AI::AIBehaviour>, StringHash,
-                                         std::equal_to<>> {
+                                          std::equal_to<>> {
 public:
     using SerializableDictionaryArrays::SerializableDictionaryArrays;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../core/framework_fixture.h"
+#include "../core/painted_terrain.h"
 #include "../weapons/stub_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
@@ -40,23 +41,13 @@ protected:
     // A 100 x 100 terrain of grass with a mud column at x 75..100 (its collider of dry earth), a wooden deck at
     // x -10..-5 and a stone slab at x -20..-15 whose material nothing maps (slabs 5 cm above the ground).
     FootstepSoundsTest() {
-        auto data = std::make_shared<engine::terrain_data>("Ground");
-        data->set_size({100, 20, 100});
-        data->set_layers({{"Grass", grass}, {"Mud", mud}});
-        data->set_alphamap_size(4, 4);
-        for (int z = 0; z < 4; ++z)
-            for (int x = 0; x < 4; ++x) data->set_weight(x, z, x == 3 ? 1 : 0, 1);
-        engine::scene_object& ground = w.create_object("Ground");
-        ground.set_tag(std::string(TarvikFPSRuntime::TNC::Terrain));
-        ground.add_component<engine::terrain>(data);
-        ground.add_component<engine::box_collider>(engine::vec3{100, 0.1f, 100}, engine::vec3{50, -0.05f, 50})
-            .set_material(dryEarth);
+        PaintedTerrain(w, grass, mud, 0).set_material(dryEarth);
         Slab("Deck", -7.5f, planks);
         Slab("Stone", -17.5f, stone);
         w.create_object("Terrains").add_component<TarvikFPSRuntime::TerrainManager>();
 
-        mapping->SetValue(grass, {Clips({"Grass 0", "Grass 1", "Grass 2"}), Clips({"Grass jump"}),
-                                  Clips({"Grass land"})});
+        mapping->SetValue(grass,
+                          {Clips({"Grass 0", "Grass 1", "Grass 2"}), Clips({"Grass jump"}), Clips({"Grass land"})});
         mapping->SetValue(dryEarth, {Clips({"Earth 0"}), Clips({}), Clips({})});
         mapping->SetValue(planks, {Clips({"Planks 0", "Planks 1"}), Clips({}), Clips({"Planks land"})});
         mapping->SetValue(quiet, {Clips({}), Clips({}), Clips({})});

@@ -39,8 +39,7 @@ void AIMeleeCombatBehaviour::MakeAttack() {
     const engine::transform* origin = attackPoint ? attackPoint.get() : transform.get();
     if (t == nullptr || origin == nullptr) return;
     const engine::vec3 direction = CombatSteps::AimDirection(origin->position(), t->position(), accuracy);
-    CombatSteps::Hit(*origin, direction, attackRange, cullingLayer,
-                     {decalMapping.get(), attackDamage, attackImpulse});
+    CombatSteps::Hit(*origin, direction, attackRange, cullingLayer, {decalMapping.get(), attackDamage, attackImpulse});
     PlayAttackAnimation();
     if (engine::audio_source* source = audioSource.get(); source != nullptr && attackSound)
         source->play_one_shot(attackSound);

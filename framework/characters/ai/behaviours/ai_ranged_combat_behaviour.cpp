@@ -23,15 +23,20 @@ void AIRangedCombatBehaviour::Initialize(AICore& core_) {
 
 std::optional<engine::vec3> AIRangedCombatBehaviour::TacticDestination(engine::vec3 at) const {
     switch (tactic) {
-    case Tactic::InPlace: return std::nullopt;
+    case Tactic::InPlace:
+        return std::nullopt;
     case Tactic::Spin: {
         const engine::transform* self = transform.get();
         return at + (self != nullptr ? self->right() : engine::vec3::right()) * distance;
     }
-    case Tactic::GetAroundFront: return at + engine::vec3::forward() * distance;
-    case Tactic::GetAroundBack: return at - engine::vec3::forward() * distance;
-    case Tactic::GetAroundLeft: return at - engine::vec3::right() * distance;
-    case Tactic::GetAroundRight: return at + engine::vec3::right() * distance;
+    case Tactic::GetAroundFront:
+        return at + engine::vec3::forward() * distance;
+    case Tactic::GetAroundBack:
+        return at - engine::vec3::forward() * distance;
+    case Tactic::GetAroundLeft:
+        return at - engine::vec3::right() * distance;
+    case Tactic::GetAroundRight:
+        return at + engine::vec3::right() * distance;
     }
     return std::nullopt;
 }

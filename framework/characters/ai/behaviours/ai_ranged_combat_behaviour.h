@@ -102,13 +102,13 @@ public:
     // Designer data.
     std::shared_ptr<BulletItem> bulletItem;
     engine::handle<engine::transform> firePoint; // origin and push direction of a shot
-    float fireRate = 0.9f;    // seconds between shots
-    float fireRange = 500;    // metres
-    float targetOffset = 0.75f; // metres above the target's position aimed at
+    float fireRate = 0.9f;                       // seconds between shots
+    float fireRange = 500;                       // metres
+    float targetOffset = 0.75f;                  // metres above the target's position aimed at
     std::shared_ptr<engine::audio_clip> fireSound;
     AnimatorValue fireState{"Fire"};
     Effects fireEffects;
-    int bulletCount = 30; // left in the magazine
+    int bulletCount = 30;    // left in the magazine
     float reloadTime = 1.5f; // seconds
     std::shared_ptr<engine::audio_clip> reloadSound;
     AnimatorValue reloadState{"Reload"};

@@ -25,8 +25,7 @@ void CombatBehaviour::Initialize(AICore& core_) {
     if (!animator) missing += " animator";
     if (!audioSource) missing += " audio source";
     if (!missing.empty())
-        engine::log::warning("[AI] '" + o.name() + "' fights ('" + name + "') without:" + missing +
-                             "; it stands by.");
+        engine::log::warning("[AI] '" + o.name() + "' fights ('" + name + "') without:" + missing + "; it stands by.");
     if (randomAccuracy) accuracy = CombatSteps::RandomAccuracy(accuracy, accuracyLimit);
 }
 

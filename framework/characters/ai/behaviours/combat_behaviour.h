@@ -32,11 +32,11 @@ public:
     void SetRotateSpeed(float value) { rotateSpeed = value; }
 
     // Designer data.
-    float accuracy = 0.75f;     // 0..1; the spread's half-width is (1 - accuracy) x 2 m
+    float accuracy = 0.75f;      // 0..1; the spread's half-width is (1 - accuracy) x 2 m
     float accuracyLimit = 0.25f; // lowest random accuracy
     bool randomAccuracy = true;
-    int cullingLayer = -1;      // every layer
-    float rotateSpeed = 7;      // smoothing of the turn toward the target
+    int cullingLayer = -1; // every layer
+    float rotateSpeed = 7; // smoothing of the turn toward the target
 
 protected:
     CombatBehaviour() = default;

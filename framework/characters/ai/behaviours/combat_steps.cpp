@@ -32,8 +32,8 @@ engine::vec3 CombatSteps::AimDirection(engine::vec3 origin, engine::vec3 aimPoin
 bool CombatSteps::Hit(const engine::transform& origin, engine::vec3 direction, float range, int cullingLayer,
                       const Strike& strike) {
     engine::ray_hit hit;
-    if (!engine::physics::ray_cast(origin.position(), direction, hit, range, cullingLayer,
-                                   engine::trigger_interaction::ignore))
+    if (!engine::physics::ray_cast(origin.position(), direction, hit, range,
+                                   {cullingLayer, engine::trigger_interaction::ignore}))
         return false;
     if (!strike.armed) return true;
     if (strike.decals != nullptr) Decal::Spawn(strike.decals, hit);

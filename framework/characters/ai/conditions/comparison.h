@@ -9,10 +9,14 @@ enum class Comparison : std::int32_t { Equal = 0, NotEqual = 1, Greater = 2, Les
 template <class T>
 bool Compare(Comparison comparison, T measured, T value) {
     switch (comparison) {
-    case Comparison::Equal: return measured == value;
-    case Comparison::NotEqual: return measured != value;
-    case Comparison::Greater: return measured > value;
-    case Comparison::Less: return measured < value;
+    case Comparison::Equal:
+        return measured == value;
+    case Comparison::NotEqual:
+        return measured != value;
+    case Comparison::Greater:
+        return measured > value;
+    case Comparison::Less:
+        return measured < value;
     }
     return false;
 }

@@ -6,8 +6,7 @@
 
 namespace TarvikFPSRuntime::AI {
 
-class OnFindTargetTransformCondition
-    : public ConditionOf<OnFindTargetTransformCondition, FieldOfViewCondition> {
+class OnFindTargetTransformCondition : public ConditionOf<OnFindTargetTransformCondition, FieldOfViewCondition> {
 public:
     static constexpr ConditionOptionsAttribute Options{"Field Of View/On Find Target(Transform)",
                                                        "Called when the target is in view."};

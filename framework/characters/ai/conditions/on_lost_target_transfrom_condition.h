@@ -7,8 +7,7 @@
 
 namespace TarvikFPSRuntime::AI {
 
-class OnLostTargetTransfromCondition
-    : public ConditionOf<OnLostTargetTransfromCondition, FieldOfViewCondition> {
+class OnLostTargetTransfromCondition : public ConditionOf<OnLostTargetTransfromCondition, FieldOfViewCondition> {
 public:
     static constexpr ConditionOptionsAttribute Options{"Field Of View/On Lost Target(Transform)",
                                                        "Called when the AI loses a target from view."};

@@ -20,7 +20,7 @@ void AIAutoCroucher::CrouchHandler() {
     const float reach = capsule->height() * 0.5f + 0.1f;
     const engine::vec3 centre = transform().transform_point(capsule->centre());
     const bool blocked = engine::physics::sphere_cast(centre, capsule->radius(), engine::vec3::up(), reach,
-                                                      crouchObstacleLayer, engine::trigger_interaction::ignore);
+                                                      {crouchObstacleLayer, engine::trigger_interaction::ignore});
     if (!isCrouching && blocked) {
         isCrouching = true;
         isCrouched = false;

@@ -25,8 +25,8 @@ public:
     void SetEventCallback(engine::event_list<> value) { eventCallback = std::move(value); }
 
     // Designer data.
-    int index = 0;    // the destination it belongs to
-    float delay = 0;  // seconds between the reached and the complete firing
+    int index = 0;   // the destination it belongs to
+    float delay = 0; // seconds between the reached and the complete firing
     InvokeTime invokeTime = InvokeTime::Disabled;
     engine::event_list<> eventCallback;
 };

@@ -9,9 +9,9 @@
 namespace TarvikFPSRuntime::AI {
 
 AIFieldOfView::AIFieldOfView(const AIFieldOfView& other)
-    : component_of(other), targetMask(other.targetMask), obstacleMask(other.obstacleMask),
-      viewRadius(other.viewRadius), viewAngle(other.viewAngle), viewOffset(other.viewOffset),
-      onlyAlive(other.onlyAlive), updateRate(other.updateRate), VisibleTargets(other.VisibleTargets) {}
+    : component_of(other), targetMask(other.targetMask), obstacleMask(other.obstacleMask), viewRadius(other.viewRadius),
+      viewAngle(other.viewAngle), viewOffset(other.viewOffset), onlyAlive(other.onlyAlive),
+      updateRate(other.updateRate), VisibleTargets(other.VisibleTargets) {}
 
 void AIFieldOfView::on_create() {
     searchCoroutine.Make(*this);

@@ -68,9 +68,9 @@ public:
     // Designer data.
     int targetMask = engine::no_layers;
     int obstacleMask = engine::no_layers;
-    float viewRadius = 10;  // metres
-    float viewAngle = 120;  // degrees, the cone's full opening
-    float viewOffset = 1;   // metres of the eye above the character and of the aim point above a target
+    float viewRadius = 10; // metres
+    float viewAngle = 120; // degrees, the cone's full opening
+    float viewOffset = 1;  // metres of the eye above the character and of the aim point above a target
     bool onlyAlive = true;
     float updateRate = 0.2f; // seconds between searches
 

@@ -33,8 +33,8 @@ protected:
         if (withTarget) target = &Target("Player", {0, 0, 40});
         auto watch = std::make_shared<AI::AIIdleBehaviour>();
         watch->name = "Watch";
-        watch->AddTransition(AI::Transition("Done", std::make_shared<AI::Transition::Conditions>(
-                                                        AI::Transition::Conditions{condition})));
+        watch->AddTransition(AI::Transition(
+            "Done", std::make_shared<AI::Transition::Conditions>(AI::Transition::Conditions{condition})));
         auto done = std::make_shared<AI::AIIdleBehaviour>();
         done->name = "Done";
         core = &Character("Guard", {0, 0, 0}, {watch, done}, "Watch");
@@ -81,8 +81,8 @@ TEST_F(AIConditionsTest, distance_compares_exactly_and_never_holds_without_a_tar
         bool holds;
     };
     // The target stands 40 m away.
-    const row rows[] = {{Comparison::Equal, 40, true},     {Comparison::Equal, 40.01f, false},
-                        {Comparison::NotEqual, 40, false}, {Comparison::NotEqual, 39, true},
+    const row rows[] = {{Comparison::Equal, 40, true},      {Comparison::Equal, 40.01f, false},
+                        {Comparison::NotEqual, 40, false},  {Comparison::NotEqual, 39, true},
                         {Comparison::Greater, 39.9f, true}, {Comparison::Greater, 40, false},
                         {Comparison::Less, 40.1f, true},    {Comparison::Less, 40, false}};
     d->target = target->transform();
@@ -106,8 +106,9 @@ TEST_F(AIConditionsTest, health_compares_with_the_characters_own_health) {
         int value;
         bool holds;
     };
-    const row rows[] = {{Comparison::Equal, 60, true},  {Comparison::Equal, 61, false}, {Comparison::NotEqual, 60, false},
-                        {Comparison::Greater, 59, true}, {Comparison::Greater, 60, false}, {Comparison::Less, 61, true},
+    const row rows[] = {{Comparison::Equal, 60, true},     {Comparison::Equal, 61, false},
+                        {Comparison::NotEqual, 60, false}, {Comparison::Greater, 59, true},
+                        {Comparison::Greater, 60, false},  {Comparison::Less, 61, true},
                         {Comparison::Less, 60, false}};
     for (const row& r : rows) {
         h->comparison = r.comparison;

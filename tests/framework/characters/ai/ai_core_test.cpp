@@ -287,8 +287,7 @@ TEST(AIMenu, every_class_has_its_entry_and_the_menu_makes_it) {
         EXPECT_EQ(e.options.priority, 9999);
         EXPECT_NE(e.make(), nullptr);
     }
-    EXPECT_NE(std::dynamic_pointer_cast<AI::AIFollowBehaviour>(AI::AIMenu::MakeBehaviour("Movement/Follow")),
-              nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<AI::AIFollowBehaviour>(AI::AIMenu::MakeBehaviour("Movement/Follow")), nullptr);
     EXPECT_EQ(AI::AIMenu::MakeBehaviour("Movement/Fly"), nullptr);
     const auto c = AI::AIMenu::MakeCondition("Health/On Take Damage(int)");
     ASSERT_NE(c, nullptr);

@@ -122,7 +122,8 @@ TEST_F(AIMovementTest, sequential_patrols_wrap_finite_ones_end_and_random_with_o
         EXPECT_EQ(heading, r.heading);
         EXPECT_EQ(walk->IsWalking(), r.walksOn);
         if (r.type == Walking::WalkingType::Finite) {
-            EXPECT_NEAR(vec3::distance(Flat(guard.transform().position()), r.points[2]), 0, 0.1f) << "at the last point";
+            EXPECT_NEAR(vec3::distance(Flat(guard.transform().position()), r.points[2]), 0, 0.1f)
+                << "at the last point";
         }
         w.unload_scene_objects();
         Frames(1);
@@ -143,7 +144,8 @@ TEST_F(AIMovementTest, a_patrol_goes_round_a_wall_on_the_navigation_mesh) {
     for (int i = 0; i < 600 && walk->GetIndex() == 1; ++i) {
         Frames(1);
         widest = std::max(widest, std::abs(guard.transform().position().x));
-        EXPECT_FALSE(std::abs(guard.transform().position().z - 5) < 0.8f && std::abs(guard.transform().position().x) < 6)
+        EXPECT_FALSE(std::abs(guard.transform().position().z - 5) < 0.8f &&
+                     std::abs(guard.transform().position().x) < 6)
             << "through the wall at " << guard.transform().position().x;
     }
     EXPECT_EQ(walk->GetIndex(), 0) << "arrived behind the wall and turned back";

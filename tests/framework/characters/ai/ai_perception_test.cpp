@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "ai_rig.h"
+#include "engine/physics/sphere_collider.h"
 #include "framework/characters/ai/behaviours/ai_idle_behaviour.h"
 #include "framework/characters/ai/perception/ai_look_at.h"
-#include "engine/physics/sphere_collider.h"
 
 namespace framework_tests {
 namespace {
@@ -149,9 +149,7 @@ protected:
         look->head = head.transform();
         guard.set_active(true);
     }
-    float Turned() const {
-        return vec3::angle(look->GetLookAtPosition() - head.transform().position(), {0, 0, 1});
-    }
+    float Turned() const { return vec3::angle(look->GetLookAtPosition() - head.transform().position(), {0, 0, 1}); }
     engine::scene_object& guard = w.create_object("Guard");
     engine::scene_object& head = w.create_object("Head", &guard);
     engine::animator* anim = nullptr;
