@@ -60,6 +60,7 @@ LootObject& add_loot(engine::scene_object& o, const camp_supply& s, const gun_it
 // The supply's parts on `o`: its box, its sound source, its mesh, its loot and (but a gun) its bobbing.
 void build_supply(engine::world& w, engine::scene_object& o, const camp_supply& s, const gun_items& items) {
     const bool gun = s.kind == supply_kind::gun;
+    o.set_layer(pickup_layer);
     o.add_component<engine::box_collider>(gun ? engine::vec3{1.0f, 0.2f, 0.2f} : engine::vec3{0.4f, 0.3f, 0.3f});
     o.add_component<engine::audio_source>();
     engine::scene_object& mesh = w.create_object("Mesh", &o);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/data/guns.h"
+#include "content/parts/camp_supplies.h"
 #include "engine/anim/animator.h"
 #include "engine/app/log.h"
 #include "engine/audio/audio_source.h"
@@ -136,6 +137,7 @@ WeaponReloadSystem& add_reload(engine::scene_object& weapon, const gun& r) {
 // loot button.
 engine::scene_object& make_drop_template(engine::world& w, const gun& r, std::shared_ptr<WeaponItem> item) {
     engine::scene_object& t = w.create_template(std::string(r.name) + " Drop");
+    t.set_layer(pickup_layer);
     t.add_component<engine::box_collider>(engine::vec3{0.12f, 0.2f, 1.0f});
     t.add_component<engine::rigid_body>().set_mass(r.weight);
     t.add_component<engine::audio_source>();
