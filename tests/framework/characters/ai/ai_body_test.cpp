@@ -193,7 +193,7 @@ TEST_F(AIBodyTest, items_ride_along_and_fall_free_at_death_staying_when_the_char
         pouch->transform().set_local_position({-0.3f, 1, 0});
         pouch->add_component<engine::sphere_collider>(0.1f);
         pouch->add_component<engine::rigid_body>();
-        pouch->set_active(false); // hidden until dropped
+        pouch->set_active(false);                                 // hidden until dropped
         engine::scene_object& note = w.create_object("Note", &o); // no body: skipped
         dropper = &o.add_component<AI::AIItemDropper>();
         dropper->items = {{rifle, 4, {1, 0, 0}}, {pouch, 0, {0, 0, 1}}, {&note, 5, {0, 1, 0}}, {nullptr, 1, {}}};
