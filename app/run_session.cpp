@@ -34,8 +34,8 @@ std::string miss_reason(const engine::world& w, const std::string& name) {
 run_session::run_session(const run_options& o, const std::vector<script_action>& script,
                          const content::scene_entry& start, std::unique_ptr<engine::key_value_store> store, trace& tr)
     : options_(o), script_(script), start_(start), trace_(tr),
-      host_(std::make_unique<content::game_host>(std::move(store), o.seed)),
-      startup_road_(start.level_key.empty()), autoplay_(o.autoplay) {
+      host_(std::make_unique<content::game_host>(std::move(store), o.seed)), startup_road_(start.level_key.empty()),
+      autoplay_(o.autoplay) {
     engine::world& w = host_->world();
     host_->set_frame_delta(1.0f / static_cast<float>(o.fps));
     host_->scenes().set_loaded_observer([this](const std::string& name) { scene_loaded(name); });

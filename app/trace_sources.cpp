@@ -35,9 +35,8 @@ void clicks(line_writer out) {
 void forget_clicks() { engine::event_system::set_click_observer(nullptr); }
 
 void vehicles(line_writer out) {
-    services::vehicle_scene_manager::current().on_active_vehicle_changed.add([out](services::car_controller* v) {
-        out(v != nullptr ? v->object().name() : std::string("none"));
-    });
+    services::vehicle_scene_manager::current().on_active_vehicle_changed.add(
+        [out](services::car_controller* v) { out(v != nullptr ? v->object().name() : std::string("none")); });
 }
 
 void sounds(line_writer out) {
@@ -83,9 +82,9 @@ std::unique_ptr<watch> watch_of(line_writer out) {
 }
 
 struct trace_source {
-    std::string_view kind;                          // the word after the time on each of its lines
-    void (*observe)(line_writer out) = nullptr;     // an observer: connects it
-    void (*forget)() = nullptr;                     // an observer kept outside the world: disconnects it
+    std::string_view kind;                      // the word after the time on each of its lines
+    void (*observe)(line_writer out) = nullptr; // an observer: connects it
+    void (*forget)() = nullptr;                 // an observer kept outside the world: disconnects it
     std::unique_ptr<watch> (*make_watch)(line_writer out) = nullptr; // a watch: makes it
 };
 

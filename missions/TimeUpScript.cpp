@@ -121,8 +121,8 @@ void TimeUpScript::ChangeThemeAd() {
     StartCounter = true;
     const int stored = PlayerPrefsHandler::AdTheme();
     const int count = static_cast<int>(ChangeThemeData.size());
-    int t = stored + 1;
-    if (t < 0 || t >= count) t = 0;
+    // The next row, or 0 past the last row or from a stored value outside the rows (the int limit too).
+    const int t = stored >= 0 && stored < count - 1 ? stored + 1 : 0;
     if (t < count) {
         const MeshData& row = ChangeThemeData[static_cast<std::size_t>(t)];
         for (std::size_t i = 0; i < row.Mesh.size(); ++i) {

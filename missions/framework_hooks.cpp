@@ -2,11 +2,11 @@
 
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
-#include "framework/core/game_hooks.h"
 #include "engine/ui/sprite.h"
+#include "framework/core/game_hooks.h"
 #include "missions/GameController.h"
 #include "missions/TimeUpScript.h"
-#include "shell/PlayerPrefsHandler.h"
+#include "shell/SettingPanel.h"
 #include "shell/UiManager.h"
 
 namespace framework_hooks {
@@ -37,16 +37,19 @@ void set_enemy_front(bool front) {
     if (GameController* game = GameController::instance.get()) game->EnemyFront = front;
 }
 
-float look_sensitivity() { return PlayerPrefsHandler::GetSensitivity(); }
+float look_sensitivity() { return SettingPanel::stored_sensitivity(); }
 
 // Only while the first-person UI manager exists; an unset sprite gives none.
 const engine::sprite* crosshair_sprite(TarvikFPSRuntime::CrosshairSprite which) {
     const UiManager* ui = UiManager::instance.get();
     if (ui == nullptr) return nullptr;
     switch (which) {
-    case TarvikFPSRuntime::CrosshairSprite::Default: return ui->DefaultSprite.get();
-    case TarvikFPSRuntime::CrosshairSprite::Target: return ui->TargetSprite.get();
-    case TarvikFPSRuntime::CrosshairSprite::CenterDot: return ui->CenterDot.get();
+    case TarvikFPSRuntime::CrosshairSprite::Default:
+        return ui->DefaultSprite.get();
+    case TarvikFPSRuntime::CrosshairSprite::Target:
+        return ui->TargetSprite.get();
+    case TarvikFPSRuntime::CrosshairSprite::CenterDot:
+        return ui->CenterDot.get();
     }
     return nullptr;
 }

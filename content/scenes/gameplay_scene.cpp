@@ -6,6 +6,7 @@
 
 #include "content/data/city_vehicles.h"
 #include "content/data/guns.h"
+#include "content/data/vehicle_modes.h"
 #include "content/glue/end_reason.h"
 #include "content/glue/gameplay_jeep.h"
 #include "content/glue/on_shown.h"
@@ -183,8 +184,11 @@ void build_panels(engine::world& w, engine::scene_object& canvas, UiManager& ui)
     screens.Level_Complte_Panels = {coins, try_mode};
     screens.Try_Next_Mode_Panel = try_mode;
     screens.Next_Mode_Image_Holder = ui_kit::make_image(w, &try_mode, "NextModeImage");
-    screens.Mode_Sprites = {engine::make_sprite("Monster Truck Mode"), engine::make_sprite("Formula Mode")};
-    screens.Random_Mode_Number = 4; // the formula card of the vehicle menu
+    // A picture per vehicle mode, by its card number; the offer is the formula's, shown by its picture.
+    for (const menu_mode& m : vehicle_modes) screens.Mode_Sprites.push_back(engine::make_sprite(mode_picture(m)));
+    screens.Random_Mode_Number = mode_of_scene(scene_names::FormulaTransportCity)->card;
+    screens.Next_Mode_Image_Holder->set_sprite(
+        screens.Mode_Sprites[static_cast<std::size_t>(screens.Random_Mode_Number)]);
     ui_kit::make_button(w, &try_mode, "TryModeButton", screens, "Try_Mode");
     engine::ui_button& video = ui_kit::make_button(w, &try_mode, "TryVehicleButton");
     video.on_click().bind(screens, "Try_ThisVehicle");

@@ -165,8 +165,8 @@ void build_settings(engine::world& w, engine::scene_object& canvas, MainMenuHand
     sound.on_value_changed().bind_dynamic(settings, "SetSound");
     settings.SoundSlider = sound;
     auto& sens = ui_kit::make_object(w, &panel, "SensitivitySlider").add_component<engine::ui_slider>();
-    sens.set_min_value(10);
-    sens.set_max_value(150);
+    sens.set_min_value(SettingPanel::min_sensitivity);
+    sens.set_max_value(SettingPanel::max_sensitivity);
     sens.on_value_changed().bind_dynamic(settings, "SetSens");
     settings.SensSlider = sens;
     for (std::size_t q = 0; q < quality_names.size(); ++q) {

@@ -2,8 +2,10 @@
 // each answer reaches the game's singleton only while that singleton exists.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
+#include "engine/app/log.h"
 #include "engine/app/statics.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_image.h"
@@ -71,6 +73,28 @@ TEST_F(framework_hooks, the_host_fills_the_table_for_its_run_and_the_run_s_end_c
     host.reset();
     host = std::make_unique<support::scene_host>(support::first_start::skipped);
     EXPECT_TRUE(filled(Hooks())) << "a second run fills it again";
+}
+
+TEST_F(framework_hooks, a_stored_look_sensitivity_outside_the_slider_s_range_is_fitted_once_and_stored) {
+    struct row {
+        float stored, used;
+    };
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    for (const row r : {row{std::numeric_limits<float>::quiet_NaN(), 70}, row{inf, 150}, row{-inf, 10}, row{-70, 10},
+                        row{1e38f, 150}, row{9.5f, 10}, row{150.5f, 150}}) {
+        host->store().set_float(PlayerPrefsHandler::PP_Sensitiivty, r.stored);
+        engine::log_capture log;
+        EXPECT_EQ(GameHook::LookSensitivity(), r.used) << r.stored;
+        EXPECT_EQ(host->store().get_float(PlayerPrefsHandler::PP_Sensitiivty, 0), r.used) << r.stored;
+        EXPECT_EQ(GameHook::LookSensitivity(), r.used) << r.stored;
+        EXPECT_EQ(log.lines().size(), 1u) << r.stored << ": one line, at the first read";
+    }
+    for (const float kept : {10.0f, 150.0f, 85.5f}) {
+        host->store().set_float(PlayerPrefsHandler::PP_Sensitiivty, kept);
+        engine::log_capture log;
+        EXPECT_EQ(GameHook::LookSensitivity(), kept);
+        EXPECT_TRUE(log.lines().empty()) << kept;
+    }
 }
 
 TEST_F(framework_hooks, damage_flashes_the_hud_and_a_death_fails_the_level_three_seconds_later) {

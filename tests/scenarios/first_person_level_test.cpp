@@ -2,6 +2,7 @@
 // level keys it advances, the level events, the finish triggers, pause, restart and the time scale.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "content/scenes/gameplay_scene.h"
@@ -10,6 +11,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/ui_text.h"
 #include "fp_play_fixture.h"
 #include "missions/EnemyScript.h"
@@ -236,15 +238,23 @@ TEST_F(first_person_level, a_stored_level_outside_the_mode_is_played_as_level_ze
     }
 }
 
-TEST_F(first_person_level, a_foreign_mode_plays_no_level_and_a_foreign_gun_spawns_the_first_template) {
-    engine::log_capture log;
-    store_int(PlayerPrefsHandler::PP_CurrentPlayer, 9);
-    play(7, 0);
-    EXPECT_TRUE(log.contains("no level row for mode 7"));
-    EXPECT_TRUE(log.contains("no player template 9"));
-    for (int m = 0; m < 3; ++m)
-        for (const auto& l : game().GameLevels[static_cast<std::size_t>(m)].GameLevels) EXPECT_FALSE(l->active_self());
-    EXPECT_NE(host.world().find("Player_Rifle"), nullptr) << "entry 0 stands in for the unknown gun";
+TEST_F(first_person_level, a_foreign_mode_plays_mode_zero_and_a_foreign_gun_spawns_the_first_template) {
+    for (const int foreign : {7, -1, std::numeric_limits<int>::max()}) {
+        engine::log_capture log;
+        store_int(PlayerPrefsHandler::PP_CurrentPlayer, 9);
+        store_int("0" + level_key, 2);
+        play(foreign, 0);
+        EXPECT_TRUE(log.contains("no level row for mode " + std::to_string(foreign) + "; playing mode 0"));
+        EXPECT_TRUE(log.contains("no player template 9"));
+        EXPECT_EQ(stored(PlayerPrefsHandler::PP_CurrentMode, -9), 0) << foreign;
+        for (std::size_t m = 0; m < game().GameLevels.size(); ++m)
+            for (std::size_t l = 0; l < game().GameLevels[m].GameLevels.size(); ++l)
+                EXPECT_EQ(game().GameLevels[m].GameLevels[l]->active_self(),
+                          level_object(beast_mode, 2) == game().GameLevels[m].GameLevels[l].get())
+                    << "only mode 0's stored level 2 plays";
+        EXPECT_EQ(game().GroundMesh->shared_material(), game().GroundMaterials[0]) << "and on mode 0's ground";
+        EXPECT_NE(host.world().find("Player_Rifle"), nullptr) << "entry 0 stands in for the unknown gun";
+    }
 }
 
 TEST_F(first_person_level, the_chosen_gun_spawns_its_template_at_a_start_of_the_camp) {

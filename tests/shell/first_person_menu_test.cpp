@@ -224,11 +224,14 @@ TEST_F(first_person_menu, the_gun_picker_opens_on_gun_zero_and_its_bars_reach_th
 TEST_F(first_person_menu, settings_fill_after_a_tenth_and_quality_is_kept_within_the_marks) {
     host.store().set_float(PlayerPrefsHandler::PP_Sound, 0.4f);
     host.store().set_int(PlayerPrefsHandler::PP_CurrentGraphics, 9);
+    host.store().set_float(PlayerPrefsHandler::PP_Sensitiivty, -70);
     click("SettingsButton");
     SettingPanel* settings = host.find("SettingsPanel")->get_component<SettingPanel>();
     EXPECT_FLOAT_EQ(settings->SoundSlider->value(), 0);
     host.seconds(0.15);
     EXPECT_FLOAT_EQ(settings->SoundSlider->value(), 0.4f);
+    EXPECT_FLOAT_EQ(settings->SensSlider->value(), 10) << "the stored -70 goes to the slider's low end";
+    EXPECT_FLOAT_EQ(host.store().get_float(PlayerPrefsHandler::PP_Sensitiivty, 0), 10);
     EXPECT_EQ(host.stored("PP_CurrentGraphics"), 2) << "the stored 9 is clamped to the last mark";
     EXPECT_EQ(engine::application::current().quality_level(), 2);
     click("QualityButton_Medium");

@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_queries.h"
 #include "engine/physics/rigid_body.h"
+#include "framework/characters/ragdoll/ragdoll_report.h"
 
 namespace TarvikFPSRuntime {
 namespace {
@@ -143,6 +144,7 @@ void CharacterRagdoll::RagdollIn() {
     for (const RigidbodyComponent& bone : rigidbodyComponents)
         if (engine::rigid_body* body = bone.GetRigidBody()) body->set_velocity(v);
     if (getUpTimeCompleteCoroutine) getUpTimeCompleteCoroutine->Stop();
+    if (RagdollReport::Observed()) RagdollReport::Line("limp " + object().name());
     OnRagdollCallback.raise();
 }
 
@@ -218,12 +220,14 @@ void CharacterRagdoll::GetUp() {
     if (getUpTimeCompleteCoroutine)
         getUpTimeCompleteCoroutine->Start([this](float seconds) { return StandTime(seconds); }, stand);
     ActivateRagdollParts(false);
+    if (RagdollReport::Observed()) RagdollReport::Line("getting up " + object().name());
     OnGetUpCallback.raise();
 }
 
 engine::routine CharacterRagdoll::StandTime(float seconds) {
     co_await engine::wait_seconds{seconds};
     SwitchComponentsEnabled(true);
+    if (RagdollReport::Observed()) RagdollReport::Line("up " + object().name());
     OnReadyToGoCallback.raise();
 }
 

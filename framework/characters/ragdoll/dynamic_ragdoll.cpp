@@ -13,6 +13,7 @@
 #include "engine/physics/physics_queries.h"
 #include "engine/physics/rigid_body.h"
 #include "framework/characters/health/object_health.h"
+#include "framework/characters/ragdoll/ragdoll_report.h"
 #include "framework/core/utility/tarvik_extension.h"
 
 namespace TarvikFPSRuntime {
@@ -133,6 +134,7 @@ engine::routine DynamicRagdoll::BlendingToRagdoll() {
         if (engine::animator* a = animator.get()) TarvikExtension::CrossFadeInFixedTime(*a, blendAnimation);
         co_await engine::wait_seconds{animToRagdollBlendTime};
     }
+    if (RagdollReport::Observed()) RagdollReport::Line("limp " + object().name());
     OnStartRagdollCallback.raise();
     DependentComponents(false);
     const engine::animator* a = animator.get();
@@ -192,6 +194,7 @@ float DynamicRagdoll::FloorDistance(float fallback) const {
 void DynamicRagdoll::StartAnimator() {
     ragdollPending = false;
     ragdollTime = engine::time().time;
+    if (RagdollReport::Observed()) RagdollReport::Line("getting up " + object().name());
     OnStartAnimatorCallback.raise();
     DependentComponents(true);
     state = State::BlendingToAnimation;
@@ -253,6 +256,7 @@ void DynamicRagdoll::BlendToAnimation() {
     }
     if (std::fabs(w) < std::numeric_limits<float>::min()) {
         state = State::Animated;
+        if (RagdollReport::Observed()) RagdollReport::Line("up " + object().name());
         OnBlendCompleteCallback.raise();
         if (ragdollPending) {
             ragdollPending = false;
