@@ -1,7 +1,8 @@
 #pragma once
 // The guns of the first-person player templates: each template carries the gun the menu's picker chose (its
-// template name "Player_<gun>") in slot 1 and the sidearm pistol in slot 2, under the camera, with their magazines,
-// reserves, reloads, recoil and spent shells from stable pools.
+// template name "Player_<gun>") in slot 1, the sidearm pistol in slot 2 and the grenades on their slot keys
+// (content/data/grenades.h), under the camera, with their magazines, reserves, reloads, recoil and spent shells
+// from stable pools, their crosshairs or scope and their quick actions.
 #include <span>
 #include <string_view>
 

@@ -13,6 +13,7 @@
 #include "content/glue/starts_hidden.h"
 #include "content/parts/gun_rack.h"
 #include "content/parts/hunt_herds.h"
+#include "content/parts/hunter_hud.h"
 #include "content/parts/hunting_terrain.h"
 #include "content/parts/player_glue.h"
 #include "content/parts/scene_objects.h"
@@ -97,6 +98,10 @@ transport_scene::mode_names jeep_names() {
     return n;
 }
 
+engine::sprite_ref crosshair_sprite(std::string name, engine::colour c) {
+    return engine::make_sprite(std::make_shared<engine::texture>(std::move(name), 4, 4, c));
+}
+
 // The hunting HUD; the jeep levels hide it.
 void build_hud(engine::world& w, UiManager& ui) {
     engine::scene_object& canvas = ui_kit::make_object(w, nullptr, "Hudcanvas");
@@ -116,9 +121,10 @@ void build_hud(engine::world& w, UiManager& ui) {
     for (const animal& a : content::animals)
         ui.ImagesSet.emplace_back(
             ui_kit::make_image(w, &animals, "AnimalImage_" + std::string(a.name), false).object());
-    ui.DefaultSprite = engine::make_sprite("Crosshair");
-    ui.TargetSprite = engine::make_sprite("CrosshairTarget");
-    ui.CenterDot = engine::make_sprite("CenterDot");
+    // The crosshair's bars, white, red while an animal is in the line of fire, and its dot.
+    ui.DefaultSprite = crosshair_sprite("Crosshair", engine::colour::white());
+    ui.TargetSprite = crosshair_sprite("CrosshairTarget", engine::colour::from_bytes(235, 50, 40));
+    ui.CenterDot = crosshair_sprite("CenterDot", engine::colour::white());
 }
 
 void build_countdown(engine::world& w, engine::scene_object& canvas, UiManager& ui,
@@ -258,6 +264,7 @@ void build_player_templates(engine::world& w, GameController& game) {
     for (const gun* g : picker_guns) {
         engine::scene_object& player = w.create_template("Player_" + std::string(g->name));
         build_walking_player(w, player);
+        add_hunter_hud(w, player);
         game.Playerprefabs.emplace_back(player);
     }
     arm_player_templates(w, game.Playerprefabs);
