@@ -1,5 +1,6 @@
 #include "app/run_session.h"
 
+#include <ctime>
 #include <string>
 
 #include "app/trace.h"
@@ -7,6 +8,7 @@
 #include "content/host/game_host.h"
 #include "content/host/scene_catalog.h"
 #include "engine/app/application.h"
+#include "engine/app/device_clock.h"
 #include "engine/app/network_reachability.h"
 #include "engine/input/input_state.h"
 #include "engine/input/key_code.h"
@@ -29,6 +31,16 @@ std::string miss_reason(const engine::world& w, const std::string& name) {
     return "no active button of that name";
 }
 
+// The machine's local date and time: what the phone's clock would show.
+double machine_clock_now() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr) return static_cast<double>(now);
+    engine::date_time t{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                        static_cast<double>(local.tm_sec)};
+    return t.to_seconds();
+}
+
 } // namespace
 
 run_session::run_session(const run_options& o, const std::vector<script_action>& script,
@@ -37,6 +49,7 @@ run_session::run_session(const run_options& o, const std::vector<script_action>&
       host_(std::make_unique<content::game_host>(std::move(store), o.seed)), startup_road_(start.level_key.empty()),
       autoplay_(o.autoplay) {
     engine::world& w = host_->world();
+    engine::device_clock::set_start(o.date ? *o.date : machine_clock_now());
     host_->set_frame_delta(1.0f / static_cast<float>(o.fps));
     host_->scenes().set_loaded_observer([this](const std::string& name) { scene_loaded(name); });
     watches_ = connect_trace_sources(tr);

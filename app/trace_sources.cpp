@@ -3,8 +3,12 @@
 #include <array>
 #include <string>
 
+#include "app/control_watch.h"
+#include "app/cutscene_watch.h"
+#include "app/ladder_watch.h"
 #include "app/panel_watch.h"
 #include "app/player_watch.h"
+#include "app/reward_watch.h"
 #include "app/sight_watch.h"
 #include "app/trace.h"
 #include "engine/app/application.h"
@@ -126,6 +130,10 @@ constexpr std::array sources{
     trace_source{.kind = "grenade", .observe = grenades},
     trace_source{.kind = "panel", .make_watch = watch_of<panel_watch>},
     trace_source{.kind = "player", .make_watch = watch_of<player_watch>},
+    trace_source{.kind = "cutscene", .make_watch = watch_of<cutscene_watch>},
+    trace_source{.kind = "control", .make_watch = watch_of<control_watch>},
+    trace_source{.kind = "reward", .make_watch = watch_of<reward_watch>},
+    trace_source{.kind = "ladder", .make_watch = watch_of<ladder_watch>},
     trace_source{.kind = "sight", .make_watch = watch_of<sight_watch>},
 };
 

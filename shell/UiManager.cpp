@@ -141,7 +141,7 @@ void UiManager::OnFail() {
 }
 
 void UiManager::SuccessPannel() {
-    if (level_closed("SuccessPannel")) return;
+    if (panel_shown() || mission_ui::leaving(Loading_Screen_Pannel, "SuccessPannel")) return;
     ended_ = end_state::won;
     FEventsWin();
     mission_ui::show(Level_Complete_Pannel, true, "Level_Complete_Pannel");
@@ -154,6 +154,15 @@ void UiManager::SuccessPannel() {
 
 void UiManager::level_finished(int level) {
     if (finished_level_ < 0) finished_level_ = level;
+    finish_reached();
+}
+
+void UiManager::finish_reached() {
+    if (ended_ == end_state::playing) ended_ = end_state::finishing;
+}
+
+bool UiManager::countdown_stands() const {
+    return ended_ == end_state::finishing || ended_ == end_state::won || mission_ui::panel_up(Loading_Screen_Pannel);
 }
 
 void UiManager::OnEnemyKill() {

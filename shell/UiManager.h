@@ -6,7 +6,10 @@
 //
 // A level ends once: the first of success, fail or time-up shows its panel; later calls of any of the three do
 // nothing. The kill that reaches the target finishes the level: the level keys advance at once (one time) and
-// one success follows 3 s later; later kills still count but change nothing stored and schedule nothing. The
+// one success follows 3 s later; later kills still count but change nothing stored and schedule nothing. From a
+// level's finish (that kill, a finish trigger, the jeep's last park) to its success panel, the countdown stands
+// and the time-up and fail entries do nothing, as after a shown end panel, so a win in the last seconds shows
+// the success panel and pays. The
 // success entry switches off the level that was finished, captured when it finished (kill target or finish
 // trigger), else the stored level at that moment (the jeep sensor); the won event names the same level. "Next"
 // after a level won without advancing the stored level (the jeep) advances it first, so it plays the next level.
@@ -80,7 +83,7 @@ public:
     engine::handle<engine::scene_object> PlayerhitEffect;
     engine::handle<engine::scene_object> HudNav;
     engine::handle<engine::scene_object> Mode_01_Vehicle_Camera; // carries the vehicle package's camera
-    engine::handle<services::drone_camera> HelicopterCamera; // the helicopter camera package's rig
+    engine::handle<services::drone_camera> HelicopterCamera;     // the helicopter camera package's rig
     std::vector<ControlsData> Controls;
     engine::sprite_ref DefaultSprite; // crosshair: normal
     engine::sprite_ref TargetSprite;  // crosshair: enemy in front
@@ -120,7 +123,12 @@ public:
 
     // A finish trigger has finished this level (before it advances the stored level): the success entry names it.
     void level_finished(int level);
+    // The level's finish is reached without a level to name (the jeep's last park): the success entry follows.
+    void finish_reached();
+    // Finished, or an end panel shown.
     bool level_ended() const { return ended_ != end_state::playing; }
+    // The level countdown stands: the level is finished or won, or the scene is being left.
+    bool countdown_stands() const;
     // True once a level has ended, or (with a log line naming the step) once the loading panel is up: the scene
     // is being left and nothing in it may end a level or advance its keys any more.
     bool level_closed(std::string_view step) const;
@@ -128,7 +136,8 @@ public:
     const engine::call_table* calls() const override;
 
 private:
-    enum class end_state { playing, won, failed, timed_up };
+    enum class end_state { playing, finishing, won, failed, timed_up };
+    bool panel_shown() const { return ended_ != end_state::playing && ended_ != end_state::finishing; }
     void level_event(const char* result, int level);
 
     end_state ended_ = end_state::playing;

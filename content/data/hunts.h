@@ -25,6 +25,7 @@ struct hunt_level {
     float seconds;           // level time
     int sub_levels;          // hunting zones switched on by the level's events
     float x, z;              // centre of the hunting ground
+    std::string_view story;  // the opening cut-scene's subtitle
 };
 
 // The bird of prey that joins the larger hunts.
@@ -45,30 +46,50 @@ inline constexpr bird_kind eagle{
 
 // The beast hunt: big game on the plains and by the river.
 inline constexpr auto beast_hunt = std::to_array<hunt_level>({
-    {.animal = "Lion", .herd = 1, .seconds = 150, .sub_levels = 1, .x = -80, .z = 120},
-    {.animal = "Wolf", .herd = 2, .seconds = 150, .sub_levels = 1, .x = -40, .z = 140},
-    {.animal = "Bear", .herd = 2, .seconds = 165, .sub_levels = 2, .x = 0, .z = 150},
-    {.animal = "Tiger", .herd = 2, .seconds = 165, .sub_levels = 2, .x = 40, .z = 140},
-    {.animal = "Rhino", .herd = 3, .seconds = 180, .sub_levels = 2, .x = 80, .z = 120},
-    {.animal = "Elephant", .herd = 3, .seconds = 180, .sub_levels = 2, .x = 100, .z = 80},
-    {.animal = "Hippo", .herd = 3, .seconds = 195, .sub_levels = 3, .x = 110, .z = 40},
-    {.animal = "Crocodile", .herd = 4, .seconds = 195, .sub_levels = 3, .x = 100, .z = 0},
-    {.animal = "Lion", .herd = 4, .seconds = 210, .sub_levels = 3, .x = 80, .z = -40},
-    {.animal = "Tiger", .herd = 5, .seconds = 210, .sub_levels = 3, .x = 40, .z = -60},
+    {.animal = "Lion", .herd = 1, .seconds = 150, .sub_levels = 1, .x = -80, .z = 120,
+     .story = "A lion has been taking cattle by the river"},
+    {.animal = "Wolf", .herd = 2, .seconds = 150, .sub_levels = 1, .x = -40, .z = 140,
+     .story = "Wolves howl on the northern ridge"},
+    {.animal = "Bear", .herd = 2, .seconds = 165, .sub_levels = 2, .x = 0, .z = 150,
+     .story = "Two bears raid the fishing camp"},
+    {.animal = "Tiger", .herd = 2, .seconds = 165, .sub_levels = 2, .x = 40, .z = 140,
+     .story = "Tigers stalk the tall grass"},
+    {.animal = "Rhino", .herd = 3, .seconds = 180, .sub_levels = 2, .x = 80, .z = 120,
+     .story = "A rhino herd tramples the fields"},
+    {.animal = "Elephant", .herd = 3, .seconds = 180, .sub_levels = 2, .x = 100, .z = 80,
+     .story = "Elephants break into the orchards"},
+    {.animal = "Hippo", .herd = 3, .seconds = 195, .sub_levels = 3, .x = 110, .z = 40,
+     .story = "Hippos guard the river crossing"},
+    {.animal = "Crocodile", .herd = 4, .seconds = 195, .sub_levels = 3, .x = 100, .z = 0,
+     .story = "Crocodiles lurk in the shallows"},
+    {.animal = "Lion", .herd = 4, .seconds = 210, .sub_levels = 3, .x = 80, .z = -40,
+     .story = "The old lion is back with his pride"},
+    {.animal = "Tiger", .herd = 5, .seconds = 210, .sub_levels = 3, .x = 40, .z = -60,
+     .story = "The tigers have grown bold near the camp"},
 });
 
 // The jungle hunt: smaller, quicker animals among the trees.
 inline constexpr auto jungle_hunt = std::to_array<hunt_level>({
-    {.animal = "Deer", .herd = 1, .seconds = 120, .sub_levels = 1, .x = -100, .z = -120},
-    {.animal = "Goat", .herd = 2, .seconds = 120, .sub_levels = 1, .x = -60, .z = -140},
-    {.animal = "Pig", .herd = 2, .seconds = 135, .sub_levels = 2, .x = -20, .z = -150},
-    {.animal = "Ostrich", .herd = 2, .seconds = 135, .sub_levels = 2, .x = 20, .z = -150},
-    {.animal = "Cow", .herd = 3, .seconds = 150, .sub_levels = 2, .x = 60, .z = -140},
-    {.animal = "Deer", .herd = 3, .seconds = 150, .sub_levels = 2, .x = 100, .z = -120},
-    {.animal = "Wolf", .herd = 3, .seconds = 165, .sub_levels = 3, .x = 130, .z = -90},
-    {.animal = "Bear", .herd = 4, .seconds = 165, .sub_levels = 3, .x = 140, .z = -50},
-    {.animal = "Crocodile", .herd = 4, .seconds = 180, .sub_levels = 3, .x = 130, .z = -10},
-    {.animal = "Tiger", .herd = 5, .seconds = 180, .sub_levels = 3, .x = 110, .z = 30},
+    {.animal = "Deer", .herd = 1, .seconds = 120, .sub_levels = 1, .x = -100, .z = -120,
+     .story = "A deer wanders at the forest edge"},
+    {.animal = "Goat", .herd = 2, .seconds = 120, .sub_levels = 1, .x = -60, .z = -140,
+     .story = "Wild goats run along the cliffs"},
+    {.animal = "Pig", .herd = 2, .seconds = 135, .sub_levels = 2, .x = -20, .z = -150,
+     .story = "Boars dig up the jungle paths"},
+    {.animal = "Ostrich", .herd = 2, .seconds = 135, .sub_levels = 2, .x = 20, .z = -150,
+     .story = "Ostriches race through the clearing"},
+    {.animal = "Cow", .herd = 3, .seconds = 150, .sub_levels = 2, .x = 60, .z = -140,
+     .story = "Wild cattle graze by the ruins"},
+    {.animal = "Deer", .herd = 3, .seconds = 150, .sub_levels = 2, .x = 100, .z = -120,
+     .story = "Deer gather at the salt lick"},
+    {.animal = "Wolf", .herd = 3, .seconds = 165, .sub_levels = 3, .x = 130, .z = -90,
+     .story = "Wolves hunt in the deep forest"},
+    {.animal = "Bear", .herd = 4, .seconds = 165, .sub_levels = 3, .x = 140, .z = -50,
+     .story = "Bears prowl around the waterfall"},
+    {.animal = "Crocodile", .herd = 4, .seconds = 180, .sub_levels = 3, .x = 130, .z = -10,
+     .story = "Crocodiles fill the jungle river"},
+    {.animal = "Tiger", .herd = 5, .seconds = 180, .sub_levels = 3, .x = 110, .z = 30,
+     .story = "Tigers rule the heart of the jungle"},
 });
 
 // The jeep's park sensor wins levels 0 to 9 only (one park on 1, 3 and 7, two on the others).

@@ -11,8 +11,11 @@
 #include "content/glue/gameplay_jeep.h"
 #include "content/glue/on_shown.h"
 #include "content/glue/starts_hidden.h"
+#include "content/parts/camp_rides.h"
 #include "content/parts/gun_rack.h"
 #include "content/parts/hunt_herds.h"
+#include "content/parts/hunt_story.h"
+#include "content/parts/hunter_body.h"
 #include "content/parts/hunter_hud.h"
 #include "content/parts/hunting_terrain.h"
 #include "content/parts/player_glue.h"
@@ -25,18 +28,21 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/store/active_store.h"
 #include "engine/terrain/terrain_data.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "missions/GameController.h"
 #include "missions/LevelComplete.h"
 #include "missions/LevelCompletedScript.h"
+#include "missions/ControlSwitchScript.h"
 #include "missions/LevelManager.h"
 #include "missions/ParkingPointCollider.h"
 #include "missions/TimeUpScript.h"
 #include "shell/SceneLoader.h"
 #include "shell/UiManager.h"
 #include "shell/panel_switch.h"
+#include "shell/substitleManager.h"
 
 namespace content {
 namespace {
@@ -55,7 +61,8 @@ std::shared_ptr<engine::material> made(std::string_view name) {
 // A hunting level: its herd on the hunting ground, its zones, a few trees; the level's events show the hunting
 // controls and the HUD.
 engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& holder, const first_person_mode& mode,
-                                       int index, const std::shared_ptr<engine::terrain_data>& ground) {
+                                       int index, const std::shared_ptr<engine::terrain_data>& ground,
+                                       engine::scene_object& subtitles) {
     const hunt_level& l = mode.hunt[static_cast<std::size_t>(index)];
     const std::string name = numbered(std::string(mode.name) + "Level", index);
     engine::scene_object& root = make_object(w, &holder, name, false);
@@ -82,6 +89,7 @@ engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& h
     first_zone.show.push_back(manager.SubLevels.front());
     // The hunt is out in the wilds: the jeep's city stands down while a hunting level plays.
     first_zone.hide.emplace_back(w.find("City"));
+    add_hunt_story(w, root, name, l, manager, first_zone, subtitles);
     manager.LevelEvents.bind(first_zone, "Switch");
     return root;
 }
@@ -125,6 +133,19 @@ void build_hud(engine::world& w, UiManager& ui) {
     ui.DefaultSprite = crosshair_sprite("Crosshair", engine::colour::white());
     ui.TargetSprite = crosshair_sprite("CrosshairTarget", engine::colour::from_bytes(235, 50, 40));
     ui.CenterDot = crosshair_sprite("CenterDot", engine::colour::white());
+}
+
+// The level controller's two typewriters on the HUD: the cut-scenes' subtitles, and the objective that follows.
+void build_typewriters(engine::world& w, GameController& game) {
+    engine::scene_object& hud = *w.find("Hudcanvas", true);
+    auto typewriter = [&](const char* name) -> substitleManager& {
+        engine::scene_object& o = ui_kit::make_object(w, &hud, name, false);
+        auto& t = o.add_component<substitleManager>();
+        t.textComponent = o.add_component<engine::ui_text>();
+        return t;
+    };
+    game.SubstitleManager = typewriter("SubtitleTypewriter");
+    game.SubstitleManager02 = typewriter("ObjectiveTypewriter");
 }
 
 void build_countdown(engine::world& w, engine::scene_object& canvas, UiManager& ui,
@@ -223,7 +244,9 @@ transport_scene::built build_jeep_city(engine::world& w, GameController& game, U
     game.Mode_01_Vehicle_Parking_Points = city.park_points;
     game.Vehicle_Cam_Rots = city.win_rigs;
     ui.Mode_01_Vehicle_Camera = city.vehicle_camera;
-    ui.Controls.push_back({"Jeep", city.vehicle_canvas, city.vehicle_camera});
+    ui.Controls.push_back({std::string(ControlSwitchScript::VehicleRow), city.vehicle_canvas, city.vehicle_camera});
+    for (const auto& v : city.vehicles)
+        v->add_component<ControlSwitchScript>().CurrentControl = ControlSwitchScript::Controls::Vehicle;
     ui.Parking_Timer_Object = city.timer;
     return city;
 }
@@ -259,20 +282,28 @@ themed_renderers build_camp(engine::world& w, GameController& game) {
     return themed;
 }
 
-// A player template per gun of the menu's picker, in its order, each armed with its gun and the sidearm.
+// A player template per gun of the menu's picker, in its order, each armed with its gun and the sidearm, with the
+// hunter's body.
+// The stored choice of body is read as the scene is built: walking, or the rigid-body hunter.
 void build_player_templates(engine::world& w, GameController& game) {
+    const bool rigid = engine::settings().get_int(rigid_body_player_key, 0) == 1;
     for (const gun* g : picker_guns) {
         engine::scene_object& player = w.create_template("Player_" + std::string(g->name));
-        build_walking_player(w, player);
+        if (rigid)
+            build_rigid_body_player(w, player);
+        else
+            build_walking_player(w, player);
         add_hunter_hud(w, player);
         game.Playerprefabs.emplace_back(player);
     }
     arm_player_templates(w, game.Playerprefabs);
+    for (const auto& player : game.Playerprefabs) add_hunter_body(w, *player);
 }
 
 // The controller's level rows by mode number: each hunt's levels on the shared hunting terrain; the jeep's row is
 // the city's level roots.
 void build_hunts(engine::world& w, GameController& game, const transport_scene::built& city) {
+    engine::scene_object& subtitles = game.SubstitleManager->object();
     engine::scene_object& hunts = make_object(w, nullptr, "HuntingGrounds");
     const std::shared_ptr<engine::terrain_data> ground_data = hunting_terrain_data();
     game.GameLevels.resize(first_person_modes.size());
@@ -282,7 +313,7 @@ void build_hunts(engine::world& w, GameController& game, const transport_scene::
         row.ModeName = std::string(mode.name);
         if (mode.hunt.empty()) continue;
         for (int i = 0; i < mode.levels; ++i)
-            row.GameLevels.emplace_back(build_hunt_level(w, hunts, mode, i, ground_data));
+            row.GameLevels.emplace_back(build_hunt_level(w, hunts, mode, i, ground_data, subtitles));
     }
     game.GameLevels[jeep_mode].GameLevels = city.levels;
 }
@@ -317,8 +348,10 @@ void build_gameplay_scene(engine::world& w) {
     add_mode_looks(w, game);
     const themed_renderers themed = build_camp(w, game);
     build_player_templates(w, game);
-    build_hunts(w, game, city);
     build_hud(w, ui);
+    add_camp_rides(w, *w.find("Camp", true), *ui.Hudcanvas, ui);
+    build_typewriters(w, game);
+    build_hunts(w, game, city);
 
     engine::scene_object& canvas = ui_kit::make_object(w, nullptr, "Canvas");
     canvas.add_component<engine::canvas>();

@@ -9,6 +9,7 @@
 #include "content/data/hunts.h"
 #include "content/data/vehicle_modes.h"
 #include "content/glue/on_shown.h"
+#include "content/parts/menu_decorations.h"
 #include "content/parts/scene_objects.h"
 #include "content/ui/ui_kit.h"
 #include "engine/anim/animator.h"
@@ -316,6 +317,7 @@ void build_main_menu_scene(engine::world& w) {
     to_vehicle_menu.scene_name = std::string(n::MainMenuDunmoor);
     to_vehicle_menu.loading_panel = loader.object();
     vehicle_game.on_click().bind(to_vehicle_menu, "Play");
+    add_first_person_menu_decorations(w, main);
 }
 
 } // namespace content

@@ -75,7 +75,9 @@ TEST_F(first_person_run, the_level_the_clicks_chose_ends_when_its_time_is_up_wit
     again.seconds = 200;
     const auto r = run(again);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(r.has("  120.000 panel Level_Failed_Pannel on")) << r.out;
+    // The countdown stands while the opening cut-scene runs (3.8 s), then counts the level's 120 s.
+    EXPECT_TRUE(r.has("    3.800 cutscene JungleLevel_0_OpeningCutScene off")) << r.out;
+    EXPECT_TRUE(r.has("  123.783 panel Level_Failed_Pannel on")) << r.out;
     EXPECT_TRUE(r.out.ends_with("result: time-up\n")) << r.out;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/scenes/gameplay_scene.h"
+#include "content/scenes/level_results.h"
 #include "engine/app/log.h"
 #include "engine/app/network_reachability.h"
 #include "engine/audio/audio_listener.h"
@@ -79,6 +80,25 @@ TEST_F(first_person_level, the_kill_that_reaches_the_target_advances_the_keys_at
     EXPECT_TRUE(shown("Level_Complete_Pannel"));
     EXPECT_TRUE(sent("Jungle_Lvl_5_Won")) << "the won event names the level that was finished";
     EXPECT_FALSE(level_object(jungle_mode, 4)->active_self()) << "the finished level is switched off";
+}
+
+TEST_F(first_person_level, a_win_a_second_before_the_limit_shows_the_success_panel_and_pays) {
+    play(beast_mode, 1); // two wolves, 150 s
+    TimeUpScript& countdown = *TimeUpScript::instance;
+    countdown.Current_Time_To_Complete_Level = 1;
+    kill(beast_mode, 1, game().TotalKills);
+    seconds(1.5); // past the limit, inside the 3 s before the success panel
+    EXPECT_NEAR(countdown.Current_Time_To_Complete_Level, 1, 0.05) << "the finished level's countdown stands";
+    ui().OnFail(); // a death in the delay
+    ui().OnTimesUp();
+    EXPECT_FALSE(shown("Level_Failed_Pannel"));
+    seconds(1.6);
+    EXPECT_TRUE(shown("Level_Complete_Pannel"));
+    host.frame();
+    EXPECT_EQ(stored(PlayerPrefsHandler::PP_coins), 300) << "won in 3 s: the speed bonus";
+    EXPECT_FALSE(shown("Level_Failed_Pannel"));
+    EXPECT_FALSE(shown(content::time_up_panel));
+    EXPECT_EQ(mode_key(beast_mode, level_key, 0), 2) << "next plays level 2";
 }
 
 TEST_F(first_person_level, the_open_count_grows_only_when_the_finished_level_was_the_last_open_one) {

@@ -190,6 +190,16 @@ TEST_F(JeepScene, PauseHoldsTheSceneAndKeepsTheParkedJeep) {
     ASSERT_TRUE(until_complete());
 }
 
+TEST_F(JeepScene, AfterTheLastParkTimeUpAndFailDoNothingAndTheSuccessShows) {
+    play_level(1); // one park
+    ASSERT_TRUE(h->run_until([this] { return h->shown("Vehicle_Cam_Rots_1"); }, minute)) << "the level is won";
+    ui().OnTimesUp();
+    ui().OnFail();
+    EXPECT_FALSE(h->shown("Level_Failed_Pannel"));
+    ASSERT_TRUE(until_complete());
+    EXPECT_FALSE(h->shown("Level_Failed_Pannel"));
+}
+
 TEST_F(JeepScene, TimeUpShowsTheFailedPanel) {
     load_level(1);
     h->frame();
