@@ -8,7 +8,9 @@
 // the melee strike, tuned below) and a scope.
 //
 // Tuning: cadence in seconds between shots, damage in health points per pellet, spread in degrees between the
-// pellets, range in metres; recoil in degrees of camera climb per shot and of bullet spread standing still.
+// pellets, range in metres; recoil in degrees of camera climb per shot and of bullet spread standing still. A gun
+// dropped or swapped for another flies from the hunter's hands as its own loose object, by its weight in kg, to be
+// looted back; an ammunition box of a gun holds `box` rounds.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -54,6 +56,8 @@ struct gun {
     std::string_view shell; // the spent shell's template
     float kick;             // degrees of camera climb per shot
     float accuracy;         // degrees of spread standing still
+    float weight;           // kg, of the gun thrown into the world
+    int box;                // rounds in one of its ammunition boxes
     crosshair_kind crosshair = crosshair_kind::none;
     quick_action quick = quick_action::none;
     bool scope = false; // a sight that fades in while the player zooms
@@ -91,19 +95,19 @@ inline constexpr auto guns = std::to_array<gun>({
     {.name = "Rifle", .price = 0, .fire = fire_kind::automatic, .rate = 0.12f, .damage = 25, .pellets = 1,
      .spread = 0, .range = 300, .magazine = 30, .reserve = 120, .reload = reload_kind::magazine,
      .base_reload = 2.2f, .full_reload = 3.0f, .shell = "Rifle Shell", .kick = 1.2f, .accuracy = 0.4f,
-     .crosshair = crosshair_kind::bars, .quick = quick_action::grenade_throw},
+     .weight = 4, .box = 30, .crosshair = crosshair_kind::bars, .quick = quick_action::grenade_throw},
     {.name = "Shotgun", .price = 1500, .fire = fire_kind::single, .rate = 0.8f, .damage = 12, .pellets = 8,
      .spread = 3, .range = 60, .magazine = 6, .reserve = 36, .reload = reload_kind::one_by_one,
      .base_reload = 0.6f, .full_reload = 0.5f, .shell = "Shotgun Shell", .kick = 3.0f, .accuracy = 0.6f,
-     .crosshair = crosshair_kind::square},
+     .weight = 3.5f, .box = 12, .crosshair = crosshair_kind::square},
     {.name = "Sniper", .price = 3000, .fire = fire_kind::single, .rate = 1.2f, .damage = 100, .pellets = 1,
      .spread = 0, .range = 800, .magazine = 5, .reserve = 25, .reload = reload_kind::realistic,
      .base_reload = 3.0f, .full_reload = 3.5f, .shell = "Sniper Shell", .kick = 4.0f, .accuracy = 0.1f,
-     .scope = true},
+     .weight = 6, .box = 10, .scope = true},
     {.name = "Pistol", .sidearm = true, .fire = fire_kind::single, .rate = 0.25f, .damage = 15, .pellets = 1,
      .spread = 0, .range = 100, .magazine = 12, .reserve = 48, .reload = reload_kind::magazine,
      .base_reload = 1.5f, .full_reload = 2.0f, .shell = "Pistol Shell", .kick = 1.5f, .accuracy = 0.5f,
-     .crosshair = crosshair_kind::bars, .quick = quick_action::melee},
+     .weight = 1.2f, .box = 24, .crosshair = crosshair_kind::bars, .quick = quick_action::melee},
 });
 // clang-format on
 

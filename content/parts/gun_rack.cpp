@@ -17,6 +17,7 @@
 #include "engine/physics/physic_material.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "framework/core/mapping/decal_mapping.h"
 #include "framework/core/mapping/recoil_mapping.h"
 #include "framework/weapons/ammo/weapon_default_reload_system.h"
@@ -32,6 +33,7 @@
 #include "framework/weapons/inventory/grenade_item.h"
 #include "framework/weapons/inventory/fp_inventory.h"
 #include "framework/weapons/inventory/weapon_identifier.h"
+#include "framework/weapons/loot/loot_weapon.h"
 #include "framework/weapons/shooting/weapon_ray_shooting_system.h"
 
 namespace content {
@@ -164,8 +166,25 @@ WeaponReloadSystem& add_reload(engine::scene_object& weapon, const gun& r) {
     return reload;
 }
 
+// What a gun becomes in the world: a loose object of its weight, lying sideways, that the hunter loots back by the
+// loot button.
+engine::scene_object& make_drop_template(engine::world& w, const gun& r, std::shared_ptr<WeaponItem> item) {
+    engine::scene_object& t = w.create_template(std::string(r.name) + " Drop");
+    t.add_component<engine::box_collider>(engine::vec3{0.12f, 0.2f, 1.0f});
+    t.add_component<engine::rigid_body>().set_mass(r.weight);
+    t.add_component<engine::audio_source>();
+    engine::scene_object& mesh = w.create_object("Mesh", &t);
+    mesh.add_component<engine::mesh_renderer>();
+    auto& loot = t.add_component<LootWeapon>();
+    loot.objectMesh = mesh;
+    loot.weaponItem = std::move(item);
+    loot.lootMode = LootObject::LootMode::Button;
+    loot.lootSound = std::make_shared<engine::audio_clip>("Gun Pickup", 0.5f);
+    return t;
+}
+
 engine::scene_object& build_gun(engine::world& w, engine::scene_object& container, const gun& r,
-                                const shared_parts& parts) {
+                                const shared_parts& parts, const std::shared_ptr<WeaponItem>& item) {
     engine::scene_object& weapon = w.create_object(std::string(r.name), &container);
     weapon.set_active(false);
     weapon.transform().set_local_position(hold_position);
@@ -176,11 +195,7 @@ engine::scene_object& build_gun(engine::world& w, engine::scene_object& containe
     reload.ammoCount = r.magazine;
     reload.maxClipCount = r.reserve;
     reload.clipCount = r.reserve;
-    auto& item = weapon.add_component<WeaponIdentifier>().item;
-    item = std::make_shared<WeaponItem>();
-    item->SetDisplayName(std::string(r.name));
-    item->SetGroup(r.sidearm ? secondary_group : primary_group);
-    item->SetSprite(engine::make_sprite(std::string(r.name) + " Icon"));
+    weapon.add_component<WeaponIdentifier>().item = item;
 
     engine::scene_object& muzzle = w.create_object("Muzzle", &weapon);
     muzzle.transform().set_local_position({0, 0, 0.5f});
@@ -223,16 +238,38 @@ std::shared_ptr<InventoryGroup::Slots> slots_of(engine::key_code key, engine::sc
 
 } // namespace
 
+gun_items make_gun_items(engine::world& w) {
+    gun_items items;
+    for (std::size_t i = 0; i < guns.size(); ++i) {
+        const gun& r = guns[i];
+        auto item = std::make_shared<WeaponItem>();
+        item->SetDisplayName(std::string(r.name));
+        item->SetGroup(r.sidearm ? secondary_group : primary_group);
+        item->SetSprite(engine::make_sprite(std::string(r.name) + " Icon"));
+        // Thrown at 2.5 m/s a metre ahead of the hands, turned to lie across the way.
+        item->SetDropObject(DropObject(&make_drop_template(w, r, item), r.weight * 2.5f,
+                                       std::make_shared<engine::audio_clip>("Gun Drop", 0.6f), 1, {0, 90, 0}));
+        items[i] = std::move(item);
+    }
+    return items;
+}
+
+std::shared_ptr<WeaponItem> item_of(const gun_items& items, std::string_view name) {
+    const gun* r = find_gun(name);
+    return r != nullptr ? items[static_cast<std::size_t>(r - guns.data())] : nullptr;
+}
+
 engine::scene_object& make_gun(engine::world& w, engine::scene_object& container, std::string_view name) {
     const gun* r = find_gun(name);
     if (r == nullptr) {
         engine::log::error("guns: no gun named '" + std::string(name) + "'; the rifle stands in");
         r = picker_guns.front();
     }
-    return build_gun(w, container, *r, make_shared_parts(w));
+    return build_gun(w, container, *r, make_shared_parts(w), item_of(make_gun_items(w), r->name));
 }
 
-void arm_player_templates(engine::world& w, std::span<const engine::handle<engine::scene_object>> players) {
+void arm_player_templates(engine::world& w, std::span<const engine::handle<engine::scene_object>> players,
+                          const gun_items& items) {
     const shared_parts parts = make_shared_parts(w);
     for (const auto& handle : players) {
         engine::scene_object* player = handle.get();
@@ -246,13 +283,18 @@ void arm_player_templates(engine::world& w, std::span<const engine::handle<engin
         auto* camera = player->get_component_in_children<engine::camera>(true);
         engine::scene_object& holder = camera != nullptr ? camera->object() : *player;
         engine::scene_object& container = w.create_object("Weapons", &holder);
-        // The guns first: the template's own gun is the first weapon its rack holds.
-        engine::scene_object& primary = build_gun(w, container, *r, parts);
-        engine::scene_object& pistol = build_gun(w, container, sidearm, parts);
+        // The own gun first: the first weapon of the rack is the template's gun; the grenades after the guns.
+        std::vector<std::pair<engine::scene_object*, const gun*>> rack;
+        engine::scene_object& primary = build_gun(w, container, *r, parts, item_of(items, r->name));
+        engine::scene_object& pistol = build_gun(w, container, sidearm, parts, item_of(items, sidearm.name));
+        rack.emplace_back(&primary, r);
+        rack.emplace_back(&pistol, &sidearm);
+        for (const gun& other : guns)
+            if (&other != r && &other != &sidearm)
+                rack.emplace_back(&build_gun(w, container, other, parts, item_of(items, other.name)), &other);
         const std::vector<engine::scene_object*> thrown = build_grenade_weapons(w, container, parts.grenades);
         WeaponGrenadeSystem* first = thrown.empty() ? nullptr : thrown.front()->get_component<WeaponGrenadeSystem>();
-        add_quick_action(primary, *r, first, parts);
-        add_quick_action(pistol, sidearm, first, parts);
+        for (const auto& [weapon, row] : rack) add_quick_action(*weapon, *row, first, parts);
         auto grenade_slots = std::make_shared<InventoryGroup::Slots>();
         for (std::size_t i = 0; i < thrown.size(); ++i)
             grenade_slots->emplace_back(grenades[i].slot, thrown[i]->get_component<WeaponIdentifier>()->item);

@@ -12,6 +12,7 @@
 #include "content/glue/on_shown.h"
 #include "content/glue/starts_hidden.h"
 #include "content/parts/camp_rides.h"
+#include "content/parts/camp_supplies.h"
 #include "content/parts/gun_rack.h"
 #include "content/parts/hunt_herds.h"
 #include "content/parts/hunt_story.h"
@@ -87,8 +88,10 @@ engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& h
     // The zones open one by one as the hunt goes on; the first is open from the start.
     auto& first_zone = root.add_component<panel_switch>();
     first_zone.show.push_back(manager.SubLevels.front());
-    // The hunt is out in the wilds: the jeep's city stands down while a hunting level plays.
+    // The hunt is out in the wilds: the jeep's city stands down while a hunting level plays, the camp's supplies
+    // come out.
     first_zone.hide.emplace_back(w.find("City"));
+    first_zone.show.emplace_back(w.find(camp_supplies_name, true));
     add_hunt_story(w, root, name, l, manager, first_zone, subtitles);
     manager.LevelEvents.bind(first_zone, "Switch");
     return root;
@@ -263,8 +266,9 @@ void add_mode_looks(engine::world& w, GameController& game) {
 
 using themed_renderers = std::array<engine::handle<engine::renderer>, themed_parts.size()>;
 
-// The hunters' camp: its themed parts (in the day theme) and the player's start positions at its corners.
-themed_renderers build_camp(engine::world& w, GameController& game) {
+// The hunters' camp: its themed parts (in the day theme), the player's start positions at its corners, its supplies
+// and the loose crates and logs.
+themed_renderers build_camp(engine::world& w, GameController& game, const gun_items& items) {
     engine::scene_object& camp = make_object(w, nullptr, "Camp");
     themed_renderers themed;
     for (std::size_t i = 0; i < themed_parts.size(); ++i) {
@@ -279,13 +283,14 @@ themed_renderers build_camp(engine::world& w, GameController& game) {
         at.transform().set_position(starts[s]);
         game.PlayerPositions.emplace_back(at);
     }
+    build_camp_supplies(w, camp, items);
     return themed;
 }
 
 // A player template per gun of the menu's picker, in its order, each armed with its gun and the sidearm, with the
 // hunter's body.
 // The stored choice of body is read as the scene is built: walking, or the rigid-body hunter.
-void build_player_templates(engine::world& w, GameController& game) {
+void build_player_templates(engine::world& w, GameController& game, const gun_items& items) {
     const bool rigid = engine::settings().get_int(rigid_body_player_key, 0) == 1;
     for (const gun* g : picker_guns) {
         engine::scene_object& player = w.create_template("Player_" + std::string(g->name));
@@ -296,7 +301,7 @@ void build_player_templates(engine::world& w, GameController& game) {
         add_hunter_hud(w, player);
         game.Playerprefabs.emplace_back(player);
     }
-    arm_player_templates(w, game.Playerprefabs);
+    arm_player_templates(w, game.Playerprefabs, items);
     for (const auto& player : game.Playerprefabs) add_hunter_body(w, *player);
 }
 
@@ -346,8 +351,9 @@ void build_gameplay_scene(engine::world& w) {
 
     const transport_scene::built city = build_jeep_city(w, game, ui);
     add_mode_looks(w, game);
-    const themed_renderers themed = build_camp(w, game);
-    build_player_templates(w, game);
+    const gun_items items = make_gun_items(w);
+    const themed_renderers themed = build_camp(w, game, items);
+    build_player_templates(w, game, items);
     build_hud(w, ui);
     add_camp_rides(w, *w.find("Camp", true), *ui.Hudcanvas, ui);
     build_typewriters(w, game);
