@@ -98,8 +98,8 @@ public:
 
     // Sends the named event through the analytics driver when it exists; otherwise nothing.
     void FireBaseEvent(std::string Eventname);
-    // The level result events of the first-person modes 0 and 1 ("Beast_Lvl_" / "Jungle_Lvl_" + level + 1 +
-    // "_Won" / "_Failed"); other modes send none.
+    // The level result events of the hunting modes ("Beast_Lvl_" in the beast's environments, "Jungle_Lvl_" in
+    // the jungle's, + level + 1 + "_Won" / "_Failed", shell/hunt_modes.h); other modes send none.
     void FEventsWin();
     void FEventsFail();
 
@@ -118,7 +118,8 @@ public:
     void NoCameras();
     void SetCameraOff(bool Value);
 
-    // The level event "Beast_Lvl_" (mode 0) or "Jungle_Lvl_" (mode 1) + level + 1 + result; empty in other modes.
+    // The level event "Beast_Lvl_" (modes 0 to 2) or "Jungle_Lvl_" (3 to 5) + level + 1 + result; empty in
+    // other modes.
     static std::string level_event_name(int mode, int level, std::string_view result);
 
     // A finish trigger has finished this level (before it advances the stored level): the success entry names it.

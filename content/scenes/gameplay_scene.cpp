@@ -61,11 +61,11 @@ std::shared_ptr<engine::material> made(std::string_view name) {
 
 // A hunting level: its herd on the hunting ground, its zones, a few trees; the level's events show the hunting
 // controls and the HUD.
-engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& holder, const first_person_mode& mode,
-                                       int index, const std::shared_ptr<engine::terrain_data>& ground,
+engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& holder, const hunt& h, int index,
+                                       const std::shared_ptr<engine::terrain_data>& ground,
                                        engine::scene_object& subtitles) {
-    const hunt_level& l = mode.hunt[static_cast<std::size_t>(index)];
-    const std::string name = numbered(std::string(mode.name) + "Level", index);
+    const hunt_level& l = h.levels[static_cast<std::size_t>(index)];
+    const std::string name = numbered(std::string(h.name) + "Level", index);
     engine::scene_object& root = make_object(w, &holder, name, false);
     root.transform().set_position({l.x, 0, l.z});
     auto& manager = root.add_component<LevelManager>();
@@ -82,7 +82,7 @@ engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& h
             .transform()
             .set_position(on_hunting_ground({l.x + static_cast<float>(t) * 12.0f - 12.0f, 0, l.z + 40}));
     add_hunting_terrain(w, root, ground);
-    add_hunt_herd(w, root, name, l, *mode.bird, {0, 0, 0});
+    add_hunt_herd(w, root, name, l, *h.bird, {0, 0, 0});
     manager.LevelEvents.bind(manager, "SetControls", true);
     manager.LevelEvents.bind(manager, "SetCutSceneactive", false);
     // The zones open one by one as the hunt goes on; the first is open from the start.
@@ -305,20 +305,22 @@ void build_player_templates(engine::world& w, GameController& game, const gun_it
     for (const auto& player : game.Playerprefabs) add_hunter_body(w, *player);
 }
 
-// The controller's level rows by mode number: each hunt's levels on the shared hunting terrain; the jeep's row is
-// the city's level roots.
+// The controller's level rows by mode number: each hunt's levels on the shared hunting terrain, built once, are
+// the row of each of its environments; the jeep's row is the city's level roots.
 void build_hunts(engine::world& w, GameController& game, const transport_scene::built& city) {
     engine::scene_object& subtitles = game.SubstitleManager->object();
     engine::scene_object& hunts = make_object(w, nullptr, "HuntingGrounds");
     const std::shared_ptr<engine::terrain_data> ground_data = hunting_terrain_data();
     game.GameLevels.resize(first_person_modes.size());
-    for (std::size_t m = 0; m < first_person_modes.size(); ++m) {
-        const first_person_mode& mode = first_person_modes[m];
-        GameController::LevelsData& row = game.GameLevels[m];
-        row.ModeName = std::string(mode.name);
-        if (mode.hunt.empty()) continue;
-        for (int i = 0; i < mode.levels; ++i)
-            row.GameLevels.emplace_back(build_hunt_level(w, hunts, mode, i, ground_data, subtitles));
+    for (std::size_t m = 0; m < first_person_modes.size(); ++m)
+        game.GameLevels[m].ModeName =
+            std::string(first_person_modes[m].name) + std::string(first_person_modes[m].environment);
+    for (const hunt* h : all_hunts) {
+        GameController::object_list levels;
+        for (int i = 0; i < static_cast<int>(h->levels.size()); ++i)
+            levels.emplace_back(build_hunt_level(w, hunts, *h, i, ground_data, subtitles));
+        for (std::size_t m = 0; m < first_person_modes.size(); ++m)
+            if (first_person_modes[m].name == h->name) game.GameLevels[m].GameLevels = levels;
     }
     game.GameLevels[jeep_mode].GameLevels = city.levels;
 }
