@@ -17,6 +17,7 @@
 #include "content/parts/hunt_herds.h"
 #include "content/parts/hunt_story.h"
 #include "content/parts/hunter_body.h"
+#include "content/parts/hunter_hud.h"
 #include "content/parts/hunting_terrain.h"
 #include "content/parts/player_glue.h"
 #include "content/parts/scene_objects.h"
@@ -110,6 +111,10 @@ transport_scene::mode_names jeep_names() {
     return n;
 }
 
+engine::sprite_ref crosshair_sprite(std::string name, engine::colour c) {
+    return engine::make_sprite(std::make_shared<engine::texture>(std::move(name), 4, 4, c));
+}
+
 // The hunting HUD; the jeep levels hide it.
 void build_hud(engine::world& w, UiManager& ui) {
     engine::scene_object& canvas = ui_kit::make_object(w, nullptr, "Hudcanvas");
@@ -130,9 +135,10 @@ void build_hud(engine::world& w, UiManager& ui) {
     for (const animal& a : content::animals)
         ui.ImagesSet.emplace_back(
             ui_kit::make_image(w, &animals, "AnimalImage_" + std::string(a.name), false).object());
-    ui.DefaultSprite = engine::make_sprite("Crosshair");
-    ui.TargetSprite = engine::make_sprite("CrosshairTarget");
-    ui.CenterDot = engine::make_sprite("CenterDot");
+    // The crosshair's bars, white, red while an animal is in the line of fire, and its dot.
+    ui.DefaultSprite = crosshair_sprite("Crosshair", engine::colour::white());
+    ui.TargetSprite = crosshair_sprite("CrosshairTarget", engine::colour::from_bytes(235, 50, 40));
+    ui.CenterDot = crosshair_sprite("CenterDot", engine::colour::white());
 }
 
 // The level controller's two typewriters on the HUD: the cut-scenes' subtitles, and the objective that follows.
@@ -295,6 +301,7 @@ void build_player_templates(engine::world& w, GameController& game, const gun_it
             build_rigid_body_player(w, player);
         else
             build_walking_player(w, player);
+        add_hunter_hud(w, player);
         game.Playerprefabs.emplace_back(player);
     }
     arm_player_templates(w, game.Playerprefabs, items);
