@@ -37,7 +37,7 @@ protected:
         player->transform().set_position({0, 1, 0});
         player->add_component<engine::box_collider>(engine::vec3{0.6f, 1.8f, 0.6f});
         health = &player->add_component<TarvikFPSRuntime::FPHealth>();
-        game->PlayerTransform = *player;
+        game->PlayerTransform = player->transform();
     }
 
     EnemyScript& animal(engine::vec3 at) {
