@@ -25,7 +25,9 @@
 
 namespace services {
 class drone_camera;
-}
+class hud_navigation;
+} // namespace services
+class PlayerHitEffect;
 namespace engine {
 class audio_source;
 class ui_image;
@@ -78,10 +80,8 @@ public:
     engine::handle<engine::ui_text> Mode_01_Total_Bonus;         // not written
     engine::handle<engine::ui_text> KillText;                    // CurrentKills + "/" + TotalKills, every frame
     engine::handle<engine::ui_image> PlayerHealth;               // filled by the player object
-    // The objects of the hit flash and of the outside packages' components; the player glue, control switching
-    // and health model drive them.
-    engine::handle<engine::scene_object> PlayerhitEffect;
-    engine::handle<engine::scene_object> HudNav;
+    engine::handle<PlayerHitEffect> PlayerhitEffect; // the hit flash, started by the health model on every damage
+    engine::handle<services::hud_navigation> HudNav; // the player glue hands it the player's camera and transform
     engine::handle<engine::scene_object> Mode_01_Vehicle_Camera; // carries the vehicle package's camera
     engine::handle<services::drone_camera> HelicopterCamera;     // the helicopter camera package's rig
     std::vector<ControlsData> Controls;

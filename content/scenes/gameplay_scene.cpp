@@ -33,13 +33,15 @@
 #include "engine/terrain/terrain_data.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "missions/ControlSwitchScript.h"
 #include "missions/GameController.h"
 #include "missions/LevelComplete.h"
 #include "missions/LevelCompletedScript.h"
-#include "missions/ControlSwitchScript.h"
 #include "missions/LevelManager.h"
 #include "missions/ParkingPointCollider.h"
+#include "missions/PlayerHitEffect.h"
 #include "missions/TimeUpScript.h"
+#include "services/hud_navigation.h"
 #include "shell/SceneLoader.h"
 #include "shell/UiManager.h"
 #include "shell/panel_switch.h"
@@ -122,8 +124,9 @@ void build_hud(engine::world& w, UiManager& ui) {
     ui.KillText = ui_kit::make_text(w, &canvas, "KillText", "0/0");
     ui.PlayerHealth = ui_kit::make_image(w, &canvas, "PlayerHealth");
     ui.PlayerHealth->set_fill_amount(1);
-    ui.PlayerhitEffect = ui_kit::make_image(w, &canvas, "PlayerhitEffect", false).object();
-    ui.HudNav = ui_kit::make_object(w, &canvas, "HudNav");
+    // The hit flash, shown at alpha 0 so that it can flash, and the HUD navigation package's system.
+    ui.PlayerhitEffect = ui_kit::make_image(w, &canvas, "PlayerhitEffect").object().add_component<PlayerHitEffect>();
+    ui.HudNav = ui_kit::make_object(w, &canvas, "HudNav").add_component<services::hud_navigation>();
     ui.FadeOutPannel = ui_kit::make_image(w, &canvas, "FadeOutPannel", false).object();
     ui.ObjectivePannel = ui_kit::make_object(w, &canvas, "ObjectivePannel", false);
     ui_kit::make_text(w, ui.ObjectivePannel.get(), "ObjectiveText", "Hunt down the herd before the time runs out");
@@ -373,7 +376,7 @@ void build_gameplay_scene(engine::world& w) {
     ui.Button_Click_Sound =
         ui_kit::make_click_audio(w, &canvas, "Button_Click_Sound").get_component<engine::audio_source>();
     ui.Parking_Loading_Screen = ui_kit::make_image(w, &canvas, "Parking_Loading_Screen", false).object();
-    add_player_glue(game, ui);
+    add_player_glue(game);
 }
 
 } // namespace content
