@@ -41,7 +41,7 @@ struct hunt {
         host.open("GamePlay");
         host.frame();
         GameController& game = *GameController::instance;
-        engine::scene_object& hunter = *game.PlayerTransform;
+        engine::scene_object& hunter = game.PlayerTransform->object();
         auto* health = hunter.get_component<TarvikFPSRuntime::FPHealth>();
         health->maxHealth = 1 << 30;
         health->health = health->maxHealth;
