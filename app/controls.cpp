@@ -22,9 +22,10 @@ const std::vector<std::string_view>& axis_names() {
 }
 
 const std::vector<std::string_view>& button_names() {
-    // Walking, crouching, sprinting and zoom of the first-person player; fire and reload of its guns; grabbing
-    // ("F"), dropping the gun ("Drop") and the loot button ("Loot Weapon"); weapons switch by their slot keys
-    // (digit1, digit2).
+    // Walking, crouching, sprinting and zoom of the first-person player; fire and reload of its guns, and the throw
+    // of a grenade in hand ("Fire"); grabbing ("F"), dropping the gun ("Drop") and the loot button ("Loot Weapon");
+    // weapons switch by their slot keys (digit1, digit2, the grenades digit3), and the guns' quick actions are keys
+    // too (t: the rifle's quick grenade throw, b: the pistol's strike).
     using walker = TarvikFPSRuntime::FPCController;
     static const std::vector<std::string_view> names{services::car_controller::handbrake_button,
                                                      walker::JumpButton,
@@ -34,6 +35,7 @@ const std::vector<std::string_view>& button_names() {
                                                      TarvikFPSRuntime::CameraControl::ZoomButton,
                                                      TarvikFPSRuntime::WeaponShootingSystem::ShootButton,
                                                      TarvikFPSRuntime::INC::Reload,
+                                                     TarvikFPSRuntime::INC::Attack,
                                                      TarvikFPSRuntime::GrabbingSystem::GrabButton,
                                                      TarvikFPSRuntime::INC::Drop,
                                                      TarvikFPSRuntime::LootObject::DefaultLootButton};

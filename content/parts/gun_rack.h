@@ -1,9 +1,10 @@
 #pragma once
 // The guns of the first-person player templates: every template's rack holds each gun of the table (a gun looted
 // from the world comes up in the hunter's hands), the template's own gun (its template name "Player_<gun>") in slot 1
-// and the sidearm pistol in slot 2, under the camera, with their magazines, reserves, reloads, recoil and spent
-// shells from stable pools. The guns' items are the scene's, one per row, each with the drop object its gun becomes
-// when dropped or swapped: a "<gun> Drop" that lies where it lands, lootable back with the loot button.
+// and the sidearm pistol in slot 2, and the grenades on their slot keys (content/data/grenades.h), under the camera,
+// with their magazines, reserves, reloads, recoil and spent shells from stable pools, their crosshairs or scope and
+// their quick actions. The guns' items are the scene's, one per row, each with the drop object its gun becomes when
+// dropped or swapped: a "<gun> Drop" that lies where it lands, lootable back with the loot button.
 #include <array>
 #include <memory>
 #include <span>
