@@ -92,6 +92,7 @@ int run_game(const run_options& o, const std::vector<script_action>& script, std
     store->set_write_observer([&](std::string_view key, std::string_view value) {
         tr.line("store", std::string(key) + "=" + std::string(value));
     });
+    for (const auto& [key, value] : o.stored) store->set_int(key, value);
     if (o.level && start->level_per_mode) {
         const int levels = content::scene_levels_in(*start, *store);
         if (*o.level >= levels) {

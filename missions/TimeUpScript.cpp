@@ -37,6 +37,13 @@ void time_up(const engine::handle<M>& manager) {
     if (M* m = manager.get()) m->OnTimesUp();
 }
 
+// The manager of this scene has finished its level (or is leaving the scene): the countdown stands.
+template <class M>
+bool stands(const engine::handle<M>& manager) {
+    const M* m = manager.get();
+    return m != nullptr && m->countdown_stands();
+}
+
 } // namespace
 
 std::string TimeUpScript::format(float minutes, float seconds) {
@@ -68,6 +75,9 @@ void TimeUpScript::show_time() {
 }
 
 void TimeUpScript::on_frame() {
+    if (stands(UiManager::instance) || stands(UiManagerBike::instance) || stands(UiManager_limo::instance) ||
+        stands(UiManager_monster::instance) || stands(UiManager_formula::instance))
+        return;
     StartCounter = !CutSceneActive;
     if (CutSceneActive || FreezeTime) {
         show(MainObject, !CutSceneActive);

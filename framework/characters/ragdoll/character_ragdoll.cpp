@@ -87,7 +87,11 @@ void CharacterRagdoll::ActivateRagdollParts(bool activate) {
     for (const RigidbodyComponent& bone : rigidbodyComponents) {
         engine::rigid_body* body = bone.GetRigidBody();
         if (body == nullptr) continue;
-        if (engine::collider* c = bone_collider(*body)) c->set_trigger(!activate);
+        if (engine::collider* c = bone_collider(*body)) {
+            c->set_trigger(!activate);
+            // Another ragdoll over the same body (the dynamic one) switches the bones' colliders off at rest.
+            if (activate) c->set_enabled(true);
+        }
         if (!activate) {
             body->set_kinematic(true);
             continue;
@@ -258,6 +262,13 @@ void CharacterRagdoll::on_after_frame() {
         }
     }
     if (std::fabs(w) < std::numeric_limits<float>::min()) ragdollState = RagdollState::Animated;
+}
+
+const engine::call_table* CharacterRagdoll::calls() const {
+    static const engine::call_table table{nullptr,
+                                          {engine::bind_call("RagdollIn", &CharacterRagdoll::RagdollIn),
+                                           engine::bind_call("GetUp", &CharacterRagdoll::GetUp)}};
+    return &table;
 }
 
 void CharacterRagdoll::KeepPose(const engine::transform& moved) {
