@@ -40,8 +40,8 @@ public:
     object_list Mode_01_Vehicles; // jeep vehicles by number
     object_list Vehicle_Cam_Rots; // jeep win camera rig per level
     std::vector<LevelsData> GameLevels;
-    object_list Mode_01_Vehicle_Parking_Points;           // per jeep vehicle number
-    engine::handle<engine::scene_object> PlayerTransform; // the spawned player's object (its transform)
+    object_list Mode_01_Vehicle_Parking_Points;        // per jeep vehicle number
+    engine::handle<engine::transform> PlayerTransform; // the spawned player
     static engine::handle<GameController> instance;
     bool isGamePaused = false;
     std::vector<std::string> LevelSubstitles; // not read

@@ -5,6 +5,7 @@
 #include "engine/ui/sprite.h"
 #include "framework/core/game_hooks.h"
 #include "missions/GameController.h"
+#include "missions/PlayerHitEffect.h"
 #include "missions/TimeUpScript.h"
 #include "shell/SettingPanel.h"
 #include "shell/UiManager.h"
@@ -13,20 +14,11 @@ namespace framework_hooks {
 
 namespace {
 
-constexpr const char* OnHitEffectName = "OnHitEffect";
-
-// Only while the first-person UI manager exists; the flash is the first live component of its hit-effect object
-// that answers the call.
+// Only while the first-person UI manager and its hit flash exist.
 void flash_player_hit() {
     UiManager* ui = UiManager::instance.get();
     if (ui == nullptr) return;
-    engine::scene_object* effect = ui->PlayerhitEffect.get();
-    if (effect == nullptr) return;
-    for (const auto& c : effect->components())
-        if (!c->destroyed() && c->has_call(OnHitEffectName)) {
-            c->call(OnHitEffectName);
-            return;
-        }
+    if (PlayerHitEffect* effect = ui->PlayerhitEffect.get()) effect->OnHitEffect();
 }
 
 void fail_level() {

@@ -10,6 +10,7 @@
 #include "services/shared_settings.h"
 #include "shell/FireBasseInit.h"
 #include "shell/PlayerPrefsHandler.h"
+#include "shell/hunt_modes.h"
 #include "shell/mission_ui.h"
 #include "shell/scene_names.h"
 
@@ -20,8 +21,6 @@ namespace {
 constexpr float paused_volume = 0;
 constexpr float success_delay = 3; // seconds of game time from the kill that reaches the target
 constexpr const char* success_call = "SuccessPannel";
-constexpr int beast_mode = 0; // first-person modes with level events
-constexpr int jungle_mode = 1;
 
 void set_paused(bool on) {
     if (GameController* c = GameController::instance.get()) c->SetGamePaused(on);
@@ -42,8 +41,9 @@ void UiManager::FireBaseEvent(std::string Eventname) {
 }
 
 std::string UiManager::level_event_name(int mode, int level, std::string_view result) {
-    if (mode != beast_mode && mode != jungle_mode) return {};
-    const std::string prefix = mode == beast_mode ? "Beast_Lvl_" : "Jungle_Lvl_";
+    const hunt_modes::hunt h = hunt_modes::hunt_of(mode);
+    if (h == hunt_modes::hunt::none) return {};
+    const std::string prefix = h == hunt_modes::hunt::beast ? "Beast_Lvl_" : "Jungle_Lvl_";
     return prefix + std::to_string(level + 1) + std::string(result);
 }
 

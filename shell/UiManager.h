@@ -25,7 +25,9 @@
 
 namespace services {
 class drone_camera;
-}
+class hud_navigation;
+} // namespace services
+class PlayerHitEffect;
 namespace engine {
 class audio_source;
 class ui_image;
@@ -78,10 +80,8 @@ public:
     engine::handle<engine::ui_text> Mode_01_Total_Bonus;         // not written
     engine::handle<engine::ui_text> KillText;                    // CurrentKills + "/" + TotalKills, every frame
     engine::handle<engine::ui_image> PlayerHealth;               // filled by the player object
-    // The objects of the hit flash and of the outside packages' components; the player glue, control switching
-    // and health model drive them.
-    engine::handle<engine::scene_object> PlayerhitEffect;
-    engine::handle<engine::scene_object> HudNav;
+    engine::handle<PlayerHitEffect> PlayerhitEffect; // the hit flash, started by the health model on every damage
+    engine::handle<services::hud_navigation> HudNav; // the player glue hands it the player's camera and transform
     engine::handle<engine::scene_object> Mode_01_Vehicle_Camera; // carries the vehicle package's camera
     engine::handle<services::drone_camera> HelicopterCamera;     // the helicopter camera package's rig
     std::vector<ControlsData> Controls;
@@ -98,8 +98,8 @@ public:
 
     // Sends the named event through the analytics driver when it exists; otherwise nothing.
     void FireBaseEvent(std::string Eventname);
-    // The level result events of the first-person modes 0 and 1 ("Beast_Lvl_" / "Jungle_Lvl_" + level + 1 +
-    // "_Won" / "_Failed"); other modes send none.
+    // The level result events of the hunting modes ("Beast_Lvl_" in the beast's environments, "Jungle_Lvl_" in
+    // the jungle's, + level + 1 + "_Won" / "_Failed", shell/hunt_modes.h); other modes send none.
     void FEventsWin();
     void FEventsFail();
 
@@ -118,7 +118,8 @@ public:
     void NoCameras();
     void SetCameraOff(bool Value);
 
-    // The level event "Beast_Lvl_" (mode 0) or "Jungle_Lvl_" (mode 1) + level + 1 + result; empty in other modes.
+    // The level event "Beast_Lvl_" (modes 0 to 2) or "Jungle_Lvl_" (3 to 5) + level + 1 + result; empty in
+    // other modes.
     static std::string level_event_name(int mode, int level, std::string_view result);
 
     // A finish trigger has finished this level (before it advances the stored level): the success entry names it.

@@ -47,11 +47,7 @@ TEST_F(first_person_offers, each_video_is_asked_for_by_a_tap_on_its_watch_button
                                "23.5 click FreezeTimeButton\n" // asks: the countdown freezes
                                "25.0 click TimeOfferButton\n"  // reopened: asks nothing, its choices are there
                                "25.5 click NoThanksButton\n";
-    runner::run_options o;
-    o.fresh = true;
-    o.seconds = 27;
-    o.dump_store = true;
-    const auto r = run(o, script);
+    const auto r = run(support::from_the_splash(27), script);
     ASSERT_EQ(r.status, 0) << r.err;
 
     const auto lines = lines_of(r.out);

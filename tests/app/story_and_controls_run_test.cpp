@@ -58,7 +58,7 @@ TEST_F(story_and_controls_run, the_helicopter_and_the_horse_take_their_control_s
 TEST_F(story_and_controls_run, the_jeep_levels_of_the_play_scene_show_the_vehicle_set) {
     {
         engine::file_store store((dir_ / "store.kv").string());
-        store.set_int("PP_CurrentMode", 2);
+        store.set_int("PP_CurrentMode", 6); // the jeep
         ASSERT_TRUE(store.flush());
     }
     runner::run_options o;

@@ -36,17 +36,6 @@ bool empty(const GameHooks& h) {
            h.lookSensitivity == nullptr;
 }
 
-// Counts the hit flashes it is asked for, by the flash's call name.
-class counted_flash : public engine::component_of<counted_flash> {
-public:
-    void OnHitEffect() { ++flashes; }
-    const engine::call_table* calls() const override {
-        static const engine::call_table table{nullptr, {engine::bind_call("OnHitEffect", &counted_flash::OnHitEffect)}};
-        return &table;
-    }
-    int flashes = 0;
-};
-
 struct framework_hooks : ::testing::Test {
     // The first-person UI manager with its hit flash on a HUD image, hidden until a hit.
     UiManager& ui() {
@@ -55,7 +44,7 @@ struct framework_hooks : ::testing::Test {
         engine::scene_object& image = w.create_object("PlayerhitEffect");
         image.add_component<engine::ui_image>().set_color({1, 0, 0, 0});
         flash = &image.add_component<PlayerHitEffect>();
-        manager.PlayerhitEffect = image;
+        manager.PlayerhitEffect = *flash;
         return manager;
     }
     ObjectHealth& health() { return host->world().create_object("Hunter").add_component<ObjectHealth>(); }
@@ -148,20 +137,17 @@ TEST_F(framework_hooks, the_look_sensitivity_is_the_stored_one_or_its_default) {
     EXPECT_EQ(GameHook::LookSensitivity(), 33.5f);
 }
 
-TEST_F(framework_hooks, the_flash_goes_to_the_first_live_component_that_answers_it) {
-    engine::world& w = host->world();
-    auto& manager = w.create_object("UiManager").add_component<UiManager>();
-    engine::scene_object& image = w.create_object("PlayerhitEffect");
-    auto& gone = image.add_component<counted_flash>();
-    auto& first = image.add_component<counted_flash>();
-    auto& second = image.add_component<counted_flash>();
-    manager.PlayerhitEffect = image;
+TEST_F(framework_hooks, the_flash_goes_to_the_ui_manager_s_hit_effect_while_it_lives) {
+    UiManager& manager = ui();
     host->frame();
-    w.destroy(gone); // reads as destroyed at once, goes at the frame's end
     GameHook::FlashPlayerHit();
-    EXPECT_EQ(gone.flashes, 0);
-    EXPECT_EQ(first.flashes, 1);
-    EXPECT_EQ(second.flashes, 0) << "one flash per hit";
+    EXPECT_EQ(flash_alpha(), 1);
+    engine::ui_image& image = *flash->CurrerntImage;
+    image.set_color({1, 0, 0, 0.25f});
+    host->world().destroy(*flash);
+    GameHook::FlashPlayerHit();
+    EXPECT_EQ(image.color().a, 0.25f) << "a destroyed flash takes no hit";
+    EXPECT_EQ(manager.PlayerhitEffect.get(), nullptr);
 }
 
 TEST_F(framework_hooks, the_game_s_counters_are_back_at_zero_after_the_statics_reset) {

@@ -12,6 +12,8 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_text.h"
 #include "fp_play_fixture.h"
@@ -57,8 +59,8 @@ protected:
 };
 
 TEST_F(first_person_level, the_kill_that_reaches_the_target_advances_the_keys_at_once_and_wins_three_seconds_later) {
-    store_int("1" + unlocked, 5);
-    store_int("1" + completed, 8);
+    store_int(std::to_string(jungle_mode) + unlocked, 5);
+    store_int(std::to_string(jungle_mode) + completed, 8);
     play(jungle_mode, 4);
     ASSERT_EQ(content::jungle_levels()[4].herd, 3);
     EXPECT_EQ(game().TotalKills, 3) << "each animal of the herd adds itself to the target";
@@ -106,7 +108,7 @@ TEST_F(first_person_level, the_open_count_grows_only_when_the_finished_level_was
         int open_before, open_after;
     };
     for (const row r : {row{5, 6}, row{8, 8}}) {
-        store_int("1" + unlocked, r.open_before);
+        store_int(std::to_string(jungle_mode) + unlocked, r.open_before);
         play(jungle_mode, 4);
         kill(jungle_mode, 4, 3);
         EXPECT_EQ(mode_key(jungle_mode, unlocked, 1), r.open_after) << "open count " << r.open_before;
@@ -247,6 +249,34 @@ TEST_F(first_person_level, offline_the_level_stands_and_back_online_it_runs) {
     engine::network_reachability::current().set_state(engine::reachability::via_local_area);
     host.frame();
     EXPECT_FLOAT_EQ(host.world().time().time_scale, 1);
+}
+
+TEST_F(first_person_level, each_environment_plays_its_hunt_s_level_on_its_own_ground_and_sky_with_its_own_keys) {
+    struct row {
+        int mode;
+        const char* level;
+        const char* ground;
+        const char* sky;
+        const char* started;
+    };
+    for (const row r :
+         {row{0, "BeastLevel_1", "Savanna Grass", "Savanna Sky", "Beast_Lvl_2_Started"},
+          row{1, "BeastLevel_1", "Desert Sand", "Desert Sky", "Beast_Lvl_2_Started"},
+          row{2, "BeastLevel_1", "Tundra Snow", "Tundra Sky", "Beast_Lvl_2_Started"},
+          row{3, "JungleLevel_1", "Jungle Floor", "Jungle Canopy Sky", "Jungle_Lvl_2_Started"},
+          row{4, "JungleLevel_1", "Jungle Red Earth", "Jungle Dust Sky", "Jungle_Lvl_2_Started"},
+          row{5, "JungleLevel_1", "Jungle Highland Snow", "Jungle Highland Sky", "Jungle_Lvl_2_Started"}}) {
+        const int started_before = sent_with(r.started);
+        play(r.mode, 1);
+        EXPECT_TRUE(host.find(r.level)->active_self()) << r.mode;
+        EXPECT_EQ(level_object(r.mode, 1), host.find(r.level)) << r.mode;
+        EXPECT_EQ(game().GroundMesh->shared_material()->name(), r.ground) << r.mode;
+        EXPECT_EQ(engine::render_settings::skybox()->name(), r.sky) << r.mode;
+        EXPECT_EQ(sent_with(r.started), started_before + 1) << r.mode;
+        kill(r.mode, 1, game().TotalKills);
+        EXPECT_EQ(mode_key(r.mode, level_key, -1), 2) << r.mode << ": its own level key advances";
+    }
+    for (int m = 0; m < 6; ++m) EXPECT_EQ(mode_key(m, unlocked, 1), 2) << "each environment's own progress";
 }
 
 TEST_F(first_person_level, a_stored_level_outside_the_mode_is_played_as_level_zero) {

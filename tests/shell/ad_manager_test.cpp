@@ -217,7 +217,7 @@ TEST_F(ad_manager, rewards_in_the_menu_reach_their_owners) {
 
 TEST_F(ad_manager, rewards_in_the_play_scene_reach_the_countdown_and_the_level_reward) {
     AdManagerNew& ads = start();
-    host.store().set_int("PP_CurrentMode", 2);
+    host.store().set_int("PP_CurrentMode", 6); // the jeep
     ASSERT_TRUE(host.start("GamePlay"));
     show(ads, 2);
     EXPECT_TRUE(TimeUpScript::instance->FreezeTime);

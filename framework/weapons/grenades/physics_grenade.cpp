@@ -38,17 +38,19 @@ float PhysicsGrenade::ExplosionLength() const {
 }
 
 int PhysicsGrenade::BandIndex(float distance) const {
-    if (!explosionProperties) return -1;
-    const int bands = explosionProperties->GetMappingLength();
-    for (int i = 0; i < bands; ++i)
-        if (explosionProperties->GetMappingValue(i).Contains(distance)) return i;
+    if (!explosionProperties || !explosionProperties->GetMappingValues()) return -1;
+    const std::vector<ExplosionProperty>& bands = *explosionProperties->GetMappingValues();
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        if (bands[i].Contains(distance)) return static_cast<int>(i);
     return -1;
 }
 
-ExplosionProperty PhysicsGrenade::GetProjectileExplosion(float distance) const {
-    const int band = BandIndex(distance);
-    return band >= 0 ? explosionProperties->GetMappingValue(band) : ExplosionProperty::none;
+const ExplosionProperty& PhysicsGrenade::Band(int index) const {
+    return index >= 0 ? (*explosionProperties->GetMappingValues())[static_cast<std::size_t>(index)]
+                      : ExplosionProperty::none;
 }
+
+ExplosionProperty PhysicsGrenade::GetProjectileExplosion(float distance) const { return Band(BandIndex(distance)); }
 
 void PhysicsGrenade::Explosion() {
     const engine::vec3 blast = transform().position();
@@ -58,18 +60,19 @@ void PhysicsGrenade::Explosion() {
         std::snprintf(at, sizeof at, " at %.2f %.2f %.2f", blast.x, blast.y, blast.z);
         GrenadeReport::Line("explode " + object().name() + at);
     }
-    caught.clear();
-    if (engine::physics_world* physics = engine::physics_world::current()) {
+    found.clear();
+    if (engine::physics_world* physics = engine::physics_world::current())
         physics->overlap_sphere(blast, radius, found,
                                 {.layer_mask = cullingLayer, .triggers = engine::trigger_interaction::ignore});
-        for (engine::collider* c : found) caught.emplace_back(c->transform());
-    }
-    for (const engine::handle<engine::transform>& hit : caught) {
-        engine::transform* other = hit.get();
-        if (other == nullptr) continue; // gone in an earlier collider's damage
+    // By index, and each collider asked whether it is still there: the damage of one may destroy others (their
+    // memory stays until the frame's end), and a listener may even start another blast of this grenade.
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (found[i]->destroyed()) continue;
+        engine::transform* other = &found[i]->transform();
+        const engine::handle<engine::transform> hit(other);
         const float distance = engine::distance(blast, other->position());
         const int band = BandIndex(distance);
-        const ExplosionProperty property = band >= 0 ? explosionProperties->GetMappingValue(band) : ExplosionProperty::none;
+        const ExplosionProperty& property = Band(band);
         const engine::handle<HealthComponent> health =
             reported ? other->object().get_component<HealthComponent>() : nullptr;
         const bool wasAlive = health && health->IsAlive();
@@ -82,7 +85,6 @@ void PhysicsGrenade::Explosion() {
         if (!hit) continue;
         OnAnyHitCallback.raise(other);
     }
-    caught.clear();
     if (engine::particle_system* effect = explosionEffect.get()) {
         effect->object().set_active(true);
         effect->play();

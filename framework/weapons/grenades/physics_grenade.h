@@ -67,9 +67,10 @@ private:
     // Seconds the explosion lasts: its effect, its sound, the clip on the audio source, the longest of them.
     float ExplosionLength() const;
     void ReportHit(const engine::transform& other, float distance, int band, int damage, bool killed) const;
+    // The band of that index, or ExplosionProperty::none for -1.
+    const ExplosionProperty& Band(int index) const;
 
-    std::vector<engine::collider*> found;                  // the overlap's list, reused
-    std::vector<engine::handle<engine::transform>> caught; // the transforms caught, held while the blast runs
+    std::vector<engine::collider*> found; // the overlap's list, reused
 };
 
 } // namespace TarvikFPSRuntime
