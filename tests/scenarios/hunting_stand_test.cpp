@@ -27,8 +27,9 @@ protected:
     engine::scene_object& hunter_at_the_stand() {
         play(content::beast_mode, 0);
         seconds(3);
-        engine::scene_object* player = game().PlayerTransform.get();
-        EXPECT_NE(player, nullptr);
+        engine::transform* at = game().PlayerTransform.get();
+        EXPECT_NE(at, nullptr);
+        engine::scene_object* player = &at->object();
         engine::scene_object* ladder = host.find("StandLadder");
         EXPECT_NE(ladder, nullptr);
         const engine::vec3 rungs = ladder->get_component<engine::collider>()->bounds().center;
