@@ -9,6 +9,7 @@
 #include "engine/ui/ui_text.h"
 #include "framework/characters/health/character_health.h"
 #include "framework/weapons/inventory/grenade_item.h"
+#include "framework/weapons/loot/loot_object_system.h"
 #include "framework/ui/health_damage_camera.h"
 #include "framework/ui/hud_manager.h"
 
@@ -55,6 +56,9 @@ void add_hunter_hud(engine::world& w, engine::scene_object& player) {
     e.messageRect = rectangle(message);
     e.messageTextField = ui_kit::make_text(w, &message, "Message Text Field");
     e.messageImage = ui_kit::make_image(w, &message, "Message Image", false);
+
+    // The loot the hunter looks at names itself in the message box.
+    if (auto* search = player.get_component<TarvikFPSRuntime::LootObjectSystem>()) search->hudManager = hud;
 
     engine::ui_image& overlay = ui_kit::make_image(w, &canvas, "Damage Overlay");
     overlay.set_color(engine::colour::from_bytes(170, 0, 0));

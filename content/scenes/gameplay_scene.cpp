@@ -291,7 +291,7 @@ themed_renderers build_camp(engine::world& w, GameController& game, const gun_it
 }
 
 // A player template per gun of the menu's picker, in its order, each armed with its gun and the sidearm, with the
-// hunter's body.
+// hunter's body and HUD.
 // The stored choice of body is read as the scene is built: walking, or the rigid-body hunter.
 void build_player_templates(engine::world& w, GameController& game, const gun_items& items) {
     const bool rigid = engine::settings().get_int(rigid_body_player_key, 0) == 1;
@@ -301,11 +301,13 @@ void build_player_templates(engine::world& w, GameController& game, const gun_it
             build_rigid_body_player(w, player);
         else
             build_walking_player(w, player);
-        add_hunter_hud(w, player);
         game.Playerprefabs.emplace_back(player);
     }
     arm_player_templates(w, game.Playerprefabs, items);
-    for (const auto& player : game.Playerprefabs) add_hunter_body(w, *player);
+    for (const auto& player : game.Playerprefabs) {
+        add_hunter_body(w, *player);
+        add_hunter_hud(w, *player);
+    }
 }
 
 // The controller's level rows by mode number: each hunt's levels on the shared hunting terrain, built once, are

@@ -218,6 +218,21 @@ TEST_F(hunting_enemies, a_bird_killed_in_the_air_is_counted_when_it_lands) {
     EXPECT_FALSE(b.object().active_self());
 }
 
+TEST_F(hunting_enemies, a_grounded_bird_killed_at_rest_drops_onto_its_body_and_is_counted_at_once) {
+    // Standing on its feet, far from the player, until its body has gone to sleep.
+    FlyingAi& b = bird({40, 0.45f, 40}, false);
+    frames(250);
+    ASSERT_EQ(b.currentState, FlyingAi::AIState::Ground);
+    ASSERT_TRUE(b.rb->is_sleeping()) << "at rest";
+    b.TakeDamage(500);
+    ASSERT_TRUE(b.ISDead);
+    EXPECT_FALSE(b.rb->is_sleeping()) << "its colliders changed";
+    EXPECT_EQ(kills(), 0) << "counted when its body meets the ground";
+    frames(25); // half a second
+    EXPECT_EQ(kills(), 1) << "its body met the ground as the feet gave way";
+    EXPECT_NEAR(b.transform().position().y, 0.5f, 0.1f) << "it lies on its body";
+}
+
 TEST_F(hunting_enemies, a_bird_that_never_lands_is_counted_after_its_fall_time) {
     host.world().find("Ground")->set_active(false);
     FlyingAi& b = bird({20, 8, 20}, true);

@@ -29,6 +29,7 @@
 #include "framework/weapons/inventory/fp_inventory.h"
 #include "framework/weapons/inventory/grenade_item.h"
 #include "framework/weapons/inventory/weapon_identifier.h"
+#include "framework/weapons/loot/loot_object_system.h"
 #include "framework/weapons/sight/WeaponSniperSightHandler.h"
 
 namespace {
@@ -68,6 +69,13 @@ TEST_F(hunter_hud, the_hud_shows_the_gun_in_hand_and_the_health_as_a_percentage)
     host.frame();
     EXPECT_EQ(shown(e.healthCounter), "70");
     EXPECT_NEAR(e.healthSlider->value(), 0.7f, 1e-5f);
+}
+
+TEST_F(hunter_hud, the_loot_search_names_what_it_finds_in_the_hud_s_message_box) {
+    play(content::beast_mode, 0);
+    auto* search = hunter().object().get_component<TarvikFPSRuntime::LootObjectSystem>();
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->GetHUDManager(), &hud()) << "the hunter's own HUD, not the template's";
 }
 
 TEST_F(hunter_hud, the_damage_overlay_comes_up_at_low_health_and_goes_when_it_recovers) {

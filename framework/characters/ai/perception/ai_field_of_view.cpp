@@ -14,6 +14,10 @@ AIFieldOfView::AIFieldOfView(const AIFieldOfView& other)
       updateRate(other.updateRate), VisibleTargets(other.VisibleTargets) {}
 
 void AIFieldOfView::on_create() {
+    // Room for a crowd in view, so that searches do not grow the lists while the game runs.
+    constexpr std::size_t room = 16;
+    VisibleTargets.reserve(room);
+    found.reserve(room);
     searchCoroutine.Make(*this);
     if (AICore* core = object().get_component<AICore>()) {
         const engine::handle<AIFieldOfView> self(*this);
