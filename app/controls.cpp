@@ -20,8 +20,9 @@ const std::vector<std::string_view>& axis_names() {
 }
 
 const std::vector<std::string_view>& button_names() {
-    // Walking, crouching, sprinting and zoom of the first-person player; fire and reload of its guns; weapons
-    // switch by their slot keys (digit1, digit2).
+    // Walking, crouching, sprinting and zoom of the first-person player; fire and reload of its guns, and the throw
+    // of a grenade in hand ("Fire"); weapons switch by their slot keys (digit1, digit2, the grenades digit3), and the
+    // guns' quick actions are keys too (t: the rifle's quick grenade throw, b: the pistol's strike).
     using walker = TarvikFPSRuntime::FPCController;
     static const std::vector<std::string_view> names{services::car_controller::handbrake_button,
                                                      walker::JumpButton,
@@ -30,7 +31,8 @@ const std::vector<std::string_view>& button_names() {
                                                      walker::LightWalkButton,
                                                      TarvikFPSRuntime::CameraControl::ZoomButton,
                                                      TarvikFPSRuntime::WeaponShootingSystem::ShootButton,
-                                                     TarvikFPSRuntime::INC::Reload};
+                                                     TarvikFPSRuntime::INC::Reload,
+                                                     TarvikFPSRuntime::INC::Attack};
     return names;
 }
 

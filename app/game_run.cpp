@@ -1,5 +1,6 @@
 #include "app/game_run.h"
 
+#include <cstdio>
 #include <ostream>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "app/trace.h"
 #include "content/host/game_host.h"
 #include "content/host/scene_catalog.h"
+#include "engine/app/device_clock.h"
 #include "engine/app/log.h"
 #include "engine/store/file_store.h"
 
@@ -46,6 +48,12 @@ void header(std::ostream& out, const run_options& o, const content::scene_entry&
     else if (!start.level_key.empty())
         out << ", level as stored";
     out << ", store " << store << (o.fresh ? " (fresh)" : "") << ", seed " << o.seed;
+    if (o.date) {
+        const engine::date_time d = engine::date_time::from_seconds(*o.date);
+        char day[16];
+        std::snprintf(day, sizeof day, "%04d-%02d-%02d", d.year, d.month, d.day);
+        out << ", date " << day;
+    }
     if (o.autoplay) out << ", autoplay";
     if (o.keep_going) out << ", keep going";
     out << "\n";
@@ -84,6 +92,7 @@ int run_game(const run_options& o, const std::vector<script_action>& script, std
     store->set_write_observer([&](std::string_view key, std::string_view value) {
         tr.line("store", std::string(key) + "=" + std::string(value));
     });
+    for (const auto& [key, value] : o.stored) store->set_int(key, value);
     if (o.level && start->level_per_mode) {
         const int levels = content::scene_levels_in(*start, *store);
         if (*o.level >= levels) {

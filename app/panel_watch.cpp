@@ -15,9 +15,7 @@ bool panel_watch::is_panel_name(std::string_view name) {
     return false;
 }
 
-void panel_watch::report(const engine::scene_object& o, bool on) const {
-    lines_(o.name() + (on ? " on" : " off"));
-}
+void panel_watch::report(const engine::scene_object& o, bool on) const { lines_(o.name() + (on ? " on" : " off")); }
 
 void panel_watch::visit(engine::scene_object& o) {
     if (o.is_template()) return;

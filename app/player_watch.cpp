@@ -7,7 +7,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/terrain/terrain.h"
-#include "framework/characters/controller/fp_c_controller.h"
+#include "framework/characters/controller/fp_controller.h"
 
 namespace runner {
 namespace {
@@ -52,18 +52,18 @@ std::string player_watch::state_text(ControllerState s) {
 void player_watch::gather(const engine::world& w, const content::scene_entry* /*scene*/) {
     if (player_ && player_->object().active_in_hierarchy()) return;
     player_ = {};
-    for (TarvikFPSRuntime::FPCController* p : w.find_objects_of_type<TarvikFPSRuntime::FPCController>()) {
+    for (TarvikFPSRuntime::FPController* p : w.find_objects_of_type<TarvikFPSRuntime::FPController>()) {
         player_ = *p;
         break;
     }
     ground_.reset();
-    if (TarvikFPSRuntime::FPCController* p = player_.get()) trace(*p);
+    if (TarvikFPSRuntime::FPController* p = player_.get()) trace(*p);
 }
 
 std::size_t player_watch::watched() const { return player_ ? 1 : 0; }
 
 void player_watch::check() {
-    const TarvikFPSRuntime::FPCController* p = player_.get();
+    const TarvikFPSRuntime::FPController* p = player_.get();
     if (p == nullptr) return;
     const engine::vec3 at = p->transform().position();
     const ControllerState now = p->GetState() & posture;
@@ -86,7 +86,7 @@ std::string player_watch::surface_at(engine::vec3 p) {
     return texture ? texture->name() : "none";
 }
 
-void player_watch::trace(const TarvikFPSRuntime::FPCController& player) {
+void player_watch::trace(const TarvikFPSRuntime::FPController& player) {
     const engine::vec3 at = player.transform().position();
     last_ = at;
     last_posture_ = player.GetState() & posture;

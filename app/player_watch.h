@@ -17,7 +17,7 @@
 #include "framework/core/terrain/terrain_texture_detector.h"
 
 namespace TarvikFPSRuntime {
-class FPCController;
+class FPController;
 }
 
 namespace runner {
@@ -36,10 +36,10 @@ public:
 
 private:
     std::string surface_at(engine::vec3 p);
-    void trace(const TarvikFPSRuntime::FPCController& player);
+    void trace(const TarvikFPSRuntime::FPController& player);
 
     line_writer lines_;
-    engine::handle<TarvikFPSRuntime::FPCController> player_;
+    engine::handle<TarvikFPSRuntime::FPController> player_;
     std::optional<TarvikFPSRuntime::TerrainTextureDetector> ground_;
     engine::vec3 last_;
     TarvikFPSRuntime::ControllerState last_posture_ = TarvikFPSRuntime::ControllerState::None;

@@ -9,6 +9,7 @@
 
 #include "app/controls.h"
 #include "content/parts/ad_manager_object.h"
+#include "engine/app/device_clock.h"
 
 namespace runner {
 namespace {
@@ -58,6 +59,8 @@ std::string usage() {
            "  --keep-going      play on past a result (next, restart, home) until --seconds have passed\n"
            "  --dump-store      print the store as key=value at the end\n"
            "  --seed N          seed of the random source and of the start-up road's mode and level (default 1)\n"
+           "  --date YYYY-MM-DD the device's date, noon at the start (the daily rewards' calendar; default today)\n"
+           "  --set KEY=N       store the whole number N under KEY before the first scene (may be given again)\n"
            "  --help            this text\n"
            "input script: <seconds> click NAME | axis CONTROL VALUE | press|hold|release CONTROL |\n"
            "              key KEY down|up | offline | online | autoplay on|off   (quote names with spaces)\n"
@@ -120,6 +123,25 @@ std::string read_input(const std::string& v, run_options& o) {
     return {};
 }
 
+std::string read_stored(const std::string& v, run_options& o) {
+    const auto eq = v.find('=');
+    long long n = 0;
+    if (eq == std::string::npos || eq == 0 ||
+        !to_int(v.substr(eq + 1), std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), n))
+        return "needs KEY=N with a whole number N, not '" + v + "'";
+    o.stored.emplace_back(v.substr(0, eq), static_cast<std::int32_t>(n));
+    return {};
+}
+
+std::string read_date(const std::string& v, run_options& o) {
+    const auto day = engine::date_time::parse_date(v);
+    if (!day) return "needs a date YYYY-MM-DD, not '" + v + "'";
+    engine::date_time noon = *day;
+    noon.hour = 12;
+    o.date = noon.to_seconds();
+    return {};
+}
+
 // A whole number from Low to High, stored as a T in the field.
 template <class T, auto Field, long long Low, long long High>
 std::string read_whole(const std::string& v, run_options& o) {
@@ -133,7 +155,7 @@ std::string read_whole(const std::string& v, run_options& o) {
 // Null when the argument is no option that takes a value.
 value_reader reader_for(const std::string& a) {
     constexpr long long max_seed = std::numeric_limits<std::uint32_t>::max();
-    static constexpr std::array<std::pair<std::string_view, value_reader>, 7> readers{{
+    static constexpr std::array<std::pair<std::string_view, value_reader>, 9> readers{{
         {"--scene", read_scene},
         {"--level", read_whole<int, &run_options::level, 0, 999>},
         {"--store", read_store},
@@ -141,6 +163,8 @@ value_reader reader_for(const std::string& a) {
         {"--fps", read_whole<int, &run_options::fps, 1, 1000>},
         {"--input", read_input},
         {"--seed", read_whole<std::uint32_t, &run_options::seed, 0, max_seed>},
+        {"--date", read_date},
+        {"--set", read_stored},
     }};
     for (const auto& [name, read] : readers)
         if (a == name) return read;

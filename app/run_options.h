@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace runner {
@@ -20,6 +21,11 @@ struct run_options {
     bool dump_store = false;
     bool keep_going = false; // play on past a result until --seconds have passed
     std::uint32_t seed = 1;
+    // The device's date at the start (the daily rewards' calendar), seconds since 1970-01-01 at noon of the day
+    // given; none: the machine's own clock.
+    std::optional<double> date;
+    // Whole numbers written to the store before the first scene loads (--set KEY=N), in the order given.
+    std::vector<std::pair<std::string, std::int32_t>> stored;
     bool help = false;
     bool list = false; // print the build list and stop
 };

@@ -1,6 +1,6 @@
 #include "app/run_session.h"
 
-#include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "app/trace.h"
@@ -8,6 +8,7 @@
 #include "content/host/game_host.h"
 #include "content/host/scene_catalog.h"
 #include "engine/app/application.h"
+#include "engine/app/device_clock.h"
 #include "engine/app/network_reachability.h"
 #include "engine/input/input_state.h"
 #include "engine/input/key_code.h"
@@ -22,12 +23,6 @@
 namespace runner {
 namespace {
 
-std::string fmt(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
-}
-
 // Why a click on the name found nothing to press: a locked or switched-off button says so.
 std::string miss_reason(const engine::world& w, const std::string& name) {
     for (const engine::ui_button* b : w.find_objects_of_type<engine::ui_button>(true))
@@ -36,14 +31,25 @@ std::string miss_reason(const engine::world& w, const std::string& name) {
     return "no active button of that name";
 }
 
+// The machine's local date and time: what the phone's clock would show.
+double machine_clock_now() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr) return static_cast<double>(now);
+    engine::date_time t{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                        static_cast<double>(local.tm_sec)};
+    return t.to_seconds();
+}
+
 } // namespace
 
 run_session::run_session(const run_options& o, const std::vector<script_action>& script,
                          const content::scene_entry& start, std::unique_ptr<engine::key_value_store> store, trace& tr)
     : options_(o), script_(script), start_(start), trace_(tr),
-      host_(std::make_unique<content::game_host>(std::move(store), o.seed)),
-      startup_road_(start.level_key.empty()), autoplay_(o.autoplay) {
+      host_(std::make_unique<content::game_host>(std::move(store), o.seed)), startup_road_(start.level_key.empty()),
+      autoplay_(o.autoplay) {
     engine::world& w = host_->world();
+    engine::device_clock::set_start(o.date ? *o.date : machine_clock_now());
     host_->set_frame_delta(1.0f / static_cast<float>(o.fps));
     host_->scenes().set_loaded_observer([this](const std::string& name) { scene_loaded(name); });
     watches_ = connect_trace_sources(tr);
@@ -100,7 +106,7 @@ void run_session::apply(const script_action& a) {
         break;
     case v::axis:
         touch.set_axis(a.target, a.value);
-        trace_.line("input", "axis " + a.target + " " + fmt(a.value));
+        trace_.line("input", "axis " + a.target + " " + number_text(a.value));
         break;
     case v::press:
     case v::hold:

@@ -71,8 +71,8 @@ private:
     std::unique_ptr<content::game_host> host_;
     std::vector<kind_watch> watches_;
     outcome_watch outcomes_;
-    const content::scene_entry* scene_ = nullptr; // the build list's entry of the scene loaded last
-    std::size_t seen_objects_ = 0;                // the world's object count at the last gathering
+    const content::scene_entry* scene_ = nullptr;        // the build list's entry of the scene loaded last
+    std::size_t seen_objects_ = 0;                       // the world's object count at the last gathering
     engine::handle<players::startup_autopilot> startup_; // on player_object_
     bool startup_road_; // the start scene is the splash or a menu: the built-in player takes the road first
     engine::scene_object* player_object_ = nullptr;

@@ -71,7 +71,7 @@ std::string unknown_scene_message(std::string_view typed) {
 void print_scene_list(std::ostream& out) {
     out << "index  scene                                   --level\n";
     for (const content::scene_entry& e : content::scene_catalog()) {
-        char row[160];
+        char row[64];
         const int levels = content::scene_levels(e);
         std::string range = levels > 0 ? "0.." + std::to_string(levels - 1) : "-";
         // A scene that keeps its levels per first-person mode plays those of the stored mode.
@@ -80,8 +80,8 @@ void print_scene_list(std::ostream& out) {
             range =
                 (m == 0 ? "" : range + ", ") + "mode " + std::to_string(m) + ": 0.." + std::to_string(per_mode[m] - 1);
         if (!per_mode.empty()) range += " (PP_CurrentMode as stored)";
-        std::snprintf(row, sizeof row, "%5d  %-38s  %s\n", e.build_index, std::string(e.name).c_str(), range.c_str());
-        out << row;
+        std::snprintf(row, sizeof row, "%5d  %-38s  ", e.build_index, std::string(e.name).c_str());
+        out << row << range << "\n";
     }
 }
 

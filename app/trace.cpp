@@ -10,4 +10,10 @@ void trace::line(double game_time, std::string_view kind, std::string_view detai
     out_ << stamp << ' ' << kind << ' ' << details << '\n';
 }
 
+std::string number_text(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+    return text;
+}
+
 } // namespace runner

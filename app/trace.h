@@ -3,6 +3,7 @@
 // decimals. The kinds and where each comes from: trace_sources.h.
 // Lines that are not events (the header, the store's dump) start with "# " or are key=value lines.
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace runner {
@@ -21,6 +22,10 @@ private:
     std::ostream& out_;
     double now_ = 0;
 };
+
+// A number as the trace writes it: the shortest of fixed and exponent form, six significant digits ("0.5",
+// "1e-27").
+std::string number_text(float v);
 
 // Writes the lines of one kind, at the run's current game time: what a source is handed to write with. Cheap to
 // copy into an observer; the kind must outlive it (the names in the table of sources are literals).

@@ -1,17 +1,24 @@
 #include "app/trace_sources.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 
+#include "app/control_watch.h"
+#include "app/cutscene_watch.h"
+#include "app/ladder_watch.h"
 #include "app/panel_watch.h"
 #include "app/player_watch.h"
+#include "app/reward_watch.h"
+#include "app/sight_watch.h"
 #include "app/trace.h"
 #include "engine/app/application.h"
 #include "engine/app/network_reachability.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/event_system.h"
+#include "framework/ui/crosshair_report.h"
+#include "framework/ui/hud_report.h"
+#include "framework/weapons/grenades/grenade_report.h"
 #include "framework/weapons/weapon_report.h"
 #include "services/ad_sdk.h"
 #include "services/analytics_sdk.h"
@@ -26,11 +33,7 @@ namespace {
 
 // The time scale as the game sets it: "time scale 0" (0 and 1e-27 mean paused).
 void time_scale(line_writer out) {
-    engine::world::current().set_time_scale_observer([out](float scale) {
-        char text[32];
-        std::snprintf(text, sizeof text, "scale %g", static_cast<double>(scale));
-        out(text);
-    });
+    engine::world::current().set_time_scale_observer([out](float scale) { out("scale " + number_text(scale)); });
 }
 
 // Every click that presses a button, from the script or a built-in player: "input click <name>".
@@ -40,9 +43,8 @@ void clicks(line_writer out) {
 void forget_clicks() { engine::event_system::set_click_observer(nullptr); }
 
 void vehicles(line_writer out) {
-    services::vehicle_scene_manager::current().on_active_vehicle_changed.add([out](services::car_controller* v) {
-        out(v != nullptr ? v->object().name() : std::string("none"));
-    });
+    services::vehicle_scene_manager::current().on_active_vehicle_changed.add(
+        [out](services::car_controller* v) { out(v != nullptr ? v->object().name() : std::string("none")); });
 }
 
 void sounds(line_writer out) {
@@ -80,6 +82,24 @@ void weapons(line_writer out) {
     TarvikFPSRuntime::WeaponReport::AddObserver([out](std::string_view line) { out(line); });
 }
 
+// What the hunter's HUD shows as it changes: "hud health 75", "hud weapon Rifle", "hud ammo 29/120",
+// "hud fire mode Free", "hud grenade Frag 2", "hud message <text>", "hud message off".
+void hud(line_writer out) {
+    TarvikFPSRuntime::UI::HUDReport::AddObserver([out](std::string_view line) { out(line); });
+}
+
+// The crosshair's marks as they change: "crosshair enemy on" (an animal in the line of fire), "crosshair hit on",
+// "crosshair kill on", and "... off".
+void crosshair(line_writer out) {
+    TarvikFPSRuntime::UI::CrosshairReport::AddObserver([out](std::string_view line) { out(line); });
+}
+
+// The grenades: "grenade throw Frag 2", "grenade explode <grenade> at <x> <y> <z>", one "grenade hit <object>
+// distance <m> band <index> damage <points>" per collider caught (band -1: beyond every band), "grenade kill <object>".
+void grenades(line_writer out) {
+    TarvikFPSRuntime::GrenadeReport::AddObserver([out](std::string_view line) { out(line); });
+}
+
 // ---- the table ---------------------------------------------------------------------------------------------------
 
 template <class W>
@@ -88,9 +108,9 @@ std::unique_ptr<watch> watch_of(line_writer out) {
 }
 
 struct trace_source {
-    std::string_view kind;                          // the word after the time on each of its lines
-    void (*observe)(line_writer out) = nullptr;     // an observer: connects it
-    void (*forget)() = nullptr;                     // an observer kept outside the world: disconnects it
+    std::string_view kind;                      // the word after the time on each of its lines
+    void (*observe)(line_writer out) = nullptr; // an observer: connects it
+    void (*forget)() = nullptr;                 // an observer kept outside the world: disconnects it
     std::unique_ptr<watch> (*make_watch)(line_writer out) = nullptr; // a watch: makes it
 };
 
@@ -105,8 +125,16 @@ constexpr std::array sources{
     trace_source{.kind = "analytics", .observe = analytics},
     trace_source{.kind = "ads", .observe = ads},
     trace_source{.kind = "weapon", .observe = weapons},
+    trace_source{.kind = "hud", .observe = hud},
+    trace_source{.kind = "crosshair", .observe = crosshair},
+    trace_source{.kind = "grenade", .observe = grenades},
     trace_source{.kind = "panel", .make_watch = watch_of<panel_watch>},
     trace_source{.kind = "player", .make_watch = watch_of<player_watch>},
+    trace_source{.kind = "cutscene", .make_watch = watch_of<cutscene_watch>},
+    trace_source{.kind = "control", .make_watch = watch_of<control_watch>},
+    trace_source{.kind = "reward", .make_watch = watch_of<reward_watch>},
+    trace_source{.kind = "ladder", .make_watch = watch_of<ladder_watch>},
+    trace_source{.kind = "sight", .make_watch = watch_of<sight_watch>},
 };
 
 } // namespace

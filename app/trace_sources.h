@@ -5,12 +5,12 @@
 //     fired). The row names a function that connects one observer, writing through the line_writer it is handed:
 //         void grenades(line_writer out) { TarvikFPSRuntime::GrenadeReport::AddObserver(
 //             [out](std::string_view line) { out(line); }); }
-//         {.kind = "grenade", .observe = grenades},
+//         trace_source{.kind = "grenade", .observe = grenades},
 //     An observer kept outside the world (a static that outlives the run's host) also names .forget, which
 //     disconnects it when the run ends; one on the world or its services goes with them.
 //   - a watch: a state read after every frame and traced when it changes (a panel switched on, the player moved).
 //     The row names the class, which derives from watch (app/watch.h) and is made with the line_writer:
-//         {.kind = "ladder", .make_watch = watch_of<ladder_watch>},
+//         trace_source{.kind = "ladder", .make_watch = watch_of<ladder_watch>},
 // So a new kind of line is one observer function or one watch class, plus one row; the README's trace table
 // names it for the reader.
 //

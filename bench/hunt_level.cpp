@@ -31,7 +31,7 @@ struct hunt {
         host.frame();
         GameController& game = *GameController::instance;
         // The spawned hunter stands at the camp; strikes land on him but never kill, so the herd stays at work.
-        hunter_health = game.PlayerTransform->get_component<TarvikFPSRuntime::FPHealth>();
+        hunter_health = game.PlayerTransform->object().get_component<TarvikFPSRuntime::FPHealth>();
         hunter_health->maxHealth = 1 << 30;
         hunter_health->health = hunter_health->maxHealth;
         // The clock must not end the level while it is measured.

@@ -30,7 +30,15 @@ std::size_t index_or_first(int index, std::size_t size, const char* what) {
 void GameController::on_create() {
     isGamePaused = false;
     instance = this;
+    fit_mode();
     SpawnPlayer();
+}
+
+void GameController::fit_mode() const {
+    const int mode = PlayerPrefsHandler::GetCurrentMode();
+    if (GameLevels.empty() || (mode >= 0 && static_cast<std::size_t>(mode) < GameLevels.size())) return;
+    engine::log::warning(std::string(owner) + ": no level row for mode " + std::to_string(mode) + "; playing mode 0");
+    PlayerPrefsHandler::GetCurrentMode(0);
 }
 
 void GameController::on_activate() { ChangeSkyboxToNewMaterial(); }

@@ -7,9 +7,11 @@
 // runs inside that call, before any countdown frame). Every frame it writes the kill text and the time scale:
 // 1e-27 while paused or offline, else 1.
 //
-// Stored values used as indices are range-checked: a gun ("PP_CurrentPlayer") or mode outside the lists falls
-// back to entry 0 with a log line; a stored level below 0 or beyond the mode's list is reset to 0; a mode beyond
-// GameLevels switches no level on and logs.
+// Stored values used as indices are range-checked: a gun ("PP_CurrentPlayer") outside the templates, or a ground
+// or sky outside the material lists, falls back to entry 0 with a log line; a stored level below 0 or beyond the
+// mode's list is reset to 0. A stored mode without a level row is, at creation, stored as mode 0 with a log line,
+// so the level, its keys, its look and its events all are mode 0's (a controller without rows leaves it: it
+// switches no level on and logs).
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,8 +40,8 @@ public:
     object_list Mode_01_Vehicles; // jeep vehicles by number
     object_list Vehicle_Cam_Rots; // jeep win camera rig per level
     std::vector<LevelsData> GameLevels;
-    object_list Mode_01_Vehicle_Parking_Points;           // per jeep vehicle number
-    engine::handle<engine::scene_object> PlayerTransform; // the spawned player's object (its transform)
+    object_list Mode_01_Vehicle_Parking_Points;        // per jeep vehicle number
+    engine::handle<engine::transform> PlayerTransform; // the spawned player
     static engine::handle<GameController> instance;
     bool isGamePaused = false;
     std::vector<std::string> LevelSubstitles; // not read
@@ -63,6 +65,8 @@ public:
     void on_frame() override;
 
     void SpawnPlayer();
+    // A stored mode outside GameLevels stored as mode 0 (logged); nothing without rows.
+    void fit_mode() const;
     void ChangeSkyboxToNewMaterial();
     void Rotation_Check_Level();
     void SetGamePaused(bool Toggle);

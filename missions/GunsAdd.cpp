@@ -19,18 +19,17 @@ void GunsAdd::on_create() {
     instance = this;
     FpsHealth = object().get_component<TarvikFPSRuntime::FPHealth>();
     if (UiManager* ui = UiManager::instance.get())
-        if (engine::scene_object* nav_object = ui->HudNav.get())
-            if (auto* nav = nav_object->get_component<services::hud_navigation>()) {
-                nav->player_camera = MainCamera;
-                nav->player_transform = transform();
-            }
+        if (services::hud_navigation* nav = ui->HudNav.get()) {
+            nav->player_camera = MainCamera;
+            nav->player_transform = transform();
+        }
     CurrentInventory = object().get_component<TarvikFPSRuntime::FPInventory>();
 }
 
 void GunsAdd::on_activate() {
     if (GameController* game = GameController::instance.get()) {
         game->MainCamera = MainCamera;
-        game->PlayerTransform = object();
+        game->PlayerTransform = transform();
     }
     invoke("AddWeapon", weapon_delay);
 }

@@ -22,8 +22,8 @@ public:
     void on_create() override;
     void on_activate() override;
 
-    // "Beast_Lvl_" / "Jungle_Lvl_" + level + 1 + "_Started", in modes 0 and 1 only, when the analytics driver
-    // exists.
+    // "Beast_Lvl_" / "Jungle_Lvl_" + level + 1 + "_Started", in the hunting modes only (beast 0 to 2, jungle 3 to
+    // 5), when the analytics driver exists.
     void FEvents();
     void SucessPanel();
     void SetFadeEffect(bool Value);

@@ -56,6 +56,7 @@ void ParkingPointCollider::on_frame() {
         if (engine::scene_object* rig = transport_setup::entry(game->Vehicle_Cam_Rots, level, "win camera rigs"))
             rig->set_active(true);
         invoke(park_test::success_call, park_test::success_delay);
+        ui->finish_reached();
         // The jeep reads its counter with the level as default on every read.
         const int unlocked =
             park_test::raise_unlock(store_keys::UnlockedLevels, store_keys::PradoTransport, level, level);

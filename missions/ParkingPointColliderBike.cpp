@@ -80,6 +80,7 @@ void ParkingPointColliderBike::on_frame() {
     if (engine::scene_object* rig = transport_setup::entry(game->Mode_02_Vehicle_Cam_Rots, level, "win camera rigs"))
         rig->set_active(true);
     invoke(park_test::success_call, park_test::success_delay);
+    ui->end.finish();
     // The win hides the controls the level is driven with; the countdown sits under them, so it stops at the win.
     // (Hiding the car controls on the motorbike levels 4, 5 and 9 left the motorbike's controls and countdown
     // running, and a level won within 5 s of its limit ended as time-up.)

@@ -74,6 +74,7 @@ void ParkingPointCollider_QuardBike::on_frame() {
     if (engine::scene_object* rig = transport_setup::entry(game->rotatingCameras, level, "win camera rigs"))
         rig->set_active(true);
     invoke(park_test::success_call, park_test::success_delay);
+    ui->end.finish();
     if (engine::scene_object* controls = game->CarController.get()) controls->set_active(false);
     const int unlocked = park_test::raise_unlock_always(store_keys::UnlockedLevels_monster, level);
     StaticVariable::count = 0;

@@ -37,7 +37,7 @@ void ParkingPointCollider_formula::on_frame() {
     if (mission_ui::panel_up(ui->Mode_05_Loading_Screen)) return; // the scene is being left
     park_test::car_frame(
         *this, {WaitForEndCutScene, CanonScene, CutScene}, keys,
-        {ui->LevelIndex, ui->Mode_05_Image_parking, game->Mode_05_Cam_Rotate, game->Mode_05_Vehicle_Canvas});
+        {ui->LevelIndex, ui->Mode_05_Image_parking, game->Mode_05_Cam_Rotate, game->Mode_05_Vehicle_Canvas, ui->end});
 }
 
 void ParkingPointCollider_formula::NextCarSelection() {

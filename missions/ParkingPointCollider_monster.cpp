@@ -37,7 +37,7 @@ void ParkingPointCollider_monster::on_frame() {
     if (mission_ui::panel_up(ui->Mode_03_Loading_Screen)) return; // the scene is being left
     park_test::car_frame(
         *this, {WaitForEndCutScene, CanonScene, CutScene}, keys,
-        {ui->LevelIndex, ui->Mode_03_Image_Parking, game->Mode_03_Cam_Rotate, game->Mode_03_Vehicle_Canvas});
+        {ui->LevelIndex, ui->Mode_03_Image_Parking, game->Mode_03_Cam_Rotate, game->Mode_03_Vehicle_Canvas, ui->end});
 }
 
 void ParkingPointCollider_monster::NextCarSelection() {

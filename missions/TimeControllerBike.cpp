@@ -41,6 +41,8 @@ void TimeControllerBike::on_first_frame() {
 
 void TimeControllerBike::on_frame() {
     if (!ready_) return;
+    // It stands once its level is won (the success follows) or the scene is being left.
+    if (const UiManagerBike* ui = UiManagerBike::instance.get(); ui != nullptr && ui->countdown_stands()) return;
     const float before = Current_Time_To_Complete_Level;
     if (before >= 0 && !Check_Game_is_Paused) Current_Time_To_Complete_Level = before - engine::time().delta;
     const int limit = Mode_02_Time_To_Complete_level[static_cast<std::size_t>(Mode_02_Reminder_Time)];

@@ -2,7 +2,8 @@
 // Countdown of the motorbike mode. At its first frame it takes the level's limit from its table (slot = level
 // index % 10); every frame it shows the remaining time and, when it runs out, shows the time-up message and calls
 // UiManagerBike::OnTimesUp once. Mode_02_Start_Level_Fail_Timer gives a second chance of 10 s; Delay(t) fails the
-// level after t seconds of game time.
+// level after t seconds of game time. It does nothing once its manager's level is won (the last park made) or
+// the loading panel is up: a won or left level cannot time up.
 #include <vector>
 
 #include "engine/core/component.h"

@@ -42,6 +42,9 @@ void TimeController_QuardBike::on_first_frame() {
 
 void TimeController_QuardBike::on_frame() {
     if (!ready_) return;
+    // It stands once its level is won (the success follows) or the scene is being left.
+    if (const UiManager_QuardBike* ui = UiManager_QuardBike::instance.get(); ui != nullptr && ui->countdown_stands())
+        return;
     const float before = timeToCompleteLevel;
     if (before >= 0 && !isGamePaused) timeToCompleteLevel = before - engine::time().delta;
     const int limit = timeToCompleteLevels[static_cast<std::size_t>(remainder)];

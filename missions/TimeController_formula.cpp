@@ -37,6 +37,9 @@ void TimeController_formula::on_first_frame() {
 
 void TimeController_formula::on_frame() {
     if (!ready_) return;
+    // It stands once its level is won (the success follows) or the scene is being left.
+    if (const UiManager_formula* ui = UiManager_formula::instance.get(); ui != nullptr && ui->countdown_stands())
+        return;
     const float before = Mode_05_Level_Complete_Time;
     if (before >= 0 && !Mode_05_Game_Paused) Mode_05_Level_Complete_Time = before - engine::time().delta;
     const int limit = Mode_05_Level_Complete_Timers[static_cast<std::size_t>(remainder)];

@@ -37,6 +37,9 @@ void TimeController_monster::on_first_frame() {
 
 void TimeController_monster::on_frame() {
     if (!ready_) return;
+    // It stands once its level is won (the success follows) or the scene is being left.
+    if (const UiManager_monster* ui = UiManager_monster::instance.get(); ui != nullptr && ui->countdown_stands())
+        return;
     const float before = timeToCompleteLevel;
     if (before >= 0 && !isGamePaused) timeToCompleteLevel = before - engine::time().delta;
     const int limit = Mode_03_Level_Complete_Times[static_cast<std::size_t>(remainder)];

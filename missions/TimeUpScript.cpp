@@ -37,6 +37,13 @@ void time_up(const engine::handle<M>& manager) {
     if (M* m = manager.get()) m->OnTimesUp();
 }
 
+// The manager of this scene has finished its level (or is leaving the scene): the countdown stands.
+template <class M>
+bool stands(const engine::handle<M>& manager) {
+    const M* m = manager.get();
+    return m != nullptr && m->countdown_stands();
+}
+
 } // namespace
 
 std::string TimeUpScript::format(float minutes, float seconds) {
@@ -68,6 +75,9 @@ void TimeUpScript::show_time() {
 }
 
 void TimeUpScript::on_frame() {
+    if (stands(UiManager::instance) || stands(UiManagerBike::instance) || stands(UiManager_limo::instance) ||
+        stands(UiManager_monster::instance) || stands(UiManager_formula::instance))
+        return;
     StartCounter = !CutSceneActive;
     if (CutSceneActive || FreezeTime) {
         show(MainObject, !CutSceneActive);
@@ -121,8 +131,8 @@ void TimeUpScript::ChangeThemeAd() {
     StartCounter = true;
     const int stored = PlayerPrefsHandler::AdTheme();
     const int count = static_cast<int>(ChangeThemeData.size());
-    int t = stored + 1;
-    if (t < 0 || t >= count) t = 0;
+    // The next row, or 0 past the last row or from a stored value outside the rows (the int limit too).
+    const int t = stored >= 0 && stored < count - 1 ? stored + 1 : 0;
     if (t < count) {
         const MeshData& row = ChangeThemeData[static_cast<std::size_t>(t)];
         for (std::size_t i = 0; i < row.Mesh.size(); ++i) {

@@ -4,7 +4,8 @@
 // two-digit seconds; it stands still (showing the last minutes and seconds) while a cut-scene or offer runs or
 // once frozen by a rewarded video; when the time reaches 0 it calls, once, the time-up entry of every mission UI
 // manager present (first-person, motorbike, limousine, monster truck, formula, in that order). Managers of earlier
-// scenes read empty through their handles and are skipped.
+// scenes read empty through their handles and are skipped. It does nothing while a present manager has finished
+// its level (the success follows) or is leaving the scene.
 //
 // The offer: freeze (reward 2), next material theme (reward 1) or decline. The stored theme is range-checked: a
 // value outside the theme rows wraps to theme 0; renderers without a material of their row are skipped.

@@ -8,7 +8,8 @@ namespace hunt_player {
 
 engine::scene_object* object() {
     GameController* game = GameController::instance.get();
-    return game != nullptr ? game->PlayerTransform.get() : nullptr;
+    engine::transform* player = game != nullptr ? game->PlayerTransform.get() : nullptr;
+    return player != nullptr ? &player->object() : nullptr;
 }
 
 bool damage(int amount) {

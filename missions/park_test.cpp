@@ -135,6 +135,7 @@ bool car_frame(engine::component& sensor, cut_scene cut, const mode_keys& keys, 
     if (engine::scene_object* rig = transport_setup::entry(scene.win_rigs, level, "win camera rigs"))
         rig->set_active(true);
     sensor.invoke(success_call, success_delay);
+    scene.end.finish();
     if (engine::scene_object* controls = scene.controls.get()) controls->set_active(false);
     const int unlocked = raise_unlock(keys.unlock_key, keys.level_key, level, unlock_fallback_at_high_key);
     StaticVariable::count = 0;

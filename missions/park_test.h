@@ -9,6 +9,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/scene_object.h"
 #include "missions/transport_setup.h"
+#include "shell/level_end.h"
 
 namespace engine {
 class collider;
@@ -71,6 +72,7 @@ struct scene_view {
     const engine::handle<engine::scene_object>& parking_image;
     const transport_setup::object_list& win_rigs;         // per level
     const engine::handle<engine::scene_object>& controls; // driving-controls canvas
+    level_end& end;                                       // the UI manager's: finished at the win
 };
 
 // The sensor's cut-scene fields.

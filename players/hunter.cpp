@@ -135,7 +135,8 @@ bool hunter::in_sights(engine::vec3 eye, engine::vec3 at, const engine::scene_ob
 
 void hunter::step() {
     GameController* game = GameController::instance.get();
-    engine::scene_object* player = game != nullptr ? game->PlayerTransform.get() : nullptr;
+    engine::transform* spawned = game != nullptr ? game->PlayerTransform.get() : nullptr;
+    engine::scene_object* player = spawned != nullptr ? &spawned->object() : nullptr;
     if (game == nullptr || player == nullptr) {
         let_go();
         return;

@@ -49,7 +49,7 @@ std::pair<std::string, int> seeded(std::span<const Mode> modes, std::string_view
 // The hunt road through the first-person menu (the tutorial, shown on a fresh store, is closed on the way): its
 // first hunt's always-open environment, its first level, the gun shown.
 std::array<std::string, 5> hunt_road() {
-    constexpr std::string_view hunt = content::first_person_modes[content::beast_mode].name;
+    constexpr std::string_view hunt = content::beast.name;
     return {std::string(content::first_person_game_button), std::string(content::play_button),
             content::environment_button_name(hunt, content::environments[0]), content::hunt_level_button_name(hunt, 0),
             std::string(content::gun_play_button)};

@@ -46,7 +46,7 @@ int PlayerPrefsHandler::CurrentLevelCompleted() { return read(ModeKey(PP_Current
 void PlayerPrefsHandler::CurrentLevelCompleted(int value) { write(ModeKey(PP_CurrentLevelCompleted), value); }
 int PlayerPrefsHandler::GeCurrentPlayer() { return read(PP_CurrentPlayer, 0); }
 void PlayerPrefsHandler::GeCurrentPlayer(int value) { write(PP_CurrentPlayer, value); }
-float PlayerPrefsHandler::GetSensitivity() { return read(PP_Sensitiivty, 70.0f); }
+float PlayerPrefsHandler::GetSensitivity() { return read(PP_Sensitiivty, default_sensitivity); }
 void PlayerPrefsHandler::GetSensitivity(float value) { write(PP_Sensitiivty, value); }
 float PlayerPrefsHandler::GetSound() { return read(PP_Sound, 1.0f); }
 void PlayerPrefsHandler::GetSound(float value) { write(PP_Sound, value); }

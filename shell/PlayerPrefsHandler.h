@@ -42,7 +42,8 @@ public:
     static void CurrentLevelCompleted(int value);
     static int GeCurrentPlayer();
     static void GeCurrentPlayer(int value);
-    static float GetSensitivity(); // default 70
+    static constexpr float default_sensitivity = 70;
+    static float GetSensitivity(); // default default_sensitivity
     static void GetSensitivity(float value);
     static float GetSound(); // default 1, 0..1
     static void GetSound(float value);

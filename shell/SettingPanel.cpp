@@ -1,6 +1,8 @@
 #include "shell/SettingPanel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/app/application.h"
 #include "engine/app/log.h"
@@ -9,6 +11,18 @@
 #include "engine/ui/ui_slider.h"
 #include "shell/MainMenuHandler.h"
 #include "shell/PlayerPrefsHandler.h"
+
+float SettingPanel::stored_sensitivity() {
+    const float stored = PlayerPrefsHandler::GetSensitivity();
+    if (stored >= min_sensitivity && stored <= max_sensitivity) return stored;
+    const float fitted = std::isnan(stored) ? PlayerPrefsHandler::default_sensitivity
+                                            : std::clamp(stored, min_sensitivity, max_sensitivity);
+    engine::log::warning("SettingPanel: look sensitivity " + std::to_string(stored) + " outside " +
+                         std::to_string(min_sensitivity) + ".." + std::to_string(max_sensitivity) + "; using " +
+                         std::to_string(fitted));
+    PlayerPrefsHandler::GetSensitivity(fitted);
+    return fitted;
+}
 
 void SettingPanel::on_activate() {
     CurrentValue = PlayerPrefsHandler::GetGraphics();
@@ -19,7 +33,7 @@ void SettingPanel::CheckAllFun() {
     const float sound = PlayerPrefsHandler::GetSound();
     if (engine::ui_slider* s = SoundSlider.get()) s->set_value_silently(sound);
     engine::audio_listener::set_volume(sound);
-    if (engine::ui_slider* s = SensSlider.get()) s->set_value_silently(PlayerPrefsHandler::GetSensitivity());
+    if (engine::ui_slider* s = SensSlider.get()) s->set_value_silently(stored_sensitivity());
     SetQuality(PlayerPrefsHandler::GetGraphics());
 }
 

@@ -6,7 +6,12 @@
 #include "engine/core/scene_object.h"
 #include "shell/AdManagerNew.h"
 
+namespace {
+constexpr const char* close_call = "close";
+} // namespace
+
 void ShowRewardedAd::on_activate() {
+    if (is_invoking(close_call)) return; // its panel reopened before it went: it was not shown again
     if (AdManagerNew* ads = AdManagerNew::Instance()) {
         ads->currentRewardNo = CaseNo;
         ads->ShowRewardAd();
@@ -14,10 +19,12 @@ void ShowRewardedAd::on_activate() {
         // The manager comes with the start-up scene; a run started in a later scene has none.
         engine::log::info("ShowRewardedAd: no ad manager to ask for reward " + std::to_string(CaseNo));
     }
-    start_routine(close_later());
+    invoke(close_call, ClosePrefabTime);
 }
 
-engine::routine ShowRewardedAd::close_later() {
-    co_await engine::wait_seconds{ClosePrefabTime};
-    object().set_active(false);
+void ShowRewardedAd::close() { object().set_active(false); }
+
+const engine::call_table* ShowRewardedAd::calls() const {
+    static const engine::call_table table{nullptr, {engine::bind_call(close_call, &ShowRewardedAd::close)}};
+    return &table;
 }

@@ -10,6 +10,7 @@
 #include "services/shared_settings.h"
 #include "shell/FireBasseInit.h"
 #include "shell/PlayerPrefsHandler.h"
+#include "shell/hunt_modes.h"
 #include "shell/mission_ui.h"
 #include "shell/scene_names.h"
 
@@ -20,8 +21,6 @@ namespace {
 constexpr float paused_volume = 0;
 constexpr float success_delay = 3; // seconds of game time from the kill that reaches the target
 constexpr const char* success_call = "SuccessPannel";
-constexpr int beast_mode = 0; // first-person modes with level events
-constexpr int jungle_mode = 1;
 
 void set_paused(bool on) {
     if (GameController* c = GameController::instance.get()) c->SetGamePaused(on);
@@ -42,8 +41,9 @@ void UiManager::FireBaseEvent(std::string Eventname) {
 }
 
 std::string UiManager::level_event_name(int mode, int level, std::string_view result) {
-    if (mode != beast_mode && mode != jungle_mode) return {};
-    const std::string prefix = mode == beast_mode ? "Beast_Lvl_" : "Jungle_Lvl_";
+    const hunt_modes::hunt h = hunt_modes::hunt_of(mode);
+    if (h == hunt_modes::hunt::none) return {};
+    const std::string prefix = h == hunt_modes::hunt::beast ? "Beast_Lvl_" : "Jungle_Lvl_";
     return prefix + std::to_string(level + 1) + std::string(result);
 }
 
@@ -141,7 +141,7 @@ void UiManager::OnFail() {
 }
 
 void UiManager::SuccessPannel() {
-    if (level_closed("SuccessPannel")) return;
+    if (panel_shown() || mission_ui::leaving(Loading_Screen_Pannel, "SuccessPannel")) return;
     ended_ = end_state::won;
     FEventsWin();
     mission_ui::show(Level_Complete_Pannel, true, "Level_Complete_Pannel");
@@ -154,6 +154,15 @@ void UiManager::SuccessPannel() {
 
 void UiManager::level_finished(int level) {
     if (finished_level_ < 0) finished_level_ = level;
+    finish_reached();
+}
+
+void UiManager::finish_reached() {
+    if (ended_ == end_state::playing) ended_ = end_state::finishing;
+}
+
+bool UiManager::countdown_stands() const {
+    return ended_ == end_state::finishing || ended_ == end_state::won || mission_ui::panel_up(Loading_Screen_Pannel);
 }
 
 void UiManager::OnEnemyKill() {

@@ -6,7 +6,10 @@
 //
 // A level ends once: the first of success, fail or time-up shows its panel; later calls of any of the three do
 // nothing. The kill that reaches the target finishes the level: the level keys advance at once (one time) and
-// one success follows 3 s later; later kills still count but change nothing stored and schedule nothing. The
+// one success follows 3 s later; later kills still count but change nothing stored and schedule nothing. From a
+// level's finish (that kill, a finish trigger, the jeep's last park) to its success panel, the countdown stands
+// and the time-up and fail entries do nothing, as after a shown end panel, so a win in the last seconds shows
+// the success panel and pays. The
 // success entry switches off the level that was finished, captured when it finished (kill target or finish
 // trigger), else the stored level at that moment (the jeep sensor); the won event names the same level. "Next"
 // after a level won without advancing the stored level (the jeep) advances it first, so it plays the next level.
@@ -22,7 +25,9 @@
 
 namespace services {
 class drone_camera;
-}
+class hud_navigation;
+} // namespace services
+class PlayerHitEffect;
 namespace engine {
 class audio_source;
 class ui_image;
@@ -75,12 +80,10 @@ public:
     engine::handle<engine::ui_text> Mode_01_Total_Bonus;         // not written
     engine::handle<engine::ui_text> KillText;                    // CurrentKills + "/" + TotalKills, every frame
     engine::handle<engine::ui_image> PlayerHealth;               // filled by the player object
-    // The objects of the hit flash and of the outside packages' components; the player glue, control switching
-    // and health model drive them.
-    engine::handle<engine::scene_object> PlayerhitEffect;
-    engine::handle<engine::scene_object> HudNav;
+    engine::handle<PlayerHitEffect> PlayerhitEffect; // the hit flash, started by the health model on every damage
+    engine::handle<services::hud_navigation> HudNav; // the player glue hands it the player's camera and transform
     engine::handle<engine::scene_object> Mode_01_Vehicle_Camera; // carries the vehicle package's camera
-    engine::handle<services::drone_camera> HelicopterCamera; // the helicopter camera package's rig
+    engine::handle<services::drone_camera> HelicopterCamera;     // the helicopter camera package's rig
     std::vector<ControlsData> Controls;
     engine::sprite_ref DefaultSprite; // crosshair: normal
     engine::sprite_ref TargetSprite;  // crosshair: enemy in front
@@ -95,8 +98,8 @@ public:
 
     // Sends the named event through the analytics driver when it exists; otherwise nothing.
     void FireBaseEvent(std::string Eventname);
-    // The level result events of the first-person modes 0 and 1 ("Beast_Lvl_" / "Jungle_Lvl_" + level + 1 +
-    // "_Won" / "_Failed"); other modes send none.
+    // The level result events of the hunting modes ("Beast_Lvl_" in the beast's environments, "Jungle_Lvl_" in
+    // the jungle's, + level + 1 + "_Won" / "_Failed", shell/hunt_modes.h); other modes send none.
     void FEventsWin();
     void FEventsFail();
 
@@ -115,12 +118,18 @@ public:
     void NoCameras();
     void SetCameraOff(bool Value);
 
-    // The level event "Beast_Lvl_" (mode 0) or "Jungle_Lvl_" (mode 1) + level + 1 + result; empty in other modes.
+    // The level event "Beast_Lvl_" (modes 0 to 2) or "Jungle_Lvl_" (3 to 5) + level + 1 + result; empty in
+    // other modes.
     static std::string level_event_name(int mode, int level, std::string_view result);
 
     // A finish trigger has finished this level (before it advances the stored level): the success entry names it.
     void level_finished(int level);
+    // The level's finish is reached without a level to name (the jeep's last park): the success entry follows.
+    void finish_reached();
+    // Finished, or an end panel shown.
     bool level_ended() const { return ended_ != end_state::playing; }
+    // The level countdown stands: the level is finished or won, or the scene is being left.
+    bool countdown_stands() const;
     // True once a level has ended, or (with a log line naming the step) once the loading panel is up: the scene
     // is being left and nothing in it may end a level or advance its keys any more.
     bool level_closed(std::string_view step) const;
@@ -128,7 +137,8 @@ public:
     const engine::call_table* calls() const override;
 
 private:
-    enum class end_state { playing, won, failed, timed_up };
+    enum class end_state { playing, finishing, won, failed, timed_up };
+    bool panel_shown() const { return ended_ != end_state::playing && ended_ != end_state::finishing; }
     void level_event(const char* result, int level);
 
     end_state ended_ = end_state::playing;

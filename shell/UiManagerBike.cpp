@@ -138,7 +138,7 @@ void UiManagerBike::ResetPosition() {
 }
 
 void UiManagerBike::OnTimesUp() {
-    if (mission_ui::leaving(Loading_Pannel, "OnTimesUp")) return;
+    if (end.closed(Loading_Pannel, "OnTimesUp")) return;
     StaticVariable::count = 0;
     mission_ui::show(Mode_02__Level_Fail_Pannel, true, "Mode_02__Level_Fail_Pannel");
     mission_ui::set_listener_volume(paused_volume);
@@ -147,7 +147,7 @@ void UiManagerBike::OnTimesUp() {
 }
 
 void UiManagerBike::Mode_02_Level_Failed() {
-    if (mission_ui::leaving(Loading_Pannel, "Mode_02_Level_Failed")) return;
+    if (end.closed(Loading_Pannel, "Mode_02_Level_Failed")) return;
     StaticVariable::count = 0;
     show_car_canvas(false);
     mission_ui::set_time_scale(0);

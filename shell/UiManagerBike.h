@@ -5,6 +5,7 @@
 // OnTimesUp, and a rider fall Mode_02_Level_Failed.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "shell/level_end.h"
 
 namespace engine {
 class audio_source;
@@ -35,6 +36,11 @@ public:
     engine::handle<engine::audio_source> Sound_Source;              // not read
     engine::handle<engine::scene_object> Mode_02_Vehicle_Camera;    // the car camera object
     int total = 0;                                                  // coins of the last win
+
+    level_end end; // the park sensor finishes the level at its last park
+
+    // The countdown stands: the level is finished or the scene is being left.
+    bool countdown_stands() const { return end.stands(Loading_Pannel); }
 
     void on_create() override;
     void on_first_frame() override;

@@ -102,7 +102,7 @@ void UiManager_QuardBike::NextLevelButton() { start_routine(delayed_next(this));
 void UiManager_QuardBike::ResetPosition() { mission_ui::reset_camera_vehicle(cam); }
 
 void UiManager_QuardBike::OnTimesUp() {
-    if (mission_ui::leaving(Quality_loading, "OnTimesUp")) return;
+    if (end.closed(Quality_loading, "OnTimesUp")) return;
     StaticVariable::count = 0;
     mission_ui::show(FailPannel, true, "FailPannel");
     show_car_controller(false);
@@ -110,7 +110,7 @@ void UiManager_QuardBike::OnTimesUp() {
 }
 
 void UiManager_QuardBike::OnFail() {
-    if (mission_ui::leaving(Quality_loading, "OnFail")) return;
+    if (end.closed(Quality_loading, "OnFail")) return;
     StaticVariable::count = 0;
     show_car_controller(false);
     mission_ui::set_time_scale(0);

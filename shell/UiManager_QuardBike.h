@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "shell/level_end.h"
 
 namespace engine {
 class ui_text;
@@ -31,6 +32,11 @@ public:
     engine::handle<engine::ui_text> TutorialText;          // not read
     engine::handle<engine::scene_object> Tutorial;
     engine::handle<engine::scene_object> NumContainer; // not read
+
+    level_end end; // the park sensor finishes the level at its last park
+
+    // The countdown stands: the level is finished or the scene is being left.
+    bool countdown_stands() const { return end.stands(Quality_loading); }
 
     void on_create() override;
     void on_first_frame() override;

@@ -112,7 +112,7 @@ void UiManager_formula::ResetPosition() {
 }
 
 void UiManager_formula::OnTimesUp() {
-    if (mission_ui::leaving(Mode_05_Loading_Screen, "OnTimesUp")) return;
+    if (end.closed(Mode_05_Loading_Screen, "OnTimesUp")) return;
     StaticVariable::count = 0;
     mission_ui::show(Mode_05_Level_Failed, true, "Mode_05_Level_Failed");
     show_canvas(false);
@@ -121,7 +121,7 @@ void UiManager_formula::OnTimesUp() {
 }
 
 void UiManager_formula::OnFail() {
-    if (mission_ui::leaving(Mode_05_Loading_Screen, "OnFail")) return;
+    if (end.closed(Mode_05_Loading_Screen, "OnFail")) return;
     StaticVariable::count = 0;
     show_canvas(false);
     mission_ui::set_time_scale(0);

@@ -112,7 +112,7 @@ void UiManager_limo::ResetPosition() {
 }
 
 void UiManager_limo::OnTimesUp() {
-    if (mission_ui::leaving(Mode_03_Loading_Screen, "OnTimesUp")) return;
+    if (end.closed(Mode_03_Loading_Screen, "OnTimesUp")) return;
     if (level_ended_) {
         engine::log::info("UiManager_limo: OnTimesUp ignored, the level has ended");
         return;
@@ -125,7 +125,7 @@ void UiManager_limo::OnTimesUp() {
 }
 
 void UiManager_limo::OnFail() {
-    if (mission_ui::leaving(Mode_03_Loading_Screen, "OnFail")) return;
+    if (end.closed(Mode_03_Loading_Screen, "OnFail")) return;
     level_ended_ = true;
     StaticVariable::count = 0;
     show_canvas(false);

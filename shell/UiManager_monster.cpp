@@ -112,7 +112,7 @@ void UiManager_monster::ResetPosition() {
 }
 
 void UiManager_monster::OnTimesUp() {
-    if (mission_ui::leaving(Mode_03_Loading_Screen, "OnTimesUp")) return;
+    if (end.closed(Mode_03_Loading_Screen, "OnTimesUp")) return;
     StaticVariable::count = 0;
     mission_ui::show(Mode_03_Level_Failed, true, "Mode_03_Level_Failed");
     show_canvas(false);
@@ -120,7 +120,7 @@ void UiManager_monster::OnTimesUp() {
 }
 
 void UiManager_monster::OnFail() {
-    if (mission_ui::leaving(Mode_03_Loading_Screen, "OnFail")) return;
+    if (end.closed(Mode_03_Loading_Screen, "OnFail")) return;
     StaticVariable::count = 0;
     show_canvas(false);
     mission_ui::set_time_scale(0);

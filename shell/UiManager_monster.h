@@ -4,6 +4,7 @@
 // sensor calls SuccessPannel, the countdown OnTimesUp.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "shell/level_end.h"
 
 namespace engine {
 class ui_text;
@@ -29,6 +30,11 @@ public:
     engine::handle<engine::scene_object> Button_Click;           // audio source of the delayed next
     engine::handle<engine::scene_object> Mode_03_Vehicle_Camera; // the vehicle package's camera
     int total = 0;
+
+    level_end end; // the park sensor finishes the level at its last park
+
+    // The countdown stands: the level is finished or the scene is being left.
+    bool countdown_stands() const { return end.stands(Mode_03_Loading_Screen); }
 
     void on_create() override;
     void on_first_frame() override;

@@ -12,12 +12,19 @@ void substitleManager::on_first_frame() {
 }
 
 void substitleManager::show() {
-    if (engine::ui_text* t = textComponent.get()) t->set_text(displayedText);
+    if (engine::ui_text* t = textComponent.get()) t->assign_text(displayedText);
 }
 
+// A new text is the one moment the typewriter may take memory: the typed text and the shown one get room for all of
+// it, so typing it letter by letter takes none.
 void substitleManager::restart() {
     typing_ = fullText;
     displayedText.clear();
+    displayedText.reserve(fullText.size());
+    if (engine::ui_text* t = textComponent.get()) {
+        t->assign_text(fullText);
+        t->assign_text("");
+    }
     currentCharIndex = 0;
     timeSinceLastLetter = 0;
     CurrentDelay = 0;

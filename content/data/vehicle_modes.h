@@ -4,6 +4,7 @@
 // levels. The vehicle menu builds a card and a carousel of level slides per row, the first-person menu's picker
 // offers the same levels, and the scene catalog takes the levels a run may start on from here.
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "content/data/parking_courses.h"
@@ -66,6 +67,9 @@ inline constexpr auto vehicle_modes = std::to_array<menu_mode>({
      .level_key = store_keys::SelectedLevelIndex_QuardBike,
      .slides = transport_levels},
 });
+
+// The picture of the mode, as an offer to try it shows it.
+inline std::string mode_picture(const menu_mode& m) { return std::string(m.name) + " Mode"; }
 
 // The mode played in that scene, or null.
 constexpr const menu_mode* mode_of_scene(std::string_view scene) {

@@ -41,7 +41,7 @@ int stored_mode(const engine::key_value_store& store);
 int scene_levels_in(const scene_entry& e, const engine::key_value_store& store);
 
 // The key under which the scene's level is stored now: the entry's level key, led by the stored first-person
-// mode for a scene whose levels are kept per mode ("GamePlay": mode 2's level is "2PP_CurrentLevel").
+// mode for a scene whose levels are kept per mode ("GamePlay": mode 6's level is "6PP_CurrentLevel").
 std::string level_key_in(const scene_entry& e, const engine::key_value_store& store);
 
 // What the vehicle menu stores before it loads the scene: the mode's card number in "Mode_Select" (the motorbike

@@ -5,7 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "content/data/grenades.h"
 #include "content/data/guns.h"
+#include "content/parts/grenade_rack.h"
+#include "content/parts/gun_sights.h"
+#include "content/parts/hunt_herds.h"
 #include "engine/anim/animator.h"
 #include "engine/app/log.h"
 #include "engine/audio/audio_source.h"
@@ -13,6 +17,7 @@
 #include "engine/physics/physic_material.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "framework/core/mapping/decal_mapping.h"
 #include "framework/core/mapping/recoil_mapping.h"
 #include "framework/weapons/ammo/weapon_default_reload_system.h"
@@ -20,9 +25,15 @@
 #include "framework/weapons/animation/bullet_shell.h"
 #include "framework/weapons/animation/weapon_animation_system.h"
 #include "framework/weapons/animation/weapon_bullet_shell_effect.h"
+#include "engine/ui/sprite.h"
 #include "framework/weapons/decals/decal_object.h"
+#include "framework/weapons/grenades/quick_grenade_thrower.h"
+#include "framework/weapons/grenades/quick_melee_attacker.h"
+#include "framework/weapons/grenades/weapon_grenade_system.h"
+#include "framework/weapons/inventory/grenade_item.h"
 #include "framework/weapons/inventory/fp_inventory.h"
 #include "framework/weapons/inventory/weapon_identifier.h"
+#include "framework/weapons/loot/loot_weapon.h"
 #include "framework/weapons/shooting/weapon_ray_shooting_system.h"
 
 namespace content {
@@ -77,6 +88,7 @@ std::shared_ptr<RecoilMapping> recoil_of(const gun& r) {
 struct shared_parts {
     std::array<engine::handle<BulletShell>, guns.size()> shells;
     std::shared_ptr<DecalMapping> decals;
+    grenade_templates grenades;
 };
 
 BulletShell& make_shell(engine::world& w, std::string_view name) {
@@ -111,7 +123,31 @@ shared_parts make_shared_parts(engine::world& w) {
     parts.decals->Add(engine::physic_material::make("Bark"),
                       Storage({engine::handle<PoolObject>(make_decal(w, "Bark Hole A")),
                                engine::handle<PoolObject>(make_decal(w, "Bark Hole B"))}));
+    parts.grenades = make_grenade_templates(w);
     return parts;
+}
+
+// The gun's quick action: the throw of the player's first grenade kind, or a strike at what stands in front.
+void add_quick_action(engine::scene_object& weapon, const gun& r, WeaponGrenadeSystem* grenades,
+                      const shared_parts& parts) {
+    if (r.quick == quick_action::grenade_throw && grenades != nullptr) {
+        auto& thrower = weapon.add_component<QuickGrenadeThrower>();
+        thrower.weaponGrenadeSystem = *grenades;
+        thrower.throwKey = quick_throw.key;
+        thrower.timeToThrow = quick_throw.delay;
+    } else if (r.quick == quick_action::melee) {
+        auto& strike = weapon.add_component<QuickMeleeAttacker>();
+        strike.attackPoint = weapon.get_component<WeaponShootingSystem>()->firePoint;
+        strike.range = quick_melee.reach;
+        strike.damage = quick_melee.damage;
+        strike.timeToAttack = quick_melee.delay;
+        strike.attackRate = quick_melee.rate;
+        strike.attackKey = quick_melee.key;
+        strike.attackSound = std::make_shared<engine::audio_clip>("Melee Strike", 0.3f);
+        strike.decalMapping = parts.decals;
+        strike.attackLayer = 1 << enemy_layer;
+        strike.SetAttackState("Melee");
+    }
 }
 
 WeaponReloadSystem& add_reload(engine::scene_object& weapon, const gun& r) {
@@ -130,8 +166,25 @@ WeaponReloadSystem& add_reload(engine::scene_object& weapon, const gun& r) {
     return reload;
 }
 
+// What a gun becomes in the world: a loose object of its weight, lying sideways, that the hunter loots back by the
+// loot button.
+engine::scene_object& make_drop_template(engine::world& w, const gun& r, std::shared_ptr<WeaponItem> item) {
+    engine::scene_object& t = w.create_template(std::string(r.name) + " Drop");
+    t.add_component<engine::box_collider>(engine::vec3{0.12f, 0.2f, 1.0f});
+    t.add_component<engine::rigid_body>().set_mass(r.weight);
+    t.add_component<engine::audio_source>();
+    engine::scene_object& mesh = w.create_object("Mesh", &t);
+    mesh.add_component<engine::mesh_renderer>();
+    auto& loot = t.add_component<LootWeapon>();
+    loot.objectMesh = mesh;
+    loot.weaponItem = std::move(item);
+    loot.lootMode = LootObject::LootMode::Button;
+    loot.lootSound = std::make_shared<engine::audio_clip>("Gun Pickup", 0.5f);
+    return t;
+}
+
 engine::scene_object& build_gun(engine::world& w, engine::scene_object& container, const gun& r,
-                                const shared_parts& parts) {
+                                const shared_parts& parts, const std::shared_ptr<WeaponItem>& item) {
     engine::scene_object& weapon = w.create_object(std::string(r.name), &container);
     weapon.set_active(false);
     weapon.transform().set_local_position(hold_position);
@@ -142,10 +195,7 @@ engine::scene_object& build_gun(engine::world& w, engine::scene_object& containe
     reload.ammoCount = r.magazine;
     reload.maxClipCount = r.reserve;
     reload.clipCount = r.reserve;
-    auto& item = weapon.add_component<WeaponIdentifier>().item;
-    item = std::make_shared<WeaponItem>();
-    item->SetDisplayName(std::string(r.name));
-    item->SetGroup(r.sidearm ? secondary_group : primary_group);
+    weapon.add_component<WeaponIdentifier>().item = item;
 
     engine::scene_object& muzzle = w.create_object("Muzzle", &weapon);
     muzzle.transform().set_local_position({0, 0, 0.5f});
@@ -176,6 +226,8 @@ engine::scene_object& build_gun(engine::world& w, engine::scene_object& containe
     auto& shells = weapon.add_component<WeaponBulletShellEffect>();
     shells.throwPoint = &ejector.transform();
     shells.bulletShell = parts.shells[static_cast<std::size_t>(&r - guns.data())];
+    add_crosshair(weapon, r.crosshair);
+    if (r.scope) add_scope(w, weapon);
     return weapon;
 }
 
@@ -186,16 +238,38 @@ std::shared_ptr<InventoryGroup::Slots> slots_of(engine::key_code key, engine::sc
 
 } // namespace
 
+gun_items make_gun_items(engine::world& w) {
+    gun_items items;
+    for (std::size_t i = 0; i < guns.size(); ++i) {
+        const gun& r = guns[i];
+        auto item = std::make_shared<WeaponItem>();
+        item->SetDisplayName(std::string(r.name));
+        item->SetGroup(r.sidearm ? secondary_group : primary_group);
+        item->SetSprite(engine::make_sprite(std::string(r.name) + " Icon"));
+        // Thrown at 2.5 m/s a metre ahead of the hands, turned to lie across the way.
+        item->SetDropObject(DropObject(&make_drop_template(w, r, item), r.weight * 2.5f,
+                                       std::make_shared<engine::audio_clip>("Gun Drop", 0.6f), 1, {0, 90, 0}));
+        items[i] = std::move(item);
+    }
+    return items;
+}
+
+std::shared_ptr<WeaponItem> item_of(const gun_items& items, std::string_view name) {
+    const gun* r = find_gun(name);
+    return r != nullptr ? items[static_cast<std::size_t>(r - guns.data())] : nullptr;
+}
+
 engine::scene_object& make_gun(engine::world& w, engine::scene_object& container, std::string_view name) {
     const gun* r = find_gun(name);
     if (r == nullptr) {
         engine::log::error("guns: no gun named '" + std::string(name) + "'; the rifle stands in");
         r = picker_guns.front();
     }
-    return build_gun(w, container, *r, make_shared_parts(w));
+    return build_gun(w, container, *r, make_shared_parts(w), item_of(make_gun_items(w), r->name));
 }
 
-void arm_player_templates(engine::world& w, std::span<const engine::handle<engine::scene_object>> players) {
+void arm_player_templates(engine::world& w, std::span<const engine::handle<engine::scene_object>> players,
+                          const gun_items& items) {
     const shared_parts parts = make_shared_parts(w);
     for (const auto& handle : players) {
         engine::scene_object* player = handle.get();
@@ -209,12 +283,26 @@ void arm_player_templates(engine::world& w, std::span<const engine::handle<engin
         auto* camera = player->get_component_in_children<engine::camera>(true);
         engine::scene_object& holder = camera != nullptr ? camera->object() : *player;
         engine::scene_object& container = w.create_object("Weapons", &holder);
-        engine::scene_object& primary = build_gun(w, container, *r, parts);
-        engine::scene_object& pistol = build_gun(w, container, sidearm, parts);
+        // The own gun first: the first weapon of the rack is the template's gun; the grenades after the guns.
+        std::vector<std::pair<engine::scene_object*, const gun*>> rack;
+        engine::scene_object& primary = build_gun(w, container, *r, parts, item_of(items, r->name));
+        engine::scene_object& pistol = build_gun(w, container, sidearm, parts, item_of(items, sidearm.name));
+        rack.emplace_back(&primary, r);
+        rack.emplace_back(&pistol, &sidearm);
+        for (const gun& other : guns)
+            if (&other != r && &other != &sidearm)
+                rack.emplace_back(&build_gun(w, container, other, parts, item_of(items, other.name)), &other);
+        const std::vector<engine::scene_object*> thrown = build_grenade_weapons(w, container, parts.grenades);
+        WeaponGrenadeSystem* first = thrown.empty() ? nullptr : thrown.front()->get_component<WeaponGrenadeSystem>();
+        for (const auto& [weapon, row] : rack) add_quick_action(*weapon, *row, first, parts);
+        auto grenade_slots = std::make_shared<InventoryGroup::Slots>();
+        for (std::size_t i = 0; i < thrown.size(); ++i)
+            grenade_slots->emplace_back(grenades[i].slot, thrown[i]->get_component<WeaponIdentifier>()->item);
         auto& inventory = player->add_component<FPInventory>();
         inventory.weaponsContainer = &container.transform();
         inventory.groups = {InventoryGroup(primary_group, slots_of(engine::key_code::digit1, primary)),
-                            InventoryGroup(secondary_group, slots_of(engine::key_code::digit2, pistol))};
+                            InventoryGroup(secondary_group, slots_of(engine::key_code::digit2, pistol)),
+                            InventoryGroup(GrenadeItem::GroupName, grenade_slots)};
         inventory.startWeaponKey = engine::key_code::digit1;
     }
 }

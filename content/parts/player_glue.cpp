@@ -9,16 +9,13 @@
 #include "framework/weapons/inventory/weapon_identifier.h"
 #include "missions/GameController.h"
 #include "missions/GunsAdd.h"
-#include "missions/PlayerHitEffect.h"
-#include "services/hud_navigation.h"
-#include "shell/UiManager.h"
 
 namespace content {
 namespace {
 constexpr int shell_layer = 9; // spent cartridge cases
 }
 
-void add_player_glue(GameController& game, UiManager& ui) {
+void add_player_glue(GameController& game) {
     // The herd walks by the hunter, not through him: animals and the walking player do not push each other (the
     // guns' rays and the animals' strikes are queries, which still meet both).
     const int player_layer = TarvikFPSRuntime::LayerNames::NameToLayer("Player");
@@ -38,11 +35,6 @@ void add_player_glue(GameController& game, UiManager& ui) {
         // The template's own gun: the first weapon its rack holds.
         if (auto* gun = player->get_component_in_children<TarvikFPSRuntime::WeaponIdentifier>(true))
             glue.weaponItem = gun->item;
-    }
-    if (engine::scene_object* nav = ui.HudNav.get()) nav->add_component<services::hud_navigation>();
-    if (engine::scene_object* flash = ui.PlayerhitEffect.get()) {
-        flash->add_component<PlayerHitEffect>();
-        flash->set_active(true);
     }
 }
 

@@ -6,12 +6,18 @@
 
 #include "content/data/city_vehicles.h"
 #include "content/data/guns.h"
+#include "content/data/vehicle_modes.h"
 #include "content/glue/end_reason.h"
 #include "content/glue/gameplay_jeep.h"
 #include "content/glue/on_shown.h"
 #include "content/glue/starts_hidden.h"
+#include "content/parts/camp_rides.h"
+#include "content/parts/camp_supplies.h"
 #include "content/parts/gun_rack.h"
 #include "content/parts/hunt_herds.h"
+#include "content/parts/hunt_story.h"
+#include "content/parts/hunter_body.h"
+#include "content/parts/hunter_hud.h"
 #include "content/parts/hunting_terrain.h"
 #include "content/parts/player_glue.h"
 #include "content/parts/scene_objects.h"
@@ -23,18 +29,23 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/store/active_store.h"
 #include "engine/terrain/terrain_data.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "missions/ControlSwitchScript.h"
 #include "missions/GameController.h"
 #include "missions/LevelComplete.h"
 #include "missions/LevelCompletedScript.h"
 #include "missions/LevelManager.h"
 #include "missions/ParkingPointCollider.h"
+#include "missions/PlayerHitEffect.h"
 #include "missions/TimeUpScript.h"
+#include "services/hud_navigation.h"
 #include "shell/SceneLoader.h"
 #include "shell/UiManager.h"
 #include "shell/panel_switch.h"
+#include "shell/substitleManager.h"
 
 namespace content {
 namespace {
@@ -52,10 +63,11 @@ std::shared_ptr<engine::material> made(std::string_view name) {
 
 // A hunting level: its herd on the hunting ground, its zones, a few trees; the level's events show the hunting
 // controls and the HUD.
-engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& holder, const first_person_mode& mode,
-                                       int index, const std::shared_ptr<engine::terrain_data>& ground) {
-    const hunt_level& l = mode.hunt[static_cast<std::size_t>(index)];
-    const std::string name = numbered(std::string(mode.name) + "Level", index);
+engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& holder, const hunt& h, int index,
+                                       const std::shared_ptr<engine::terrain_data>& ground,
+                                       engine::scene_object& subtitles) {
+    const hunt_level& l = h.levels[static_cast<std::size_t>(index)];
+    const std::string name = numbered(std::string(h.name) + "Level", index);
     engine::scene_object& root = make_object(w, &holder, name, false);
     root.transform().set_position({l.x, 0, l.z});
     auto& manager = root.add_component<LevelManager>();
@@ -72,14 +84,17 @@ engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& h
             .transform()
             .set_position(on_hunting_ground({l.x + static_cast<float>(t) * 12.0f - 12.0f, 0, l.z + 40}));
     add_hunting_terrain(w, root, ground);
-    add_hunt_herd(w, root, name, l, *mode.bird, {0, 0, 0});
+    add_hunt_herd(w, root, name, l, *h.bird, {0, 0, 0});
     manager.LevelEvents.bind(manager, "SetControls", true);
     manager.LevelEvents.bind(manager, "SetCutSceneactive", false);
     // The zones open one by one as the hunt goes on; the first is open from the start.
     auto& first_zone = root.add_component<panel_switch>();
     first_zone.show.push_back(manager.SubLevels.front());
-    // The hunt is out in the wilds: the jeep's city stands down while a hunting level plays.
+    // The hunt is out in the wilds: the jeep's city stands down while a hunting level plays, the camp's supplies
+    // come out.
     first_zone.hide.emplace_back(w.find("City"));
+    first_zone.show.emplace_back(w.find(camp_supplies_name, true));
+    add_hunt_story(w, root, name, l, manager, first_zone, subtitles);
     manager.LevelEvents.bind(first_zone, "Switch");
     return root;
 }
@@ -96,6 +111,10 @@ transport_scene::mode_names jeep_names() {
     return n;
 }
 
+engine::sprite_ref crosshair_sprite(std::string name, engine::colour c) {
+    return engine::make_sprite(std::make_shared<engine::texture>(std::move(name), 4, 4, c));
+}
+
 // The hunting HUD; the jeep levels hide it.
 void build_hud(engine::world& w, UiManager& ui) {
     engine::scene_object& canvas = ui_kit::make_object(w, nullptr, "Hudcanvas");
@@ -105,8 +124,9 @@ void build_hud(engine::world& w, UiManager& ui) {
     ui.KillText = ui_kit::make_text(w, &canvas, "KillText", "0/0");
     ui.PlayerHealth = ui_kit::make_image(w, &canvas, "PlayerHealth");
     ui.PlayerHealth->set_fill_amount(1);
-    ui.PlayerhitEffect = ui_kit::make_image(w, &canvas, "PlayerhitEffect", false).object();
-    ui.HudNav = ui_kit::make_object(w, &canvas, "HudNav");
+    // The hit flash, shown at alpha 0 so that it can flash, and the HUD navigation package's system.
+    ui.PlayerhitEffect = ui_kit::make_image(w, &canvas, "PlayerhitEffect").object().add_component<PlayerHitEffect>();
+    ui.HudNav = ui_kit::make_object(w, &canvas, "HudNav").add_component<services::hud_navigation>();
     ui.FadeOutPannel = ui_kit::make_image(w, &canvas, "FadeOutPannel", false).object();
     ui.ObjectivePannel = ui_kit::make_object(w, &canvas, "ObjectivePannel", false);
     ui_kit::make_text(w, ui.ObjectivePannel.get(), "ObjectiveText", "Hunt down the herd before the time runs out");
@@ -115,9 +135,23 @@ void build_hud(engine::world& w, UiManager& ui) {
     for (const animal& a : content::animals)
         ui.ImagesSet.emplace_back(
             ui_kit::make_image(w, &animals, "AnimalImage_" + std::string(a.name), false).object());
-    ui.DefaultSprite = engine::make_sprite("Crosshair");
-    ui.TargetSprite = engine::make_sprite("CrosshairTarget");
-    ui.CenterDot = engine::make_sprite("CenterDot");
+    // The crosshair's bars, white, red while an animal is in the line of fire, and its dot.
+    ui.DefaultSprite = crosshair_sprite("Crosshair", engine::colour::white());
+    ui.TargetSprite = crosshair_sprite("CrosshairTarget", engine::colour::from_bytes(235, 50, 40));
+    ui.CenterDot = crosshair_sprite("CenterDot", engine::colour::white());
+}
+
+// The level controller's two typewriters on the HUD: the cut-scenes' subtitles, and the objective that follows.
+void build_typewriters(engine::world& w, GameController& game) {
+    engine::scene_object& hud = *w.find("Hudcanvas", true);
+    auto typewriter = [&](const char* name) -> substitleManager& {
+        engine::scene_object& o = ui_kit::make_object(w, &hud, name, false);
+        auto& t = o.add_component<substitleManager>();
+        t.textComponent = o.add_component<engine::ui_text>();
+        return t;
+    };
+    game.SubstitleManager = typewriter("SubtitleTypewriter");
+    game.SubstitleManager02 = typewriter("ObjectiveTypewriter");
 }
 
 void build_countdown(engine::world& w, engine::scene_object& canvas, UiManager& ui,
@@ -183,8 +217,11 @@ void build_panels(engine::world& w, engine::scene_object& canvas, UiManager& ui)
     screens.Level_Complte_Panels = {coins, try_mode};
     screens.Try_Next_Mode_Panel = try_mode;
     screens.Next_Mode_Image_Holder = ui_kit::make_image(w, &try_mode, "NextModeImage");
-    screens.Mode_Sprites = {engine::make_sprite("Monster Truck Mode"), engine::make_sprite("Formula Mode")};
-    screens.Random_Mode_Number = 4; // the formula card of the vehicle menu
+    // A picture per vehicle mode, by its card number; the offer is the formula's, shown by its picture.
+    for (const menu_mode& m : vehicle_modes) screens.Mode_Sprites.push_back(engine::make_sprite(mode_picture(m)));
+    screens.Random_Mode_Number = mode_of_scene(scene_names::FormulaTransportCity)->card;
+    screens.Next_Mode_Image_Holder->set_sprite(
+        screens.Mode_Sprites[static_cast<std::size_t>(screens.Random_Mode_Number)]);
     ui_kit::make_button(w, &try_mode, "TryModeButton", screens, "Try_Mode");
     engine::ui_button& video = ui_kit::make_button(w, &try_mode, "TryVehicleButton");
     video.on_click().bind(screens, "Try_ThisVehicle");
@@ -213,7 +250,9 @@ transport_scene::built build_jeep_city(engine::world& w, GameController& game, U
     game.Mode_01_Vehicle_Parking_Points = city.park_points;
     game.Vehicle_Cam_Rots = city.win_rigs;
     ui.Mode_01_Vehicle_Camera = city.vehicle_camera;
-    ui.Controls.push_back({"Jeep", city.vehicle_canvas, city.vehicle_camera});
+    ui.Controls.push_back({std::string(ControlSwitchScript::VehicleRow), city.vehicle_canvas, city.vehicle_camera});
+    for (const auto& v : city.vehicles)
+        v->add_component<ControlSwitchScript>().CurrentControl = ControlSwitchScript::Controls::Vehicle;
     ui.Parking_Timer_Object = city.timer;
     return city;
 }
@@ -230,8 +269,9 @@ void add_mode_looks(engine::world& w, GameController& game) {
 
 using themed_renderers = std::array<engine::handle<engine::renderer>, themed_parts.size()>;
 
-// The hunters' camp: its themed parts (in the day theme) and the player's start positions at its corners.
-themed_renderers build_camp(engine::world& w, GameController& game) {
+// The hunters' camp: its themed parts (in the day theme), the player's start positions at its corners, its supplies
+// and the loose crates and logs.
+themed_renderers build_camp(engine::world& w, GameController& game, const gun_items& items) {
     engine::scene_object& camp = make_object(w, nullptr, "Camp");
     themed_renderers themed;
     for (std::size_t i = 0; i < themed_parts.size(); ++i) {
@@ -246,32 +286,46 @@ themed_renderers build_camp(engine::world& w, GameController& game) {
         at.transform().set_position(starts[s]);
         game.PlayerPositions.emplace_back(at);
     }
+    build_camp_supplies(w, camp, items);
     return themed;
 }
 
-// A player template per gun of the menu's picker, in its order, each armed with its gun and the sidearm.
-void build_player_templates(engine::world& w, GameController& game) {
+// A player template per gun of the menu's picker, in its order, each armed with its gun and the sidearm, with the
+// hunter's body and HUD.
+// The stored choice of body is read as the scene is built: walking, or the rigid-body hunter.
+void build_player_templates(engine::world& w, GameController& game, const gun_items& items) {
+    const bool rigid = engine::settings().get_int(rigid_body_player_key, 0) == 1;
     for (const gun* g : picker_guns) {
         engine::scene_object& player = w.create_template("Player_" + std::string(g->name));
-        build_walking_player(w, player);
+        if (rigid)
+            build_rigid_body_player(w, player);
+        else
+            build_walking_player(w, player);
         game.Playerprefabs.emplace_back(player);
     }
-    arm_player_templates(w, game.Playerprefabs);
+    arm_player_templates(w, game.Playerprefabs, items);
+    for (const auto& player : game.Playerprefabs) {
+        add_hunter_body(w, *player);
+        add_hunter_hud(w, *player);
+    }
 }
 
-// The controller's level rows by mode number: each hunt's levels on the shared hunting terrain; the jeep's row is
-// the city's level roots.
+// The controller's level rows by mode number: each hunt's levels on the shared hunting terrain, built once, are
+// the row of each of its environments; the jeep's row is the city's level roots.
 void build_hunts(engine::world& w, GameController& game, const transport_scene::built& city) {
+    engine::scene_object& subtitles = game.SubstitleManager->object();
     engine::scene_object& hunts = make_object(w, nullptr, "HuntingGrounds");
     const std::shared_ptr<engine::terrain_data> ground_data = hunting_terrain_data();
     game.GameLevels.resize(first_person_modes.size());
-    for (std::size_t m = 0; m < first_person_modes.size(); ++m) {
-        const first_person_mode& mode = first_person_modes[m];
-        GameController::LevelsData& row = game.GameLevels[m];
-        row.ModeName = std::string(mode.name);
-        if (mode.hunt.empty()) continue;
-        for (int i = 0; i < mode.levels; ++i)
-            row.GameLevels.emplace_back(build_hunt_level(w, hunts, mode, i, ground_data));
+    for (std::size_t m = 0; m < first_person_modes.size(); ++m)
+        game.GameLevels[m].ModeName =
+            std::string(first_person_modes[m].name) + std::string(first_person_modes[m].environment);
+    for (const hunt* h : all_hunts) {
+        GameController::object_list levels;
+        for (int i = 0; i < static_cast<int>(h->levels.size()); ++i)
+            levels.emplace_back(build_hunt_level(w, hunts, *h, i, ground_data, subtitles));
+        for (std::size_t m = 0; m < first_person_modes.size(); ++m)
+            if (first_person_modes[m].name == h->name) game.GameLevels[m].GameLevels = levels;
     }
     game.GameLevels[jeep_mode].GameLevels = city.levels;
 }
@@ -304,10 +358,13 @@ void build_gameplay_scene(engine::world& w) {
 
     const transport_scene::built city = build_jeep_city(w, game, ui);
     add_mode_looks(w, game);
-    const themed_renderers themed = build_camp(w, game);
-    build_player_templates(w, game);
-    build_hunts(w, game, city);
+    const gun_items items = make_gun_items(w);
+    const themed_renderers themed = build_camp(w, game, items);
+    build_player_templates(w, game, items);
     build_hud(w, ui);
+    add_camp_rides(w, *w.find("Camp", true), *ui.Hudcanvas, ui);
+    build_typewriters(w, game);
+    build_hunts(w, game, city);
 
     engine::scene_object& canvas = ui_kit::make_object(w, nullptr, "Canvas");
     canvas.add_component<engine::canvas>();
@@ -319,7 +376,7 @@ void build_gameplay_scene(engine::world& w) {
     ui.Button_Click_Sound =
         ui_kit::make_click_audio(w, &canvas, "Button_Click_Sound").get_component<engine::audio_source>();
     ui.Parking_Loading_Screen = ui_kit::make_image(w, &canvas, "Parking_Loading_Screen", false).object();
-    add_player_glue(game, ui);
+    add_player_glue(game);
 }
 
 } // namespace content

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "content/parts/menu_decorations.h"
+#include "content/parts/menu_rewards.h"
 #include "content/parts/scene_objects.h"
 #include "content/ui/ui_kit.h"
 #include "engine/anim/animator.h"
@@ -249,6 +251,8 @@ void build_main_menu_dunmoor(engine::world& w) {
     picker.Mode_Unlock_Button = make_button(w, &mode_panel, "ModeUnlockButton", picker, "Mode_Unlock").object();
     make_button(w, &mode_panel, "MoreGamesButton", store, "moregames");
     make_button(w, &mode_panel, "RateUsButton", store, "rateus");
+    add_menu_rewards(w, canvas, manager);
+    add_vehicle_menu_decorations(w, canvas, manager);
 }
 
 } // namespace content

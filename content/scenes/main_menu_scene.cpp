@@ -9,6 +9,7 @@
 #include "content/data/hunts.h"
 #include "content/data/vehicle_modes.h"
 #include "content/glue/on_shown.h"
+#include "content/parts/menu_decorations.h"
 #include "content/parts/scene_objects.h"
 #include "content/ui/ui_kit.h"
 #include "engine/anim/animator.h"
@@ -74,16 +75,15 @@ constexpr std::array<menu_vehicle_mode, 5> picker_modes{{
 
 constexpr std::array<std::string_view, 3> quality_names{"Low", "Medium", "High"};
 
-// A level grid of a hunting group.
-engine::scene_object& build_grid(engine::world& w, engine::scene_object& canvas, MainMenuHandler& menu,
-                                 const first_person_mode& hunt) {
-    const std::string_view group = hunt.name;
+// The level grid of a hunt, shared by its environments.
+engine::scene_object& build_grid(engine::world& w, engine::scene_object& canvas, MainMenuHandler& menu, const hunt& h) {
+    const std::string_view group = h.name;
     engine::scene_object& grid = ui_kit::make_object(w, &canvas, std::string(group) + "Levels", false);
     grid.add_component<engine::animator>();
     auto& logic = grid.add_component<Level_Selection_Police>();
     engine::scene_object& scroll = ui_kit::make_object(w, &grid, std::string(group) + "LevelsScroll");
     logic.ScrollREc = scroll.add_component<engine::ui_scroll_view>();
-    for (int i = 0; i < hunt.levels; ++i) {
+    for (int i = 0; i < static_cast<int>(h.levels.size()); ++i) {
         engine::ui_button& b = ui_kit::make_button(w, &scroll, hunt_level_button_name(group, i));
         b.on_click().bind(menu, "SelectLevel", i);
         ui_kit::make_text(w, &b.object(), "Number", std::to_string(i + 1));
@@ -99,11 +99,12 @@ engine::scene_object& build_grid(engine::world& w, engine::scene_object& canvas,
     return grid;
 }
 
-// One group of the environment picker, a hunt's: forest always open, desert and snow behind their flags 1 and 2.
-void build_environment_group(engine::world& w, engine::scene_object& picker, EnvironmentSelection& env, int mode,
+// One group of the environment picker, a hunt's: forest always open, desert and snow behind their flags 1 and 2;
+// each button stores its environment's mode.
+void build_environment_group(engine::world& w, engine::scene_object& picker, EnvironmentSelection& env, const hunt& h,
                              int reward_desert, engine::scene_object& grid) {
-    const std::string_view group = first_person_modes[static_cast<std::size_t>(mode)].name;
-    const bool beast = mode == beast_mode;
+    const std::string_view group = h.name;
+    const bool beast = &h == &content::beast;
     auto& buttons = beast ? env.BeastButtons : env.JungleButtons;
     auto& locks = beast ? env.BeastLockImages : env.JungleLockImages;
     const char* buy = beast ? "BuyBeastMode" : "BuyJungleMode";
@@ -113,7 +114,7 @@ void build_environment_group(engine::world& w, engine::scene_object& picker, Env
         const std::string_view environment = environments[static_cast<std::size_t>(e)];
         const std::string name = std::string(group) + std::string(environment);
         engine::ui_button& b = ui_kit::make_button(w, &picker, environment_button_name(group, environment));
-        b.on_click().bind(env, "Set_Current_Mode", mode);
+        b.on_click().bind(env, "Set_Current_Mode", hunt_mode(group, environment));
         ui_kit::switches(b, {&picker}, {&grid});
         if (e == 0) continue; // the forest has no flag: always open
         buttons[static_cast<std::size_t>(e)] = b;
@@ -165,8 +166,8 @@ void build_settings(engine::world& w, engine::scene_object& canvas, MainMenuHand
     sound.on_value_changed().bind_dynamic(settings, "SetSound");
     settings.SoundSlider = sound;
     auto& sens = ui_kit::make_object(w, &panel, "SensitivitySlider").add_component<engine::ui_slider>();
-    sens.set_min_value(10);
-    sens.set_max_value(150);
+    sens.set_min_value(SettingPanel::min_sensitivity);
+    sens.set_max_value(SettingPanel::max_sensitivity);
     sens.on_value_changed().bind_dynamic(settings, "SetSens");
     settings.SensSlider = sens;
     for (std::size_t q = 0; q < quality_names.size(); ++q) {
@@ -211,7 +212,7 @@ void build_vehicle_modes(engine::world& w, engine::scene_object& canvas, MainMen
             play.scene_name = std::string(v.scene);
             play.loading_panel = loading;
             if (v.level_key.empty()) {
-                // The jeep plays in the first-person scene as its mode 2, at that mode's stored level.
+                // The jeep plays in the first-person scene as its own mode, at that mode's stored level.
                 level.on_click().bind(picker, "Set_Current_Mode", jeep_mode);
                 play.level_key = std::to_string(jeep_mode) + PlayerPrefsHandler::PP_CurrentLevel;
             } else {
@@ -267,8 +268,8 @@ void build_main_menu_scene(engine::world& w) {
     canvas.add_component<on_shown>().shown.bind(menu, "TutorialSet");
 
     // The environment picker and the two level grids.
-    engine::scene_object& beast_grid = build_grid(w, canvas, menu, first_person_modes[beast_mode]);
-    engine::scene_object& jungle_grid = build_grid(w, canvas, menu, first_person_modes[jungle_mode]);
+    engine::scene_object& beast_grid = build_grid(w, canvas, menu, beast);
+    engine::scene_object& jungle_grid = build_grid(w, canvas, menu, jungle);
     menu.LevelsBeast = beast_grid;
     menu.LevelsJungle = jungle_grid;
     engine::scene_object& picker = ui_kit::make_object(w, &canvas, "Modes_Pannel", false);
@@ -276,8 +277,8 @@ void build_main_menu_scene(engine::world& w) {
     engine::scene_object& poor = ui_kit::make_object(w, &picker, "EnvInSufficientCoins", false);
     ui_kit::switches(ui_kit::make_button(w, &poor, "EnvInSufficientCoinsOk"), {&poor}, {});
     env.InSufficientCoins = poor;
-    build_environment_group(w, picker, env, beast_mode, 3, beast_grid);
-    build_environment_group(w, picker, env, jungle_mode, 5, jungle_grid);
+    build_environment_group(w, picker, env, beast, 3, beast_grid);
+    build_environment_group(w, picker, env, jungle, 5, jungle_grid);
     ui_kit::switches(ui_kit::make_button(w, &picker, "ModesBack"), {&picker}, {});
     menu.Modes_Pannel = picker;
     menu.Panels.emplace_back(picker);
@@ -316,6 +317,7 @@ void build_main_menu_scene(engine::world& w) {
     to_vehicle_menu.scene_name = std::string(n::MainMenuDunmoor);
     to_vehicle_menu.loading_panel = loader.object();
     vehicle_game.on_click().bind(to_vehicle_menu, "Play");
+    add_first_person_menu_decorations(w, main);
 }
 
 } // namespace content

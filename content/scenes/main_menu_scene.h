@@ -6,10 +6,10 @@
 //
 // The play road by clicks: "PlayButton", then "BeastForestButton" (or "JungleForestButton", or an open desert or
 // snow button), then "BeastLevel_<i>" / "JungleLevel_<i>", then "GunPlayButton" (after "GunRightButton" /
-// "BuyGunButton" for another gun), which loads "GamePlay". Every beast button plays first-person mode 0, every
-// jungle button mode 1.
+// "BuyGunButton" for another gun), which loads "GamePlay". Each environment button stores its own first-person
+// mode (content/data/hunts.h): beast forest, desert and snow 0 to 2, jungle forest, desert and snow 3 to 5.
 // Vehicle modes: "VehicleModesButton", then "VehicleMode_<Mode>" with <Mode> one of Jeep, Bike, Limo, Monster,
-// Formula, then "<Mode>Level_<i>" (the jeep plays in "GamePlay" as first-person mode 2); "VehicleGameButton"
+// Formula, then "<Mode>Level_<i>" (the jeep plays in "GamePlay" as first-person mode 6); "VehicleGameButton"
 // opens the vehicle menu "MainMenuDunmoor".
 // Others: "EndTutorialButton", "SettingsButton", "QualityButton_<q>", "FreeCoinsOfferButton",
 // "WatchAdButton", "QuitButton", "QuitYesButton", "GunLeftButton", "GunAdButton", "GunBackButton",
@@ -31,8 +31,6 @@ inline constexpr std::string_view play_button = "PlayButton";
 inline constexpr std::string_view end_tutorial_button = "EndTutorialButton";
 inline constexpr std::string_view vehicle_modes_button = "VehicleModesButton";
 inline constexpr std::string_view gun_play_button = "GunPlayButton";
-// Each hunting group's environments in button order; the first is always open.
-inline constexpr std::array<std::string_view, 3> environments{"Forest", "Desert", "Snow"};
 // "<group><environment>Button", as "BeastForestButton".
 std::string environment_button_name(std::string_view group, std::string_view environment);
 // "<group>Level_<i>", as "BeastLevel_0".
@@ -43,7 +41,7 @@ std::string hunt_level_button_name(std::string_view group, int level);
 struct menu_vehicle_mode {
     std::string_view name;
     std::string_view scene;
-    std::string_view level_key; // empty: the jeep, whose level is first-person mode 2's level
+    std::string_view level_key; // empty: the jeep, whose level is its first-person mode's level
     int levels;
     std::string_view panel_call; // the menu handler's method its button calls
 };

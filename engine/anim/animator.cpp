@@ -262,6 +262,7 @@ int animator::fire_event(std::string_view method, const call_arg& arg) {
 
 void animator::animate() {
     if (!active_and_enabled()) return;
+    ik_pose_.undo(*this);
     if (graph_ != nullptr) {
         const game_time& t = world::current().time();
         update((update_mode_ == animator_update_mode::unscaled_time ? t.unscaled_delta : t.delta) * speed_);
@@ -275,14 +276,17 @@ void animator::animate() {
     }
     if (!active_and_enabled()) return;
     if (apply_root_motion_) apply_builtin_root_motion();
+    bool ik = false;
     for (std::size_t layer = 0; layer < layers_.size(); ++layer) {
         if (!layers_[layer].ik_pass) continue;
+        ik = true;
         for (std::size_t i = 0; i < n && i < o.components().size(); ++i) {
             component& c = *o.components()[i];
             if (!c.destroyed()) c.on_ik(static_cast<int>(layer));
         }
         if (!active_and_enabled()) return;
     }
+    if (ik) ik_pose_.apply(*this);
 }
 
 } // namespace engine

@@ -19,7 +19,8 @@
 //      as mapped, which clips do not change headless) and the frame's root motion is taken from the clips;
 //   2. on_root_motion() of every component of the animator's object, in add order (also switched-off ones);
 //   3. when apply_root_motion is on and the motion was not applied yet this frame, the animator applies it;
-//   4. for each layer with the IK pass on, in layer order, on_ik(layer) of every component of the object.
+//   4. for each layer with the IK pass on, in layer order, on_ik(layer) of every component of the object;
+//   5. the IK goals and look-at are applied to the humanoid bones (ik_pose.h; undone at the next frame's start).
 // Without a controller the root-motion delta is set by tests (set_root_motion); it stays until changed and is
 // the motion of one frame. apply_builtin_root_motion() moves the object's transform by it, at most once per
 // frame.
@@ -42,6 +43,7 @@
 #include "engine/anim/animator_graph.h"
 #include "engine/anim/animator_records.h"
 #include "engine/anim/humanoid.h"
+#include "engine/anim/ik_pose.h"
 #include "engine/anim/layer_player.h"
 #include "engine/anim/recent_log.h"
 #include "engine/core/call_arg.h"
@@ -256,6 +258,7 @@ private:
     std::array<hint_state, ik_hint_count> hints_{};
     vec3 look_at_position_;
     look_at_weights look_at_;
+    ik_pose ik_pose_;
     std::array<handle<engine::transform>, human_bone_count> bones_{};
     struct bone_pose {
         vec3 position;

@@ -264,10 +264,11 @@ void build_tiles(std::vector<tile_job>& jobs) {
 }
 
 // Hands the built tiles to the mesh, in tile order, so the result does not depend on timing. Logs the first failure
-// (of a tile's build or of adding it); every tile's data is taken or freed either way. Counts the tiles added.
-bool add_tiles(dtNavMesh& mesh, std::vector<tile_job>& jobs, int& added) {
+// (of a tile's build or of adding it); every tile's data is taken or freed either way. The count of tiles added, or
+// -1 after a failure.
+int add_tiles(dtNavMesh& mesh, std::vector<tile_job>& jobs) {
     bool broken = false;
-    added = 0;
+    int added = 0;
     for (tile_job& j : jobs) {
         if (!broken && j.failed != nullptr) {
             fail(j.failed);
@@ -283,7 +284,7 @@ bool add_tiles(dtNavMesh& mesh, std::vector<tile_job>& jobs, int& added) {
         }
         j.data = nullptr;
     }
-    return !broken;
+    return broken ? -1 : added;
 }
 
 // Frees what tiles built, for a mesh that could not take them.
@@ -326,8 +327,8 @@ std::unique_ptr<nav_mesh_data> nav_mesh_data::build(const nav_geometry& geometry
         drop_tiles(jobs);
         return nullptr;
     }
-    int added = 0;
-    if (!add_tiles(*out->detour_->mesh, jobs, added)) return nullptr;
+    const int added = add_tiles(*out->detour_->mesh, jobs);
+    if (added < 0) return nullptr;
     if (added == 0) {
         log::warning("navigation mesh: no walkable surface");
         return nullptr;

@@ -7,7 +7,9 @@
 namespace engine {
 
 namespace {
-bool usable(const query_shape& q) { return finite(q.a) && finite(q.b) && q.radius >= 0 && std::isfinite(q.radius); }
+bool usable(const query_shape& q) {
+    return finite(q.a) && (q.is_sphere() || finite(q.b)) && q.radius >= 0 && std::isfinite(q.radius);
+}
 
 bool usable_sweep(const query_shape& q, vec3 direction, float max_distance, vec3& unit) {
     if (!usable(q) || !finite(direction) || !(max_distance >= 0)) return false;

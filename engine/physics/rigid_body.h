@@ -9,8 +9,9 @@
 //   dynamic bodies with the velocity of that move) or by its transform. Becoming kinematic clears the velocities.
 // - Switching the body (or its object) off clears its velocities and collected forces; it starts awake when back.
 // - A body falls asleep after staying slower than physics_settings::sleep_speed for sleep_time. Forces, velocity
-//   changes, move_position, a moved transform, a touch by an awake body and a collider or body switched on or off
-//   where it touches (bounds overlapping) wake it; anything else, farther away, leaves it asleep.
+//   changes, move_position, a moved transform, a touch by an awake body, a change to one of its own colliders (made
+//   a trigger or solid, reshaped) and a collider or body switched on or off, or turned into a trigger or back, where
+//   it touches (bounds overlapping) wake it; anything else, farther away, leaves it asleep.
 // - Angular velocity is in radians per second about world axes.
 #include <cstdint>
 

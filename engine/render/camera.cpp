@@ -34,12 +34,11 @@ camera* camera::main() {
 
 float camera::aspect() const {
     if (aspect_ > 0) return aspect_;
-    const screen& s = screen::current();
-    return static_cast<float>(s.width()) / static_cast<float>(s.height());
+    return static_cast<float>(pixel_width()) / static_cast<float>(pixel_height());
 }
 
-int camera::pixel_width() const { return screen::current().width(); }
-int camera::pixel_height() const { return screen::current().height(); }
+int camera::pixel_width() const { return target_ != nullptr ? target_->width() : screen::current().width(); }
+int camera::pixel_height() const { return target_ != nullptr ? target_->height() : screen::current().height(); }
 
 view_ray camera::screen_point_to_ray(vec3 screen_point) const {
     const float nx = 2.0f * screen_point.x / static_cast<float>(pixel_width()) - 1.0f;

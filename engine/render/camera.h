@@ -4,11 +4,15 @@
 // follows the screen until set, and again after reset_aspect().
 // The main camera is the first camera, in the order of the cameras' creation steps, that is enabled on an active
 // object tagged "MainCamera".
+// A camera with a target texture draws into that texture instead of the screen: its pixel size and aspect ratio
+// are the texture's.
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/math/vec3.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/view_ray.h"
 
 namespace engine {
@@ -35,6 +39,8 @@ public:
     }
     int pixel_width() const;
     int pixel_height() const;
+    const std::shared_ptr<render_texture>& target_texture() const { return target_; }
+    void set_target_texture(std::shared_ptr<render_texture> target) { target_ = std::move(target); }
 
     // The ray through a screen point (pixels from the bottom-left corner; z is not used).
     view_ray screen_point_to_ray(vec3 screen_point) const;
@@ -50,6 +56,7 @@ private:
     float aspect_ = 0; // 0: the screen's
     float depth_ = 0;
     std::uint32_t culling_mask_ = ~std::uint32_t{0};
+    std::shared_ptr<render_texture> target_; // none: the screen
 };
 
 } // namespace engine

@@ -8,8 +8,11 @@ namespace engine {
 namespace {
 
 // One list per world, cleared at the start of each frame; clear() keeps the capacity, so a steady stream of calls
-// allocates nothing.
+// allocates nothing. It starts with room for a HUD's worth of calls (a crosshair with its marks draws about 30), so
+// that drawing which only begins late in a run (after a cut-scene, say) finds it ready.
 struct draw_list {
+    static constexpr std::size_t first_capacity = 128;
+    draw_list() { calls.reserve(first_capacity); }
     std::vector<draw_call> calls;
     void sample() { calls.clear(); }
 };

@@ -3,6 +3,7 @@
 // no text is laid out).
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/text_anchor.h"
 #include "engine/ui/ui_graphic.h"
@@ -22,6 +23,8 @@ public:
 
     const std::string& text() const { return text_; }
     void set_text(std::string text) { text_ = std::move(text); }
+    // Copies into the text's own storage, which a text that grows letter by letter reuses once it is long enough.
+    void assign_text(std::string_view text) { text_.assign(text); }
     int font_size() const { return font_size_; }
     void set_font_size(int points) { font_size_ = points < 0 ? 0 : points; }
     engine::font_style font_style() const { return style_; }

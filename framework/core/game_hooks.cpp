@@ -18,6 +18,11 @@ void ClearGameHooks() { table = GameHooks{}; }
 
 namespace GameHook {
 
+namespace {
+// A yes-or-no question to the game: no when it gives no answer.
+bool Answer(bool (*hook)()) { return hook != nullptr && hook(); }
+} // namespace
+
 void FlashPlayerHit() {
     if (auto hook = Hooks().flashPlayerHit) hook();
 }
@@ -36,6 +41,15 @@ float LookSensitivity() {
     auto hook = Hooks().lookSensitivity;
     return hook != nullptr ? hook() : DefaultLookSensitivity;
 }
+
+const engine::sprite* GetCrosshairSprite(CrosshairSprite which) {
+    auto hook = Hooks().crosshairSprite;
+    return hook != nullptr ? hook(which) : nullptr;
+}
+
+bool EnemyInFront() { return Answer(Hooks().enemyInFront); }
+bool CutSceneActive() { return Answer(Hooks().cutSceneActive); }
+bool CrosshairCovered() { return Answer(Hooks().crosshairCovered); }
 
 } // namespace GameHook
 

@@ -14,7 +14,14 @@
 //      Part asks for inside the game's function;
 //   4. test both sides: the filled hook reaches the game, the empty one gives the default.
 // Hooks are read where they are used, never cached, so a hook filled or cleared mid-run takes effect at once.
+namespace engine {
+class sprite;
+}
+
 namespace TarvikFPSRuntime {
+
+// The three sprites of the default crosshair that the game's HUD holds.
+enum class CrosshairSprite : int { Default = 0, Target = 1, CenterDot = 2 };
 
 struct GameHooks {
     // Flashes the player-hit effect of the game's HUD; called on every damage, whoever is damaged.
@@ -26,6 +33,15 @@ struct GameHooks {
     void (*setEnemyFront)(bool front) = nullptr;
     // The stored look sensitivity, degrees per second per unit of look input.
     float (*lookSensitivity)() = nullptr;
+    // The default crosshair's sprite of that kind from the game's HUD; null while there is no HUD or it leaves
+    // the sprite unset. The sprite lives at least until the call's caller returns.
+    const engine::sprite* (*crosshairSprite)(CrosshairSprite which) = nullptr;
+    // Whether an enemy is in the weapon's line of fire, as the game holds it (false without a level controller).
+    bool (*enemyInFront)() = nullptr;
+    // A cut-scene plays: the default crosshair is not drawn.
+    bool (*cutSceneActive)() = nullptr;
+    // A panel over the play shows (pause, level end, objective, ads): the default crosshair is not drawn.
+    bool (*crosshairCovered)() = nullptr;
 };
 
 // The table of this run; the game fills it, the run context clears it.
@@ -43,6 +59,12 @@ void FailLevel();
 bool ListensForEnemyFront();
 void SetEnemyFront(bool front);
 float LookSensitivity();
+// Null when the game gives none.
+const engine::sprite* GetCrosshairSprite(CrosshairSprite which);
+// False when the game does not say.
+bool EnemyInFront();
+bool CutSceneActive();
+bool CrosshairCovered();
 
 } // namespace GameHook
 

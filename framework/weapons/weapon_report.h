@@ -3,23 +3,10 @@
 // "dry <weapon>", "hit <object> damage <points> health <left>", "kill <object>", "reload <weapon> start",
 // "reload <weapon> <magazine>/<reserve>", "switch <weapon>". Nothing listens unless an observer is added; the
 // observers go with the run (the framework's statics reset).
-#include <string>
-#include <string_view>
-
-#include "engine/core/callback_list.h"
+#include "framework/core/utility/report_channel.h"
 
 namespace TarvikFPSRuntime {
 
-class WeaponReport {
-public:
-    using Observer = engine::callback_list<std::string_view>::function;
-
-    WeaponReport() = delete;
-
-    static engine::callback_list<std::string_view>::token AddObserver(Observer observer);
-    static void RemoveObserver(engine::callback_list<std::string_view>::token token);
-    static bool Observed();
-    static void Line(std::string_view text);
-};
+class WeaponReport : public ReportChannel<WeaponReport> {};
 
 } // namespace TarvikFPSRuntime

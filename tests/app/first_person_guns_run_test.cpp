@@ -10,14 +10,22 @@
 
 #include "app/game_run.h"
 #include "app/input_script.h"
+#include "engine/store/file_store.h"
 #include "support/test_folder.h"
 
 namespace {
 
-std::string run_script(const std::string& script, std::uint32_t seed, double seconds) {
+// The run plays the gun of that picker number (the stored "PP_CurrentPlayer"); -1: a fresh store, the rifle.
+std::string run_script(const std::string& script, std::uint32_t seed, double seconds, int gun = -1) {
     support::test_folder folder{"first_person_guns_run"};
     runner::run_options o;
-    o.fresh = true;
+    o.fresh = gun < 0;
+    if (gun >= 0) {
+        engine::file_store store((folder.path() / "store.kv").string());
+        store.delete_all();
+        store.set_int("PP_CurrentPlayer", gun);
+        EXPECT_TRUE(store.flush());
+    }
     o.scene = "GamePlay";
     o.level = 2; // the beast hunt's third level: two bears on the hill 180 m north of the camp
     o.seconds = seconds;
@@ -28,6 +36,12 @@ std::string run_script(const std::string& script, std::uint32_t seed, double sec
     std::ostringstream out, err;
     EXPECT_EQ(runner::run_game(o, parsed.actions, out, err), 0) << err.str();
     return out.str();
+}
+
+int support_count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
 }
 
 // The magazine count after the last shot of the trace, or -1.
@@ -75,6 +89,24 @@ TEST(first_person_guns_run, the_script_fires_reloads_and_switches_and_the_trace_
     EXPECT_NE(trace.find("weapon reload Rifle start"), std::string::npos);
     EXPECT_NE(trace.find("weapon reload Rifle 30/" + std::to_string(120 - (30 - left))), std::string::npos) << trace;
     EXPECT_NE(trace.find("weapon switch Pistol"), std::string::npos) << trace;
+}
+
+TEST(first_person_guns_run, the_sniper_reloads_nothing_into_a_full_magazine_and_swaps_a_part_spent_one) {
+    // The sniper's reload swaps the magazine: the rounds left in the old one are lost. A full one is not swapped.
+    const std::string trace = run_script("1.0 press Reload\n"
+                                         "5.5 press Reload\n"
+                                         "10.0 press Reload\n"
+                                         "14.5 press Shoot\n"
+                                         "16.0 press Reload\n",
+                                         1, 21, 2);
+    EXPECT_NE(trace.find("weapon switch Sniper"), std::string::npos) << trace;
+    EXPECT_EQ(support_count(trace, "weapon reload Sniper start"), 4) << trace;
+    EXPECT_EQ(support_count(trace, "weapon reload Sniper 5/25"), 3) << "three presses on a full magazine: nothing moved";
+    const auto shot = trace.find("weapon shot Sniper 4/25");
+    ASSERT_NE(shot, std::string::npos) << trace;
+    const auto swapped = trace.find("weapon reload Sniper 5/20");
+    ASSERT_NE(swapped, std::string::npos) << "one round short: a fresh magazine\n" << trace;
+    EXPECT_GT(swapped, shot);
 }
 
 } // namespace

@@ -30,11 +30,11 @@ protected:
         return {status, out.str(), err.str()};
     }
     std::string store_path() const { return (folder_.path() / "store.kv").string(); }
-    // An earlier visit of the menu chose the jeep: the store holds first-person mode 2, nothing else.
+    // An earlier visit of the menu chose the jeep: the store holds first-person mode 6, nothing else.
     void store_jeep_mode() const {
         engine::file_store store(store_path());
         store.delete_all();
-        store.set_int("PP_CurrentMode", 2);
+        store.set_int("PP_CurrentMode", 6);
         ASSERT_TRUE(store.flush());
     }
     support::test_folder folder_{"first_person_run"};
@@ -58,8 +58,8 @@ TEST_F(first_person_run, from_the_splash_by_clicks_into_a_hunting_level_with_its
     const auto r = run(o, road);
     ASSERT_EQ(r.status, 0) << r.err;
     for (const char* line :
-         {"scene MainMenuDunmoor", "scene MainMenu\n", "analytics Play_Button_Clicked", "store PP_CurrentMode=1",
-          "store 1PP_CurrentLevel=0", "store PP_CurrentPlayer=0", "scene GamePlay", "analytics Jungle_Lvl_1_Started",
+         {"scene MainMenuDunmoor", "scene MainMenu\n", "analytics Play_Button_Clicked", "store PP_CurrentMode=3",
+          "store 3PP_CurrentLevel=0", "store PP_CurrentPlayer=0", "scene GamePlay", "analytics Jungle_Lvl_1_Started",
           "panel CountdownPanel on", "ads initialize", "ads load rewarded-high", "ads loaded rewarded-high"})
         EXPECT_TRUE(r.has(line)) << line << "\n" << r.out;
     EXPECT_TRUE(r.out.ends_with("result: running\n"));
@@ -70,12 +70,14 @@ TEST_F(first_person_run, the_level_the_clicks_chose_ends_when_its_time_is_up_wit
     o.fresh = true;
     o.seconds = 30;
     ASSERT_EQ(run(o, road).status, 0);
-    runner::run_options again; // the same store: mode 1, level 0, gun 0
+    runner::run_options again; // the same store: mode 3, level 0, gun 0
     again.scene = "GamePlay";
     again.seconds = 200;
     const auto r = run(again);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(r.has("  120.000 panel Level_Failed_Pannel on")) << r.out;
+    // The countdown stands while the opening cut-scene runs (3.8 s), then counts the level's 120 s.
+    EXPECT_TRUE(r.has("    3.800 cutscene JungleLevel_0_OpeningCutScene off")) << r.out;
+    EXPECT_TRUE(r.has("  123.783 panel Level_Failed_Pannel on")) << r.out;
     EXPECT_TRUE(r.out.ends_with("result: time-up\n")) << r.out;
 }
 
@@ -103,7 +105,7 @@ TEST_F(first_person_run, the_jeep_mode_of_the_play_scene_plays_to_success_and_ad
     const auto r = run(o);
     ASSERT_EQ(r.status, 0) << r.err;
     for (const char* line :
-         {"store 2PP_CurrentLevel=0", "vehicle Jeep_0", "vehicle Jeep_1", "panel Level_Complete_Pannel on",
+         {"store 6PP_CurrentLevel=0", "vehicle Jeep_0", "vehicle Jeep_1", "panel Level_Complete_Pannel on",
           "\nUnlockedLevels=100\n", "\nUnlocked_Levels_Car=2\n", "\nMode01LevelComplted=1\n",
           "\nCoins=300\n"}) // the coins the level-complete panel pays when it first shows
         EXPECT_TRUE(r.has(line)) << line << "\n" << r.out;
@@ -127,11 +129,11 @@ TEST_F(first_person_run, the_level_option_is_checked_against_the_levels_of_the_s
     o.seconds = 0.2;
     r = run(o);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(r.has("store 2PP_CurrentLevel=9")) << r.out;
+    EXPECT_TRUE(r.has("store 6PP_CurrentLevel=9")) << r.out;
     o.level = 10;
     r = run(o);
     EXPECT_EQ(r.status, runner::exit_bad_start);
-    EXPECT_NE(r.err.find("in mode 2 (the stored PP_CurrentMode) has levels 0 to 9; there is no level 10"),
+    EXPECT_NE(r.err.find("in mode 6 (the stored PP_CurrentMode) has levels 0 to 9; there is no level 10"),
               std::string::npos)
         << r.err;
 }

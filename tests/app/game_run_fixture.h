@@ -42,6 +42,15 @@ inline runner::run_options level(const char* scene, int n) {
     return o;
 }
 
+// From the splash on a fresh store for `seconds`, with the store's dump.
+inline runner::run_options from_the_splash(double seconds) {
+    runner::run_options o;
+    o.fresh = true;
+    o.seconds = seconds;
+    o.dump_store = true;
+    return o;
+}
+
 // How often the text occurs in the output.
 inline int count(const std::string& out, const std::string& text) {
     int n = 0;

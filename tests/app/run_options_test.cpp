@@ -93,14 +93,22 @@ TEST(run_options, each_range_takes_its_ends_and_refuses_one_past_them) {
         bool good;
     };
     const std::vector<edge> edges = {
-        {{"--scene", "S", "--level", "0"}, true},     {{"--scene", "S", "--level", "999"}, true},
-        {{"--scene", "S", "--level", "1000"}, false}, {{"--fps", "1"}, true},
-        {{"--fps", "1000"}, true},                    {{"--fps", "1001"}, false},
-        {{"--seed", "0"}, true},                      {{"--seed", "4294967295"}, true},
-        {{"--seed", "4294967296"}, false},            {{"--seconds", "10000000"}, true},
-        {{"--seconds", "10000001"}, false},           {{"--seconds", "0"}, false},
-        {{"--store", ""}, false},                     {{"--input", "-"}, true},
-        {{"--input"}, false},                         {{"--fps", "12x"}, false},
+        {{"--scene", "S", "--level", "0"}, true},
+        {{"--scene", "S", "--level", "999"}, true},
+        {{"--scene", "S", "--level", "1000"}, false},
+        {{"--fps", "1"}, true},
+        {{"--fps", "1000"}, true},
+        {{"--fps", "1001"}, false},
+        {{"--seed", "0"}, true},
+        {{"--seed", "4294967295"}, true},
+        {{"--seed", "4294967296"}, false},
+        {{"--seconds", "10000000"}, true},
+        {{"--seconds", "10000001"}, false},
+        {{"--seconds", "0"}, false},
+        {{"--store", ""}, false},
+        {{"--input", "-"}, true},
+        {{"--input"}, false},
+        {{"--fps", "12x"}, false},
     };
     for (const auto& [args, good] : edges) {
         const auto r = parse_options(args);

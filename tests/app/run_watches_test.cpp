@@ -56,8 +56,9 @@ TEST(run_watches, watches_are_counted_by_the_kind_they_write) {
     EXPECT_EQ(s.session->watched("player"), 0u) << "a vehicle level has no first-person player";
     EXPECT_EQ(s.session->watched("vehicle"), 0u) << "an observer holds no handles";
     EXPECT_EQ(s.session->watched("no such kind"), 0u);
+}
 
-    // The hunter is instantiated into the play scene: found at a gathering, traced once when first seen.
+TEST(run_watches, the_hunter_instantiated_into_the_play_scene_is_found_at_a_gathering_and_traced_once_at_rest) {
     support::session_on hunt("GamePlay", 0);
     hunt.frames(30);
     EXPECT_EQ(hunt.session->watched("player"), 1u);

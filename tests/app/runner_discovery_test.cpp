@@ -16,8 +16,8 @@ TEST(scene_list, every_scene_shows_its_build_index_and_its_levels) {
     runner::print_scene_list(out);
     const std::string text = out.str();
     for (const char* row : {"    0  Splash                                  -\n",
-                            "    4  GamePlay                                mode 0: 0..9, mode 1: 0..9, mode 2: 0..9 "
-                            "(PP_CurrentMode as stored)\n",
+                            "    4  GamePlay                                mode 0: 0..9, mode 1: 0..9, mode 2: 0..9, "
+                            "mode 3: 0..9, mode 4: 0..9, mode 5: 0..9, mode 6: 0..9 (PP_CurrentMode as stored)\n",
                             "    5  Formula transport City Scene            0..9\n", // the ten levels the menu offers
                             "    9  GamePlayQuardBikeTransferMode Baked     0..9\n",
                             "   10  GamePlayParkingMode                     0..49\n",

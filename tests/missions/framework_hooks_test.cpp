@@ -2,8 +2,10 @@
 // each answer reaches the game's singleton only while that singleton exists.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
+#include "engine/app/log.h"
 #include "engine/app/statics.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_image.h"
@@ -34,17 +36,6 @@ bool empty(const GameHooks& h) {
            h.lookSensitivity == nullptr;
 }
 
-// Counts the hit flashes it is asked for, by the flash's call name.
-class counted_flash : public engine::component_of<counted_flash> {
-public:
-    void OnHitEffect() { ++flashes; }
-    const engine::call_table* calls() const override {
-        static const engine::call_table table{nullptr, {engine::bind_call("OnHitEffect", &counted_flash::OnHitEffect)}};
-        return &table;
-    }
-    int flashes = 0;
-};
-
 struct framework_hooks : ::testing::Test {
     // The first-person UI manager with its hit flash on a HUD image, hidden until a hit.
     UiManager& ui() {
@@ -53,7 +44,7 @@ struct framework_hooks : ::testing::Test {
         engine::scene_object& image = w.create_object("PlayerhitEffect");
         image.add_component<engine::ui_image>().set_color({1, 0, 0, 0});
         flash = &image.add_component<PlayerHitEffect>();
-        manager.PlayerhitEffect = image;
+        manager.PlayerhitEffect = *flash;
         return manager;
     }
     ObjectHealth& health() { return host->world().create_object("Hunter").add_component<ObjectHealth>(); }
@@ -71,6 +62,28 @@ TEST_F(framework_hooks, the_host_fills_the_table_for_its_run_and_the_run_s_end_c
     host.reset();
     host = std::make_unique<support::scene_host>(support::first_start::skipped);
     EXPECT_TRUE(filled(Hooks())) << "a second run fills it again";
+}
+
+TEST_F(framework_hooks, a_stored_look_sensitivity_outside_the_slider_s_range_is_fitted_once_and_stored) {
+    struct row {
+        float stored, used;
+    };
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    for (const row r : {row{std::numeric_limits<float>::quiet_NaN(), 70}, row{inf, 150}, row{-inf, 10}, row{-70, 10},
+                        row{1e38f, 150}, row{9.5f, 10}, row{150.5f, 150}}) {
+        host->store().set_float(PlayerPrefsHandler::PP_Sensitiivty, r.stored);
+        engine::log_capture log;
+        EXPECT_EQ(GameHook::LookSensitivity(), r.used) << r.stored;
+        EXPECT_EQ(host->store().get_float(PlayerPrefsHandler::PP_Sensitiivty, 0), r.used) << r.stored;
+        EXPECT_EQ(GameHook::LookSensitivity(), r.used) << r.stored;
+        EXPECT_EQ(log.lines().size(), 1u) << r.stored << ": one line, at the first read";
+    }
+    for (const float kept : {10.0f, 150.0f, 85.5f}) {
+        host->store().set_float(PlayerPrefsHandler::PP_Sensitiivty, kept);
+        engine::log_capture log;
+        EXPECT_EQ(GameHook::LookSensitivity(), kept);
+        EXPECT_TRUE(log.lines().empty()) << kept;
+    }
 }
 
 TEST_F(framework_hooks, damage_flashes_the_hud_and_a_death_fails_the_level_three_seconds_later) {
@@ -124,20 +137,17 @@ TEST_F(framework_hooks, the_look_sensitivity_is_the_stored_one_or_its_default) {
     EXPECT_EQ(GameHook::LookSensitivity(), 33.5f);
 }
 
-TEST_F(framework_hooks, the_flash_goes_to_the_first_live_component_that_answers_it) {
-    engine::world& w = host->world();
-    auto& manager = w.create_object("UiManager").add_component<UiManager>();
-    engine::scene_object& image = w.create_object("PlayerhitEffect");
-    auto& gone = image.add_component<counted_flash>();
-    auto& first = image.add_component<counted_flash>();
-    auto& second = image.add_component<counted_flash>();
-    manager.PlayerhitEffect = image;
+TEST_F(framework_hooks, the_flash_goes_to_the_ui_manager_s_hit_effect_while_it_lives) {
+    UiManager& manager = ui();
     host->frame();
-    w.destroy(gone); // reads as destroyed at once, goes at the frame's end
     GameHook::FlashPlayerHit();
-    EXPECT_EQ(gone.flashes, 0);
-    EXPECT_EQ(first.flashes, 1);
-    EXPECT_EQ(second.flashes, 0) << "one flash per hit";
+    EXPECT_EQ(flash_alpha(), 1);
+    engine::ui_image& image = *flash->CurrerntImage;
+    image.set_color({1, 0, 0, 0.25f});
+    host->world().destroy(*flash);
+    GameHook::FlashPlayerHit();
+    EXPECT_EQ(image.color().a, 0.25f) << "a destroyed flash takes no hit";
+    EXPECT_EQ(manager.PlayerhitEffect.get(), nullptr);
 }
 
 TEST_F(framework_hooks, the_game_s_counters_are_back_at_zero_after_the_statics_reset) {

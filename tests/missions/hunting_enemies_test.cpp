@@ -37,7 +37,7 @@ protected:
         player->transform().set_position({0, 1, 0});
         player->add_component<engine::box_collider>(engine::vec3{0.6f, 1.8f, 0.6f});
         health = &player->add_component<TarvikFPSRuntime::FPHealth>();
-        game->PlayerTransform = *player;
+        game->PlayerTransform = player->transform();
     }
 
     EnemyScript& animal(engine::vec3 at) {
@@ -216,6 +216,21 @@ TEST_F(hunting_enemies, a_bird_killed_in_the_air_is_counted_when_it_lands) {
     frames(400);
     EXPECT_EQ(kills(), 1) << "once";
     EXPECT_FALSE(b.object().active_self());
+}
+
+TEST_F(hunting_enemies, a_grounded_bird_killed_at_rest_drops_onto_its_body_and_is_counted_at_once) {
+    // Standing on its feet, far from the player, until its body has gone to sleep.
+    FlyingAi& b = bird({40, 0.45f, 40}, false);
+    frames(250);
+    ASSERT_EQ(b.currentState, FlyingAi::AIState::Ground);
+    ASSERT_TRUE(b.rb->is_sleeping()) << "at rest";
+    b.TakeDamage(500);
+    ASSERT_TRUE(b.ISDead);
+    EXPECT_FALSE(b.rb->is_sleeping()) << "its colliders changed";
+    EXPECT_EQ(kills(), 0) << "counted when its body meets the ground";
+    frames(25); // half a second
+    EXPECT_EQ(kills(), 1) << "its body met the ground as the feet gave way";
+    EXPECT_NEAR(b.transform().position().y, 0.5f, 0.1f) << "it lies on its body";
 }
 
 TEST_F(hunting_enemies, a_bird_that_never_lands_is_counted_after_its_fall_time) {

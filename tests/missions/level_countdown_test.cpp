@@ -2,6 +2,7 @@
 // once, the freeze, the theme change and the stand-still during a cut-scene.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -160,16 +161,17 @@ TEST_F(theme_change, the_next_theme_wraps_and_a_short_material_list_skips_its_re
         const char* first;
         const char* second;
     };
-    for (const row r : {row{0, 1, "theme 1/0", "theme 1/1"}, row{2, 0, "theme 0/0", "theme 0/1"},
-                        row{-7, 0, "theme 0/0", "theme 0/1"}, row{40, 0, "theme 0/0", "theme 0/1"},
-                        row{1, 2, "theme 2/0", "theme 0/1"}}) {
+    for (const row r :
+         {row{0, 1, "theme 1/0", "theme 1/1"}, row{2, 0, "theme 0/0", "theme 0/1"},
+          row{-7, 0, "theme 0/0", "theme 0/1"}, row{40, 0, "theme 0/0", "theme 0/1"},
+          row{1, 2, "theme 2/0", "theme 0/1"}, row{std::numeric_limits<int>::max(), 0, "theme 0/0", "theme 0/1"}}) {
         PlayerPrefsHandler::AdTheme(r.stored);
         countdown->ChangeThemeAd();
         EXPECT_EQ(PlayerPrefsHandler::AdTheme(), r.next) << r.stored;
         EXPECT_EQ(material_of(0), r.first) << r.stored;
         EXPECT_EQ(material_of(1), r.second) << r.stored << ": the renderer without a material keeps its own";
     }
-    EXPECT_EQ(theme_events, 5) << "the level controller's theme event follows every change";
+    EXPECT_EQ(theme_events, 6) << "the level controller's theme event follows every change";
 }
 
 TEST_F(theme_change, without_theme_rows_nothing_changes_but_the_theme_key) {

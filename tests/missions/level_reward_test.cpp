@@ -7,10 +7,12 @@
 #include "content/scenes/gameplay_scene.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "missions/LevelComplete.h"
 #include "missions/LevelCompletedScript.h"
 #include "shell/PlayerPrefsHandler.h"
+#include "shell/UiManager.h"
 #include "shell/store_keys.h"
 #include "support/scene_host.h"
 
@@ -117,6 +119,25 @@ TEST(level_complete, trying_mode_four_opens_the_vehicle_menu_with_that_mode) {
     engine::scene_object* card = host.find("ModeCard_BikeParking"); // the card of mode number 4
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->get_component<engine::ui_button>()->interactable());
+}
+
+TEST(level_complete, the_offer_shows_the_formula_s_picture_and_opens_the_formula_card) {
+    support::scene_host host{support::first_start::seeded};
+    host.store().set_int(PlayerPrefsHandler::PP_CurrentMode, content::jeep_mode);
+    ASSERT_TRUE(host.start("GamePlay"));
+    UiManager::instance->SuccessPannel();
+    host.seconds(1.5); // the count-up, on real time, before the panel's buttons show
+    ASSERT_TRUE(host.click("MoreModesButton"));
+    ASSERT_TRUE(host.shown("TryModePanel"));
+    const auto& picture = host.find("NextModeImage")->get_component<engine::ui_image>()->sprite();
+    ASSERT_NE(picture, nullptr) << "the picture holder shows the offered mode";
+    EXPECT_EQ(picture->name(), "Formula Mode");
+    ASSERT_TRUE(host.click("TryModeButton"));
+    host.frames(2);
+    ASSERT_TRUE(host.in_scene("MainMenuDunmoor")) << host.scene();
+    ASSERT_TRUE(host.click("ModeCard_Formula"));
+    EXPECT_EQ(host.stored(store_keys::UnlockedMode, -1), host.stored(store_keys::Mode_Select, -2))
+        << "the offered mode is the formula card's number";
 }
 
 } // namespace

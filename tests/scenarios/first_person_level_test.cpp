@@ -2,14 +2,19 @@
 // level keys it advances, the level events, the finish triggers, pause, restart and the time scale.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "content/scenes/gameplay_scene.h"
+#include "content/scenes/level_results.h"
 #include "engine/app/log.h"
 #include "engine/app/network_reachability.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/ui_text.h"
 #include "fp_play_fixture.h"
 #include "missions/EnemyScript.h"
@@ -54,8 +59,8 @@ protected:
 };
 
 TEST_F(first_person_level, the_kill_that_reaches_the_target_advances_the_keys_at_once_and_wins_three_seconds_later) {
-    store_int("1" + unlocked, 5);
-    store_int("1" + completed, 8);
+    store_int(std::to_string(jungle_mode) + unlocked, 5);
+    store_int(std::to_string(jungle_mode) + completed, 8);
     play(jungle_mode, 4);
     ASSERT_EQ(content::jungle_levels()[4].herd, 3);
     EXPECT_EQ(game().TotalKills, 3) << "each animal of the herd adds itself to the target";
@@ -79,12 +84,31 @@ TEST_F(first_person_level, the_kill_that_reaches_the_target_advances_the_keys_at
     EXPECT_FALSE(level_object(jungle_mode, 4)->active_self()) << "the finished level is switched off";
 }
 
+TEST_F(first_person_level, a_win_a_second_before_the_limit_shows_the_success_panel_and_pays) {
+    play(beast_mode, 1); // two wolves, 150 s
+    TimeUpScript& countdown = *TimeUpScript::instance;
+    countdown.Current_Time_To_Complete_Level = 1;
+    kill(beast_mode, 1, game().TotalKills);
+    seconds(1.5); // past the limit, inside the 3 s before the success panel
+    EXPECT_NEAR(countdown.Current_Time_To_Complete_Level, 1, 0.05) << "the finished level's countdown stands";
+    ui().OnFail(); // a death in the delay
+    ui().OnTimesUp();
+    EXPECT_FALSE(shown("Level_Failed_Pannel"));
+    seconds(1.6);
+    EXPECT_TRUE(shown("Level_Complete_Pannel"));
+    host.frame();
+    EXPECT_EQ(stored(PlayerPrefsHandler::PP_coins), 300) << "won in 3 s: the speed bonus";
+    EXPECT_FALSE(shown("Level_Failed_Pannel"));
+    EXPECT_FALSE(shown(content::time_up_panel));
+    EXPECT_EQ(mode_key(beast_mode, level_key, 0), 2) << "next plays level 2";
+}
+
 TEST_F(first_person_level, the_open_count_grows_only_when_the_finished_level_was_the_last_open_one) {
     struct row {
         int open_before, open_after;
     };
     for (const row r : {row{5, 6}, row{8, 8}}) {
-        store_int("1" + unlocked, r.open_before);
+        store_int(std::to_string(jungle_mode) + unlocked, r.open_before);
         play(jungle_mode, 4);
         kill(jungle_mode, 4, 3);
         EXPECT_EQ(mode_key(jungle_mode, unlocked, 1), r.open_after) << "open count " << r.open_before;
@@ -227,6 +251,34 @@ TEST_F(first_person_level, offline_the_level_stands_and_back_online_it_runs) {
     EXPECT_FLOAT_EQ(host.world().time().time_scale, 1);
 }
 
+TEST_F(first_person_level, each_environment_plays_its_hunt_s_level_on_its_own_ground_and_sky_with_its_own_keys) {
+    struct row {
+        int mode;
+        const char* level;
+        const char* ground;
+        const char* sky;
+        const char* started;
+    };
+    for (const row r :
+         {row{0, "BeastLevel_1", "Savanna Grass", "Savanna Sky", "Beast_Lvl_2_Started"},
+          row{1, "BeastLevel_1", "Desert Sand", "Desert Sky", "Beast_Lvl_2_Started"},
+          row{2, "BeastLevel_1", "Tundra Snow", "Tundra Sky", "Beast_Lvl_2_Started"},
+          row{3, "JungleLevel_1", "Jungle Floor", "Jungle Canopy Sky", "Jungle_Lvl_2_Started"},
+          row{4, "JungleLevel_1", "Jungle Red Earth", "Jungle Dust Sky", "Jungle_Lvl_2_Started"},
+          row{5, "JungleLevel_1", "Jungle Highland Snow", "Jungle Highland Sky", "Jungle_Lvl_2_Started"}}) {
+        const int started_before = sent_with(r.started);
+        play(r.mode, 1);
+        EXPECT_TRUE(host.find(r.level)->active_self()) << r.mode;
+        EXPECT_EQ(level_object(r.mode, 1), host.find(r.level)) << r.mode;
+        EXPECT_EQ(game().GroundMesh->shared_material()->name(), r.ground) << r.mode;
+        EXPECT_EQ(engine::render_settings::skybox()->name(), r.sky) << r.mode;
+        EXPECT_EQ(sent_with(r.started), started_before + 1) << r.mode;
+        kill(r.mode, 1, game().TotalKills);
+        EXPECT_EQ(mode_key(r.mode, level_key, -1), 2) << r.mode << ": its own level key advances";
+    }
+    for (int m = 0; m < 6; ++m) EXPECT_EQ(mode_key(m, unlocked, 1), 2) << "each environment's own progress";
+}
+
 TEST_F(first_person_level, a_stored_level_outside_the_mode_is_played_as_level_zero) {
     for (const int stored_level : {12, 10, -3}) {
         play(jungle_mode, stored_level);
@@ -236,15 +288,23 @@ TEST_F(first_person_level, a_stored_level_outside_the_mode_is_played_as_level_ze
     }
 }
 
-TEST_F(first_person_level, a_foreign_mode_plays_no_level_and_a_foreign_gun_spawns_the_first_template) {
-    engine::log_capture log;
-    store_int(PlayerPrefsHandler::PP_CurrentPlayer, 9);
-    play(7, 0);
-    EXPECT_TRUE(log.contains("no level row for mode 7"));
-    EXPECT_TRUE(log.contains("no player template 9"));
-    for (int m = 0; m < 3; ++m)
-        for (const auto& l : game().GameLevels[static_cast<std::size_t>(m)].GameLevels) EXPECT_FALSE(l->active_self());
-    EXPECT_NE(host.world().find("Player_Rifle"), nullptr) << "entry 0 stands in for the unknown gun";
+TEST_F(first_person_level, a_foreign_mode_plays_mode_zero_and_a_foreign_gun_spawns_the_first_template) {
+    for (const int foreign : {7, -1, std::numeric_limits<int>::max()}) {
+        engine::log_capture log;
+        store_int(PlayerPrefsHandler::PP_CurrentPlayer, 9);
+        store_int("0" + level_key, 2);
+        play(foreign, 0);
+        EXPECT_TRUE(log.contains("no level row for mode " + std::to_string(foreign) + "; playing mode 0"));
+        EXPECT_TRUE(log.contains("no player template 9"));
+        EXPECT_EQ(stored(PlayerPrefsHandler::PP_CurrentMode, -9), 0) << foreign;
+        for (std::size_t m = 0; m < game().GameLevels.size(); ++m)
+            for (std::size_t l = 0; l < game().GameLevels[m].GameLevels.size(); ++l)
+                EXPECT_EQ(game().GameLevels[m].GameLevels[l]->active_self(),
+                          level_object(beast_mode, 2) == game().GameLevels[m].GameLevels[l].get())
+                    << "only mode 0's stored level 2 plays";
+        EXPECT_EQ(game().GroundMesh->shared_material(), game().GroundMaterials[0]) << "and on mode 0's ground";
+        EXPECT_NE(host.world().find("Player_Rifle"), nullptr) << "entry 0 stands in for the unknown gun";
+    }
 }
 
 TEST_F(first_person_level, the_chosen_gun_spawns_its_template_at_a_start_of_the_camp) {

@@ -1,21 +1,29 @@
-// The spawned hunter of a hunting level: the walking player with its rig on the level's terrain, hurt by a hard
-// fall, its death failing the level; the jeep's city stands down while the hunt plays.
+// The spawned hunter of a hunting level: the walking player with its rig on the level's terrain, thrown limp by a
+// hard fall and getting up, lying limp in death under the death camera while the level fails; the jeep's city
+// stands down while the hunt plays.
 #include <gtest/gtest.h>
 
-#include "content/scenes/gameplay_scene.h"
 #include "content/parts/hunting_terrain.h"
+#include "content/scenes/gameplay_scene.h"
 #include "engine/physics/character_controller.h"
 #include "engine/terrain/terrain.h"
 #include "fp_play_fixture.h"
 #include "framework/characters/camera/camera_shake.h"
 #include "framework/characters/controller/fp_c_controller.h"
 #include "framework/characters/health/fp_health.h"
+#include "framework/characters/ragdoll/fp_adaptive_ragdoll.h"
+#include "framework/characters/ragdoll/fp_dynamic_ragdoll.h"
 #include "framework/core/fade/screen_fade.h"
+#include "framework/weapons/inventory/fp_inventory.h"
 #include "services/touch_controls.h"
 
 namespace {
 
+using TarvikFPSRuntime::CharacterRagdoll;
+using TarvikFPSRuntime::DynamicRagdoll;
+using TarvikFPSRuntime::FPAdaptiveRagdoll;
 using TarvikFPSRuntime::FPCController;
+using TarvikFPSRuntime::FPDynamicRagdoll;
 using TarvikFPSRuntime::FPHealth;
 
 class hunter_on_the_ground : public fp_play::fixture {
@@ -50,17 +58,61 @@ TEST_F(hunter_on_the_ground, the_hunter_spawns_with_its_rig_and_stands_on_the_le
     EXPECT_TRUE(h->IsGrounded());
 }
 
-TEST_F(hunter_on_the_ground, a_deadly_fall_fails_the_level_three_seconds_after_the_landing) {
+TEST_F(hunter_on_the_ground, a_hard_fall_throws_the_hunter_limp_and_he_gets_up_where_he_lands_weapon_back) {
     play(content::jungle_mode, 0);
     FPCController* h = hunter();
     ASSERT_NE(h, nullptr);
+    engine::scene_object& o = h->object();
+    auto* limp = o.get_component<FPAdaptiveRagdoll>();
+    ASSERT_NE(limp, nullptr);
+    seconds(1);
+    auto* inventory = o.get_component<TarvikFPSRuntime::FPInventory>();
+    ASSERT_TRUE(inventory->HasActiveWeapon());
     h->transform().set_position({6, 45, -6});
-    seconds(2.5);
-    auto* health = h->object().get_component<FPHealth>();
-    EXPECT_FALSE(health->IsAlive());
-    EXPECT_FALSE(h->IsEnabled()) << "the dead hunter stands still";
-    seconds(3.5);
-    EXPECT_TRUE(shown("Level_Failed_Pannel"));
+    seconds(1.2);
+    EXPECT_TRUE(limp->IsRagdolled()) << "thrown limp by the speed of the fall";
+    EXPECT_FALSE(h->IsEnabled());
+    EXPECT_FALSE(inventory->GetActiveWeaponTransform()->object().active_self());
+    ASSERT_TRUE(limp->GetHipsTransform() != nullptr);
+    for (int i = 0; i < 600 && !limp->RagdollStateIs(CharacterRagdoll::RagdollState::Animated); ++i) seconds(0.05);
+    EXPECT_TRUE(limp->RagdollStateIs(CharacterRagdoll::RagdollState::Animated)) << "he gets up";
+    seconds(1.5);
+    auto* health = o.get_component<FPHealth>();
+    EXPECT_TRUE(health->IsAlive()) << "the body took the fall";
+    EXPECT_TRUE(h->IsEnabled());
+    EXPECT_TRUE(inventory->GetActiveWeaponTransform()->object().active_self()) << "ready to go, gun up";
+    const engine::vec3 at = o.transform().position();
+    EXPECT_NEAR(at.y, content::hunting_ground_height(at.x, at.z), 0.5f) << "standing where the body lay";
+    EXPECT_FALSE(shown("Level_Failed_Pannel"));
+}
+
+TEST_F(hunter_on_the_ground, a_dead_hunter_lies_limp_the_death_camera_orbits_him_and_the_level_fails) {
+    play(content::beast_mode, 0);
+    FPCController* h = hunter();
+    ASSERT_NE(h, nullptr);
+    engine::scene_object& o = h->object();
+    seconds(1);
+    engine::scene_object* eyes = o.find_child("CameraPivot/PlayerCamera");
+    engine::scene_object* death = o.find_child("DeathCamera");
+    ASSERT_NE(death, nullptr);
+    EXPECT_FALSE(death->active_self());
+    o.get_component<FPHealth>()->TakeDamage(1000);
+    EXPECT_TRUE(o.get_component<FPAdaptiveRagdoll>()->IsRagdolled()) << "the death throws the body limp";
+    EXPECT_TRUE(o.get_component<FPDynamicRagdoll>()->StateIs(DynamicRagdoll::State::Radolled));
+    EXPECT_TRUE(death->active_self());
+    EXPECT_FALSE(eyes->active_self());
+    seconds(1);
+    const engine::vec3 hips = o.get_component<FPAdaptiveRagdoll>()->GetHipsTransform()->position();
+    const engine::vec3 view = death->transform().position();
+    EXPECT_NEAR(engine::vec3::distance(view, hips), 3.2f, 1.0f) << "the camera stands off the body";
+    services::touch_controls::current().set_axis("Mouse X", 1);
+    seconds(0.5);
+    services::touch_controls::current().set_axis("Mouse X", 0);
+    const engine::vec3 turned = death->transform().position();
+    EXPECT_GT(engine::vec3::distance(turned, view), 0.5f) << "the look turns it round the body";
+    EXPECT_NEAR(engine::vec3::distance(turned, hips), engine::vec3::distance(view, hips), 0.5f);
+    seconds(2.1);
+    EXPECT_TRUE(shown("Level_Failed_Pannel")) << "3 s after the death";
 }
 
 } // namespace

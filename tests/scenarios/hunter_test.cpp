@@ -6,7 +6,6 @@
 #include <string>
 
 #include "content/scenes/gameplay_scene.h"
-#include "players/hunter.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_queries.h"
@@ -15,6 +14,7 @@
 #include "framework/characters/health/fp_health.h"
 #include "missions/EnemyScript.h"
 #include "missions/FlyingAi.h"
+#include "players/hunter.h"
 #include "services/touch_controls.h"
 
 namespace {
@@ -48,7 +48,8 @@ class hunter_play : public fp_play::fixture {
 protected:
     // The spawned player, armed.
     test_rifle& arm() {
-        engine::scene_object* player = game().PlayerTransform.get();
+        engine::transform* at = game().PlayerTransform.get();
+        engine::scene_object* player = at != nullptr ? &at->object() : nullptr;
         EXPECT_NE(player, nullptr);
         auto& rifle = player->add_component<test_rifle>();
         // The guns' spent shells can strike their own shooter hard enough to count as a deadly impact; this test

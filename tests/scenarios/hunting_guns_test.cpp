@@ -1,5 +1,6 @@
 // The player's gun on a hunting level: aimed at the herd's animal, the held trigger fires the rifle until the
-// animal falls (in short bursts, as its recoil climbs), then a reload refills the magazine from the reserve as the one-step reload computes it.
+// animal falls (in short bursts, as its recoil climbs), then a reload refills the magazine from the reserve as the
+// one-step reload computes it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,6 +57,8 @@ TEST_F(hunting_guns, the_rifle_brings_down_the_animal_it_is_aimed_at_and_reloads
     const std::vector<EnemyScript*> herd =
         level_object(content::beast_mode, 0)->get_components_in_children<EnemyScript>();
     ASSERT_FALSE(herd.empty());
+    // The hunt goes on past this kill: a won level's ground goes away under the hunter, who would fall limp.
+    game().TotalKills += 1;
     engine::scene_object& lion = herd.front()->object();
     const int full = herd.front()->maxHealth;
     // Held where it grazes, so that the aim stays on it when the first hit would set it running.

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "content/scenes/gameplay_scene.h"
 #include "content/parts/hunt_herds.h"
+#include "content/scenes/gameplay_scene.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh.h"
 #include "fp_play_fixture.h"
@@ -22,7 +22,8 @@ class hunting_levels : public fp_play::fixture {
 protected:
     // The spawned player's health (the player glue registers the player with the level).
     TarvikFPSRuntime::FPHealth& player_health() {
-        engine::scene_object* player = game().PlayerTransform.get();
+        engine::transform* at = game().PlayerTransform.get();
+        engine::scene_object* player = at != nullptr ? &at->object() : nullptr;
         EXPECT_NE(player, nullptr) << "the player glue registers the spawned player";
         return *player->get_component<TarvikFPSRuntime::FPHealth>();
     }

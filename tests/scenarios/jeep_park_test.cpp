@@ -190,6 +190,16 @@ TEST_F(JeepScene, PauseHoldsTheSceneAndKeepsTheParkedJeep) {
     ASSERT_TRUE(until_complete());
 }
 
+TEST_F(JeepScene, AfterTheLastParkTimeUpAndFailDoNothingAndTheSuccessShows) {
+    play_level(1); // one park
+    ASSERT_TRUE(h->run_until([this] { return h->shown("Vehicle_Cam_Rots_1"); }, minute)) << "the level is won";
+    ui().OnTimesUp();
+    ui().OnFail();
+    EXPECT_FALSE(h->shown("Level_Failed_Pannel"));
+    ASSERT_TRUE(until_complete());
+    EXPECT_FALSE(h->shown("Level_Failed_Pannel"));
+}
+
 TEST_F(JeepScene, TimeUpShowsTheFailedPanel) {
     load_level(1);
     h->frame();
@@ -267,7 +277,9 @@ TEST_F(JeepScene, ButtonsAndResultsReachTheAnalyticsDriver) {
         int mode, level;
         const char* won; // the level event of a success, or none
     };
-    const row rows[] = {{0, 0, "Beast_Lvl_1_Won"}, {1, 4, "Jungle_Lvl_5_Won"}, {2, 0, nullptr}};
+    // The level events name the mode's hunt: the beast in modes 0 to 2, the jungle in 3 to 5, none for the jeep (6).
+    const row rows[] = {{0, 0, "Beast_Lvl_1_Won"},  {2, 0, "Beast_Lvl_1_Won"}, {3, 4, "Jungle_Lvl_5_Won"},
+                        {5, 2, "Jungle_Lvl_3_Won"}, {6, 0, nullptr},           {7, 0, nullptr}};
     for (const row& r : rows) {
         SCOPED_TRACE("mode " + std::to_string(r.mode));
         load_level(1);

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "players/autopilot.h"
 #include "engine/ui/ui_text.h"
 #include "missions/GameController_limo.h"
 #include "missions/StaticVariable.h"
 #include "missions/TimeUpScript.h"
+#include "players/autopilot.h"
 #include "shell/UiManager_limo.h"
 #include "shell/scene_names.h"
 #include "shell/store_keys.h"
@@ -115,16 +115,18 @@ TEST_F(limo_level, restart_starts_the_countdown_again_from_the_level_time) {
 
 // The pause button stays on the screen behind the completed panel; resume switches the driving controls, and the
 // countdown under them, on again. The time running out then changes nothing: the level was won.
-TEST_F(limo_level, a_countdown_running_again_after_the_win_does_not_fail_the_level) {
+TEST_F(limo_level, the_countdown_shown_again_after_the_win_stands_and_does_not_fail_the_level) {
     play(1);
     ASSERT_TRUE(h.run_until([&] { return h.shown("Mode_03_Level_Completed"); }, level_one_time - 5));
     const int coins = h.stored(store_keys::Currency);
+    const float left = time_left();
+    ASSERT_GT(left, 0);
     ASSERT_TRUE(h.click("PauseButton"));
     ASSERT_TRUE(h.click("ResumeButton"));
     h.frames(1);
-    ASSERT_TRUE(h.shown("Mode_03_Counter_Time_Text"));
+    ASSERT_TRUE(h.shown("Mode_03_Timer_Object")) << "the countdown is on again with the driving controls";
     h.seconds(level_one_time);
-    EXPECT_LE(time_left(), 0);
+    EXPECT_EQ(time_left(), left) << "the won level's countdown stands";
     EXPECT_FALSE(h.shown("Mode_03_Level_Failed"));
     EXPECT_TRUE(h.shown("Mode_03_Level_Completed"));
     EXPECT_EQ(h.stored(store_keys::Currency), coins);

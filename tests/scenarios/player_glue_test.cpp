@@ -24,8 +24,8 @@ protected:
 
 TEST_F(player_glue, the_spawned_hunter_is_the_levels_player_with_its_camera) {
     play(content::beast_mode, 0);
-    engine::scene_object* player = game().PlayerTransform.get();
-    ASSERT_NE(player, nullptr);
+    ASSERT_NE(game().PlayerTransform.get(), nullptr);
+    engine::scene_object* player = &game().PlayerTransform->object();
     EXPECT_EQ(&glue().object(), player);
     EXPECT_TRUE(player->compare_tag("Player"));
     ASSERT_NE(game().MainCamera.get(), nullptr);
@@ -34,7 +34,7 @@ TEST_F(player_glue, the_spawned_hunter_is_the_levels_player_with_its_camera) {
 
 TEST_F(player_glue, each_switch_on_brings_the_gun_up_half_a_second_later) {
     play(content::beast_mode, 0);
-    auto* inventory = game().PlayerTransform->get_component<TarvikFPSRuntime::FPInventory>();
+    auto* inventory = game().PlayerTransform->object().get_component<TarvikFPSRuntime::FPInventory>();
     ASSERT_NE(inventory, nullptr);
     seconds(1);
     ASSERT_TRUE(inventory->HasActiveWeapon());
@@ -50,7 +50,7 @@ TEST_F(player_glue, each_switch_on_brings_the_gun_up_half_a_second_later) {
 
 TEST_F(player_glue, the_hud_health_image_follows_the_hunters_health_and_an_empty_maximum_shows_empty) {
     play(content::beast_mode, 0);
-    auto* health = game().PlayerTransform->get_component<TarvikFPSRuntime::FPHealth>();
+    auto* health = game().PlayerTransform->object().get_component<TarvikFPSRuntime::FPHealth>();
     health->TakeDamage(30);
     host.frame();
     EXPECT_NEAR(ui().PlayerHealth->fill_amount(), 0.7f, 1e-4f);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/scenes/level_results.h"
 #include "engine/app/network_reachability.h"
 #include "engine/core/handle.h"
 #include "engine/physics/collider.h"
@@ -175,25 +176,67 @@ TEST_P(leaving_behind_panel, a_park_behind_the_loading_panel_does_not_carry_into
 INSTANTIATE_TEST_SUITE_P(transport_modes, leaving_behind_panel, ::testing::Values(limo, monster, formula, bike, quad),
                          mode_name);
 
-// Restart just before the limit: the countdown of the scene being left cannot end the level as time-up.
-TEST_P(countdown_at_win, restart_just_before_the_limit_is_not_timed_up_by_the_old_countdown) {
+// A pause and resume between the winning park and the success panel shows the driving controls, and the
+// countdown under them, again: the won level's countdown still stands, and the success panel shows and pays.
+TEST_P(countdown_at_win, a_pause_and_resume_after_the_winning_park_does_not_time_the_level_up) {
     open(1);
-    h.seconds(GetParam().level_one_limit - 0.05);
+    h.seconds(GetParam().level_one_limit - 4);
+    const int currency = h.stored(store_keys::Currency);
+    ASSERT_TRUE(park_player_vehicle(h));
+    h.seconds(1);
+    ASSERT_FALSE(h.shown(GetParam().completed));
     ASSERT_TRUE(h.click("PauseButton"));
-    ASSERT_TRUE(h.click("RestartButton"));
-    bool failed = false;
-    const engine::handle<engine::scene_object> old(h.find("UiManager"));
-    const bool reloaded = h.run_until(
+    ASSERT_TRUE(h.click("ResumeButton"));
+    bool timed_up = false;
+    const bool completed = h.run_until(
         [&] {
-            if (!old.empty()) failed = failed || h.shown(GetParam().failed);
+            timed_up = timed_up || h.shown(GetParam().failed) || h.shown(content::time_up_panel);
+            return h.shown(GetParam().completed);
+        },
+        10);
+    EXPECT_TRUE(completed);
+    h.seconds(10);
+    timed_up = timed_up || h.shown(GetParam().failed) || h.shown(content::time_up_panel);
+    EXPECT_FALSE(timed_up) << "timed up after the winning park";
+    // The limousine, formula and motorbike pay 300 per won level; the monster truck and the quad bike nothing.
+    const bool pays = GetParam().scene == scene_names::LimoTransportCity ||
+                      GetParam().scene == scene_names::FormulaTransportCity ||
+                      GetParam().scene == scene_names::BikeTransportCity;
+    EXPECT_EQ(h.stored(store_keys::Currency), currency + (pays ? 300 : 0));
+}
+
+// Restart or home just before the limit: the countdown of the scene being left cannot end the level as time-up,
+// neither by the failed panel nor by its own time-up line.
+void leave_just_before_the_limit(transport_level& t, const char* leave, bool replayed) {
+    scene_host& h = t.h;
+    t.open(1);
+    h.seconds(t.GetParam().level_one_limit - 0.02); // a frame before the limit
+    ASSERT_TRUE(h.click("PauseButton"));
+    ASSERT_TRUE(h.click(leave));
+    bool timed_up = false;
+    const engine::handle<engine::scene_object> old(h.find("UiManager"));
+    const bool left = h.run_until(
+        [&] {
+            if (!old.empty()) timed_up = timed_up || h.shown(t.GetParam().failed) || h.shown(content::time_up_panel);
             return old.empty();
         },
         20);
-    EXPECT_TRUE(reloaded);
-    EXPECT_FALSE(failed) << "the scene being left timed up";
+    EXPECT_TRUE(left);
+    EXPECT_FALSE(timed_up) << "the scene being left timed up";
     h.frames(2);
-    EXPECT_FALSE(h.shown(GetParam().failed));
-    EXPECT_EQ(h.time_scale(), 1.0f);
+    EXPECT_FALSE(h.shown(t.GetParam().failed));
+    EXPECT_FALSE(h.shown(content::time_up_panel));
+    if (replayed) {
+        EXPECT_EQ(h.time_scale(), 1.0f) << "the level plays again";
+    }
+}
+
+TEST_P(countdown_at_win, restart_just_before_the_limit_is_not_timed_up_by_the_old_countdown) {
+    leave_just_before_the_limit(*this, "RestartButton", true);
+}
+
+TEST_P(countdown_at_win, home_just_before_the_limit_is_not_timed_up_by_the_old_countdown) {
+    leave_just_before_the_limit(*this, "HomeButton", false);
 }
 
 } // namespace

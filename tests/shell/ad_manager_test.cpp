@@ -217,7 +217,7 @@ TEST_F(ad_manager, rewards_in_the_menu_reach_their_owners) {
 
 TEST_F(ad_manager, rewards_in_the_play_scene_reach_the_countdown_and_the_level_reward) {
     AdManagerNew& ads = start();
-    host.store().set_int("PP_CurrentMode", 2);
+    host.store().set_int("PP_CurrentMode", 6); // the jeep
     ASSERT_TRUE(host.start("GamePlay"));
     show(ads, 2);
     EXPECT_TRUE(TimeUpScript::instance->FreezeTime);
@@ -233,14 +233,23 @@ TEST_F(ad_manager, rewards_in_the_play_scene_reach_the_countdown_and_the_level_r
 
 namespace {
 
-TEST_F(ad_manager, a_trigger_asks_with_its_number_and_goes_two_seconds_later_unless_the_game_stands) {
-    AdManagerNew& ads = start();
-    until_loaded(ads);
-    engine::scene_object& trigger = host.world().create_object("Trigger");
-    trigger.set_active(false);
-    trigger.add_component<ShowRewardedAd>().CaseNo = 7;
+// A reward trigger for +300 coins, off under its parent (none: at the top), and the ad manager holding a video.
+struct ad_trigger : ad_manager {
+    engine::scene_object& trigger_under(engine::scene_object* parent) {
+        AdManagerNew& ads = start();
+        until_loaded(ads);
+        engine::scene_object& trigger = host.world().create_object("Trigger", parent);
+        trigger.set_active(false);
+        trigger.add_component<ShowRewardedAd>().CaseNo = 7;
+        return trigger;
+    }
+    engine::scene_object& panel = host.world().create_object("OfferPanel");
+};
+
+TEST_F(ad_trigger, asks_with_its_number_and_goes_two_seconds_later_unless_the_game_stands) {
+    engine::scene_object& trigger = trigger_under(nullptr);
     trigger.set_active(true);
-    EXPECT_EQ(ads.currentRewardNo, 7);
+    EXPECT_EQ(AdManagerNew::Instance()->currentRewardNo, 7);
     EXPECT_EQ(sdk.shows().size(), 1u);
     host.seconds(1.9);
     EXPECT_TRUE(trigger.active_self());
@@ -251,6 +260,33 @@ TEST_F(ad_manager, a_trigger_asks_with_its_number_and_goes_two_seconds_later_unl
     trigger.set_active(true);
     host.seconds(5);
     EXPECT_TRUE(trigger.active_self()) << "scaled time stands at 0";
+}
+
+TEST_F(ad_trigger, whose_panel_closes_at_once_still_goes_so_the_panel_reopens_without_asking) {
+    engine::scene_object& trigger = trigger_under(&panel);
+    trigger.set_active(true);
+    panel.set_active(false); // as the reward hides its panel in the frame it is paid
+    host.seconds(2.1);
+    EXPECT_FALSE(trigger.active_self()) << "it went while its panel was closed";
+    panel.set_active(true);
+    host.frame();
+    EXPECT_EQ(sdk.shows().size(), 1u) << "opening the panel again asks for no video";
+    EXPECT_FALSE(trigger.active_self());
+}
+
+TEST_F(ad_trigger, whose_panel_reopens_before_it_went_asks_nothing_and_goes_at_its_time) {
+    engine::scene_object& trigger = trigger_under(&panel);
+    trigger.set_active(true);
+    panel.set_active(false);
+    host.seconds(1.5);
+    until_loaded(*AdManagerNew::Instance()); // a second video is there to be asked for
+    panel.set_active(true);
+    host.frame();
+    EXPECT_EQ(sdk.shows().size(), 1u) << "the panel came back, nobody tapped";
+    host.seconds(0.6);
+    EXPECT_FALSE(trigger.active_self()) << "2 s after it was shown";
+    trigger.set_active(true); // a tap on the watch button
+    EXPECT_EQ(sdk.shows().size(), 2u) << "a tap after it went asks again";
 }
 
 } // namespace

@@ -58,11 +58,11 @@ TEST_F(first_person_menu, on_an_empty_store_the_first_level_is_open_and_complete
 }
 
 TEST_F(first_person_menu, the_grid_follows_the_open_and_completed_counts_of_the_chosen_mode) {
-    host.store().set_int("1PP_CurrentLevelUnlocked", 4);
-    host.store().set_int("1PP_CurrentLevelCompleted", 3);
+    host.store().set_int("3PP_CurrentLevelUnlocked", 4);
+    host.store().set_int("3PP_CurrentLevelCompleted", 3);
     click("PlayButton");
     click("JungleForestButton");
-    EXPECT_EQ(host.stored("PP_CurrentMode"), 1);
+    EXPECT_EQ(host.stored("PP_CurrentMode"), 3);
     for (int i = 0; i < 10; ++i) {
         const std::string name = "JungleLevel_" + std::to_string(i);
         EXPECT_EQ(interactable(name.c_str()), i < 4) << i;
@@ -135,8 +135,8 @@ TEST_F(first_person_menu, the_jeep_levels_play_the_jeep_mode_in_the_play_scene) 
     click("JeepLevel_3");
     host.frames(3);
     EXPECT_TRUE(host.in_scene("GamePlay"));
-    EXPECT_EQ(host.stored("PP_CurrentMode"), 2);
-    EXPECT_EQ(host.stored("2PP_CurrentLevel"), 3);
+    EXPECT_EQ(host.stored("PP_CurrentMode"), 6);
+    EXPECT_EQ(host.stored("6PP_CurrentLevel"), 3);
 }
 
 TEST_F(first_person_menu, the_other_vehicle_levels_load_their_scenes) {
@@ -174,6 +174,38 @@ TEST_F(first_person_menu, a_rewarded_and_a_bought_unlock_of_one_environment_open
     env.BuyJungleMode(1);
     EXPECT_TRUE(env.InSufficientCoins->active_self());
     EXPECT_FALSE(interactable("JungleDesertButton"));
+}
+
+TEST_F(first_person_menu, each_environment_button_stores_its_own_mode_and_sends_its_own_event) {
+    struct row {
+        const char* button;
+        int mode;
+        const char* event;
+        const char* grid;
+    };
+    for (int flag = 1; flag <= 2; ++flag) {
+        PlayerPrefsHandler::SetCurrentBeastEnv(flag);
+        PlayerPrefsHandler::SetCurrentJungleEnv(flag);
+    }
+    for (const row r : {row{"BeastForestButton", 0, "Beast_Foreset_Clicked", "BeastLevels"},
+                        row{"BeastDesertButton", 1, "Beast_Desert_Clicked", "BeastLevels"},
+                        row{"BeastSnowButton", 2, "Beast_Snow_Clicked", "BeastLevels"},
+                        row{"JungleForestButton", 3, "Jungle_Foreset_Clicked", "JungleLevels"},
+                        row{"JungleDesertButton", 4, "Jungle_Desert_Clicked", "JungleLevels"},
+                        row{"JungleSnowButton", 5, "Jungle_Snow_Clicked", "JungleLevels"}}) {
+        // Each environment keeps its own progress: two more open levels per mode number.
+        host.store().set_int(std::to_string(r.mode) + "PP_CurrentLevelUnlocked", r.mode + 2);
+        host.find(r.grid)->set_active(false);
+        ASSERT_TRUE(click("PlayButton")) << r.button;
+        ASSERT_TRUE(click(r.button)) << r.button;
+        EXPECT_EQ(host.stored("PP_CurrentMode", -1), r.mode) << r.button;
+        EXPECT_EQ(events().back(), r.event) << r.button;
+        EXPECT_TRUE(shown(r.grid)) << r.button;
+        const std::string prefix = std::string(r.grid).substr(0, std::string(r.grid).size() - 6);
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(interactable((prefix + "Level_" + std::to_string(i)).c_str()), i < r.mode + 2)
+                << r.button << " level " << i;
+    }
 }
 
 TEST_F(first_person_menu, a_mode_outside_the_six_environments_is_stored_without_an_event) {
@@ -224,11 +256,14 @@ TEST_F(first_person_menu, the_gun_picker_opens_on_gun_zero_and_its_bars_reach_th
 TEST_F(first_person_menu, settings_fill_after_a_tenth_and_quality_is_kept_within_the_marks) {
     host.store().set_float(PlayerPrefsHandler::PP_Sound, 0.4f);
     host.store().set_int(PlayerPrefsHandler::PP_CurrentGraphics, 9);
+    host.store().set_float(PlayerPrefsHandler::PP_Sensitiivty, -70);
     click("SettingsButton");
     SettingPanel* settings = host.find("SettingsPanel")->get_component<SettingPanel>();
     EXPECT_FLOAT_EQ(settings->SoundSlider->value(), 0);
     host.seconds(0.15);
     EXPECT_FLOAT_EQ(settings->SoundSlider->value(), 0.4f);
+    EXPECT_FLOAT_EQ(settings->SensSlider->value(), 10) << "the stored -70 goes to the slider's low end";
+    EXPECT_FLOAT_EQ(host.store().get_float(PlayerPrefsHandler::PP_Sensitiivty, 0), 10);
     EXPECT_EQ(host.stored("PP_CurrentGraphics"), 2) << "the stored 9 is clamped to the last mark";
     EXPECT_EQ(engine::application::current().quality_level(), 2);
     click("QualityButton_Medium");

@@ -163,11 +163,16 @@ void physics_registry::collider_changed(collider& c) {
     if (!mine(c.slot_)) return;
     const std::uint32_t slot = c.slot_.index;
     collider_entry& e = colliders_[slot];
+    // Turned into a trigger or back: what rests on it, or it on what, may have to move now, as when it is switched
+    // off or on. A mere reshape only has the contacts around it looked at again.
+    const bool wake = e.trigger != c.is_trigger();
     e.trigger = c.is_trigger();
-    queue_region(slot, false);
+    queue_region(slot, wake);
     place(slot, c, pose_of(c));
-    queue_region(slot, false);
+    queue_region(slot, wake);
     mass_changed(e.body);
+    // Its own body wakes whatever changed: a sleeping body would hold on to a shape it no longer has.
+    if (rigid_body* b = body_of(e)) b->wake();
 }
 
 void physics_registry::activity_changed(rigid_body& b) {

@@ -15,7 +15,7 @@ vec3 inverse_of(vec3 d) {
     return {d.x != 0 ? 1.0f / d.x : inf, d.y != 0 ? 1.0f / d.y : inf, d.z != 0 ? 1.0f / d.z : inf};
 }
 vec3 middle(const query_shape& q) { return q.is_sphere() ? q.a : (q.a + q.b) * 0.5f; }
-float reach(const query_shape& q) { return q.radius + (q.b - q.a).length() * 0.5f; }
+float reach(const query_shape& q) { return q.is_sphere() ? q.radius : q.radius + (q.b - q.a).length() * 0.5f; }
 // Half the size of the shape's bounds: a collider's bounds grown by it are what the shape's middle must enter.
 vec3 half_bounds(const query_shape& q) {
     const vec3 h = (q.b - q.a) * 0.5f;
@@ -23,6 +23,17 @@ vec3 half_bounds(const query_shape& q) {
 }
 aabb grown(const aabb& box, vec3 by) { return {box.lo - by, box.hi + by}; }
 aabb bounds_of(const query_shape& q) { return aabb{vec3::min(q.a, q.b), vec3::max(q.a, q.b)}.expanded(q.radius); }
+
+// One collider's shape against the query's. The capsule routines answer for equal ends as the sphere's do; rays and
+// spheres, the most asked, go to the sphere's straight away.
+bool cast_at(const world_shape& s, const query_shape& q, bool sphere, vec3 direction, float max_distance,
+             cast_result& r) {
+    return sphere ? sphere_cast_shape(s, q.a, q.radius, direction, max_distance, r)
+                  : capsule_cast_shape(s, q.a, q.b, q.radius, direction, max_distance, r);
+}
+bool overlaps(const world_shape& s, const query_shape& q, bool sphere) {
+    return sphere ? sphere_overlaps_shape(s, q.a, q.radius) : capsule_overlaps_shape(s, q.a, q.b, q.radius);
+}
 } // namespace
 
 bool scene_queries::candidate(const collider_entry& e, std::uint32_t slot, const query_shape& q,
@@ -61,6 +72,7 @@ void scene_queries::walk(const query_shape& q, vec3 direction, float max_distanc
 bool scene_queries::cast(const query_shape& q, vec3 direction, float max_distance, collider_filter filter,
                          ray_hit& hit) {
     const vec3 origin = middle(q), inv = inverse_of(direction), half = half_bounds(q);
+    const bool sphere = q.is_sphere();
     const auto& entries = registry_->colliders();
     const auto& boxes = registry_->boxes();
     bool found = false;
@@ -72,7 +84,7 @@ bool scene_queries::cast(const query_shape& q, vec3 direction, float max_distanc
         const collider_entry& e = entries[slot];
         if (!candidate(e, slot, q, filter)) return best;
         cast_result r;
-        if (!capsule_cast_shape(e.shape, q.a, q.b, q.radius, direction, best, r)) return best;
+        if (!cast_at(e.shape, q, sphere, direction, best, r)) return best;
         if (found && (r.distance > best || (r.distance == best && e.serial > best_serial))) return best;
         collider* c = e.ref.get();
         if (c == nullptr) return best;
@@ -88,6 +100,7 @@ bool scene_queries::cast(const query_shape& q, vec3 direction, float max_distanc
 void scene_queries::cast_all(const query_shape& q, vec3 direction, float max_distance, collider_filter filter,
                              std::vector<ray_hit>& hits) {
     const vec3 origin = middle(q), inv = inverse_of(direction), half = half_bounds(q);
+    const bool sphere = q.is_sphere();
     const auto& entries = registry_->colliders();
     const auto& boxes = registry_->boxes();
     sorted_.clear();
@@ -96,7 +109,7 @@ void scene_queries::cast_all(const query_shape& q, vec3 direction, float max_dis
         const collider_entry& e = entries[slot];
         if (!candidate(e, slot, q, filter)) return max_distance;
         cast_result r;
-        if (!capsule_cast_shape(e.shape, q.a, q.b, q.radius, direction, max_distance, r)) return max_distance;
+        if (!cast_at(e.shape, q, sphere, direction, max_distance, r)) return max_distance;
         if (collider* c = e.ref.get()) sorted_.push_back({make_hit(e, *c, r), e.serial});
         return max_distance;
     });
@@ -105,10 +118,11 @@ void scene_queries::cast_all(const query_shape& q, vec3 direction, float max_dis
 
 void scene_queries::overlap(const query_shape& q, collider_filter filter, std::vector<collider*>* found,
                             bool first_only, bool& any) {
+    const bool sphere = q.is_sphere();
     collect_overlaps(
         *registry_, bounds_of(q), first_only,
         [&](const collider_entry& e, std::uint32_t slot) {
-            return candidate(e, slot, q, filter) && capsule_overlaps_shape(e.shape, q.a, q.b, q.radius);
+            return candidate(e, slot, q, filter) && overlaps(e.shape, q, sphere);
         },
         found_, found, any);
 }

@@ -19,13 +19,16 @@
 // kinematic. Without its rigid body or capsule it logs once and stands still.
 #include <memory>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/callback_list.h"
 #include "engine/core/event_list.h"
 #include "engine/core/handle.h"
 #include "engine/math/animation_curve.h"
 #include "engine/math/vec2.h"
 #include "engine/math/vec3.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/physic_material.h"
+#include "engine/physics/rigid_body.h"
 #include "framework/characters/controller/air_control.h"
 #include "framework/characters/controller/fp_controller.h"
 #include "framework/characters/controller/input_handle_type.h"
@@ -34,9 +37,6 @@
 
 namespace engine {
 class audio_clip;
-class audio_source;
-class capsule_collider;
-class rigid_body;
 struct ray_hit;
 } // namespace engine
 

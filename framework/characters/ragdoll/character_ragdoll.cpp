@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_queries.h"
 #include "engine/physics/rigid_body.h"
+#include "framework/characters/ragdoll/ragdoll_report.h"
 
 namespace TarvikFPSRuntime {
 namespace {
@@ -86,7 +87,11 @@ void CharacterRagdoll::ActivateRagdollParts(bool activate) {
     for (const RigidbodyComponent& bone : rigidbodyComponents) {
         engine::rigid_body* body = bone.GetRigidBody();
         if (body == nullptr) continue;
-        if (engine::collider* c = bone_collider(*body)) c->set_trigger(!activate);
+        if (engine::collider* c = bone_collider(*body)) {
+            c->set_trigger(!activate);
+            // Another ragdoll over the same body (the dynamic one) switches the bones' colliders off at rest.
+            if (activate) c->set_enabled(true);
+        }
         if (!activate) {
             body->set_kinematic(true);
             continue;
@@ -143,6 +148,7 @@ void CharacterRagdoll::RagdollIn() {
     for (const RigidbodyComponent& bone : rigidbodyComponents)
         if (engine::rigid_body* body = bone.GetRigidBody()) body->set_velocity(v);
     if (getUpTimeCompleteCoroutine) getUpTimeCompleteCoroutine->Stop();
+    if (RagdollReport::Observed()) RagdollReport::Line("limp " + object().name());
     OnRagdollCallback.raise();
 }
 
@@ -218,12 +224,14 @@ void CharacterRagdoll::GetUp() {
     if (getUpTimeCompleteCoroutine)
         getUpTimeCompleteCoroutine->Start([this](float seconds) { return StandTime(seconds); }, stand);
     ActivateRagdollParts(false);
+    if (RagdollReport::Observed()) RagdollReport::Line("getting up " + object().name());
     OnGetUpCallback.raise();
 }
 
 engine::routine CharacterRagdoll::StandTime(float seconds) {
     co_await engine::wait_seconds{seconds};
     SwitchComponentsEnabled(true);
+    if (RagdollReport::Observed()) RagdollReport::Line("up " + object().name());
     OnReadyToGoCallback.raise();
 }
 
@@ -254,6 +262,13 @@ void CharacterRagdoll::on_after_frame() {
         }
     }
     if (std::fabs(w) < std::numeric_limits<float>::min()) ragdollState = RagdollState::Animated;
+}
+
+const engine::call_table* CharacterRagdoll::calls() const {
+    static const engine::call_table table{nullptr,
+                                          {engine::bind_call("RagdollIn", &CharacterRagdoll::RagdollIn),
+                                           engine::bind_call("GetUp", &CharacterRagdoll::GetUp)}};
+    return &table;
 }
 
 void CharacterRagdoll::KeepPose(const engine::transform& moved) {

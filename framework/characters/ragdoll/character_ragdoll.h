@@ -9,7 +9,7 @@
 // States: Animated -> (RagdollIn) Ragdolled -> (GetUp) BlendToAnim -> (BLEND_TIME) Animated. A RagdollIn before
 // ready-to-go stops the stand-time timer (no ready-to-go for the interrupted get-up). Joints without a connected
 // body or with a hand-set connected anchor are not eased; bones the body's animator does not map are skipped.
-// Times are game seconds.
+// Times are game seconds. Scene data may call "RagdollIn" and "GetUp" by name.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -84,6 +84,8 @@ public:
     void on_create() override;
     void on_first_frame() override;
     void on_after_frame() override;
+    // RagdollIn and GetUp, for the designer's events (a death bound to the ragdoll, say).
+    const engine::call_table* calls() const override;
 
     virtual engine::vec3 GetControllerVelocity() = 0;
     virtual engine::animator* GetBodyAnimator() = 0;

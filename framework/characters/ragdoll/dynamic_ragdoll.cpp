@@ -13,6 +13,7 @@
 #include "engine/physics/physics_queries.h"
 #include "engine/physics/rigid_body.h"
 #include "framework/characters/health/object_health.h"
+#include "framework/characters/ragdoll/ragdoll_report.h"
 #include "framework/core/utility/tarvik_extension.h"
 
 namespace TarvikFPSRuntime {
@@ -133,6 +134,7 @@ engine::routine DynamicRagdoll::BlendingToRagdoll() {
         if (engine::animator* a = animator.get()) TarvikExtension::CrossFadeInFixedTime(*a, blendAnimation);
         co_await engine::wait_seconds{animToRagdollBlendTime};
     }
+    if (RagdollReport::Observed()) RagdollReport::Line("limp " + object().name());
     OnStartRagdollCallback.raise();
     DependentComponents(false);
     const engine::animator* a = animator.get();
@@ -176,12 +178,15 @@ float DynamicRagdoll::FloorDistance(float fallback) const {
     const engine::transform* hips = hipsTransform.get();
     const engine::transform* root = ragdollTransfrom.get();
     if (hips == nullptr || root == nullptr) return fallback;
+    engine::physics_world* physics = engine::physics_world::current();
+    if (physics == nullptr) return fallback;
+    physics->ray_cast_all(hips->position(), {0, -1, 0}, floorHits, engine::physics::unlimited,
+                          {.layer_mask = engine::all_layers, .triggers = engine::trigger_interaction::ignore});
     float highest = -std::numeric_limits<float>::infinity();
-    for (const engine::ray_hit& hit : engine::physics::ray_cast_all(
-             hips->position(), {0, -1, 0}, engine::physics::unlimited,
-             {.layer_mask = engine::all_layers, .triggers = engine::trigger_interaction::ignore}))
+    for (const engine::ray_hit& hit : floorHits)
         if (hit.transform != nullptr && !hit.transform->is_child_of(*root) && hit.point.y > highest)
             highest = hit.point.y;
+    floorHits.clear(); // the hits' pointers hold for this call only; the storage is kept
     if (!std::isfinite(highest)) return fallback;
     return highest - root->position().y;
 }
@@ -189,6 +194,7 @@ float DynamicRagdoll::FloorDistance(float fallback) const {
 void DynamicRagdoll::StartAnimator() {
     ragdollPending = false;
     ragdollTime = engine::time().time;
+    if (RagdollReport::Observed()) RagdollReport::Line("getting up " + object().name());
     OnStartAnimatorCallback.raise();
     DependentComponents(true);
     state = State::BlendingToAnimation;
@@ -250,6 +256,7 @@ void DynamicRagdoll::BlendToAnimation() {
     }
     if (std::fabs(w) < std::numeric_limits<float>::min()) {
         state = State::Animated;
+        if (RagdollReport::Observed()) RagdollReport::Line("up " + object().name());
         OnBlendCompleteCallback.raise();
         if (ragdollPending) {
             ragdollPending = false;

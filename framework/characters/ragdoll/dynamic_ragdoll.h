@@ -21,6 +21,7 @@
 #include "engine/math/quat.h"
 #include "engine/math/vec3.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/ray_hit.h"
 #include "engine/physics/rigid_body.h"
 #include "framework/characters/owned_coroutine.h"
 #include "framework/characters/ragdoll/i_dynamic_ragdoll.h"
@@ -162,6 +163,7 @@ private:
     Callback OnStartRagdollCallback, OnStartAnimatorCallback, OnBlendCompleteCallback;
     std::vector<ConditionEntry> CanAutoGetUp;
     int nextConditionToken = 1;
+    mutable std::vector<engine::ray_hit> floorHits; // storage of the floor ray's hits, reused
 };
 
 } // namespace TarvikFPSRuntime

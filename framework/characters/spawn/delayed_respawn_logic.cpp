@@ -19,6 +19,7 @@ void DelayedRespawnLogic::Respawn() {
 void DelayedRespawnLogic::OnSpawn() {
     PlaceAtSpawn();
     ActivateObject();
+    Report();
 }
 
 void DelayedRespawnLogic::OnActivate() { ActivateObject(); }

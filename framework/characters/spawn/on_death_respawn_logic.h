@@ -16,6 +16,7 @@ public:
     OnDeathRespawnLogic() = default;
     OnDeathRespawnLogic(const OnDeathRespawnLogic& other) : RespawnLogicOf(other), respawnHealth(other.respawnHealth) {}
 
+    const std::string& GetMenuPath() const override { return Menu.GetPath(); }
     void Initialize(engine::transform* target_, std::shared_ptr<SpawnSettings> spawnSettings_,
                     RespawnHandler* respawnHandler_) override;
     bool Execute() override;

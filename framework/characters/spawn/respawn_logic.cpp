@@ -1,6 +1,7 @@
 #include "framework/characters/spawn/respawn_logic.h"
 
 #include "engine/core/scene_object.h"
+#include "framework/characters/spawn/spawn_report.h"
 #include "framework/characters/spawn/spawn_settings.h"
 
 namespace TarvikFPSRuntime {
@@ -19,6 +20,11 @@ void RespawnLogic::PlaceAtSpawn() {
 void RespawnLogic::Respawn() {
     PlaceAtSpawn();
     ActivateObject();
+    Report();
+}
+
+void RespawnLogic::Report() const {
+    if (const engine::transform* t = target.get()) SpawnReport::Placed("respawned", *t, "rule " + GetMenuPath());
 }
 
 void RespawnLogic::ApplyPosition(engine::vec3 position) {

@@ -21,6 +21,8 @@ protected:
     RespawnLogic(const RespawnLogic& other) : RespawnLogicBase(other) {}
     // The item's next position and its rotation (nothing without an item).
     void PlaceAtSpawn();
+    // The trace's line of the target placed again.
+    void Report() const;
 };
 
 } // namespace TarvikFPSRuntime

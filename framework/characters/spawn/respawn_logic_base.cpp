@@ -15,4 +15,9 @@ void RespawnLogicBase::Initialize(engine::transform* target_, std::shared_ptr<Sp
 
 RespawnHandler* RespawnLogicBase::GetRespawnHandler() const { return respawnHandler.get(); }
 
+const std::string& RespawnLogicBase::GetMenuPath() const {
+    static const std::string none;
+    return none;
+}
+
 } // namespace TarvikFPSRuntime

@@ -2,6 +2,7 @@
 // A respawn rule: Execute says when its target is to come back, Respawn brings it back. A rule serves one target;
 // Clone gives another rule with the same settings for another target.
 #include <memory>
+#include <string>
 
 #include "engine/core/handle.h"
 #include "engine/core/transform.h"
@@ -21,6 +22,8 @@ public:
     virtual bool Execute() = 0;
     // The same settings, none of the run-time state.
     virtual std::shared_ptr<RespawnLogicBase> Clone() const = 0;
+    // The rule's entry in the editor's menu of rules ("" for a rule without one).
+    virtual const std::string& GetMenuPath() const;
 
     engine::transform* GetTarget() const { return target.get(); }
     RespawnHandler* GetRespawnHandler() const;

@@ -5,6 +5,7 @@
 #include "framework/characters/spawn/respawn_handler.h"
 #include "framework/characters/spawn/respawn_logic_base.h"
 #include "framework/characters/spawn/spawn_manager.h"
+#include "framework/characters/spawn/spawn_report.h"
 #include "framework/core/pooling/pool_manager.h"
 #include "framework/core/pooling/pool_object.h"
 #include "framework/core/utility/a_math.h"
@@ -50,6 +51,7 @@ void SpawnSettings::Adopt(engine::scene_object& spawned, SpawnManager& spawnMana
     auto* handler = spawned.get_component<RespawnHandler>();
     if (handler == nullptr) handler = &spawned.add_component<RespawnHandler>();
     handler->Initialize(respawnLogic ? respawnLogic->Clone() : nullptr, &spawnManager, id);
+    SpawnReport::Placed("spawned", spawned.transform(), "item " + id);
     OnSpawnCallback.raise(&spawned);
 }
 

@@ -69,6 +69,10 @@ void WeaponReloadSystem::DefaultCalculate() {
 }
 
 void WeaponReloadSystem::RealisticCalculate() {
+    if (MissingCount() == 0) { // a full magazine is not swapped: its rounds would be thrown away for nothing
+        ammoCount = std::min(ammoCount, maxAmmoCount);
+        return;
+    }
     if (clipCount >= maxAmmoCount) {
         ammoCount = maxAmmoCount;
         clipCount -= maxAmmoCount;

@@ -6,6 +6,8 @@
 //
 // Loot fills the reserve: AddAmmo and IsFull act on it. The one-step transfers read the magazine held to
 // 0..maxAmmoCount, so a magazine outside its bounds can neither grow the reserve nor take more than it gives back.
+// A full magazine (or one above its capacity) reloads nothing, whatever the reload type: the realistic swap would
+// otherwise drain a magazine's worth of the reserve for no round gained.
 #include <utility>
 
 #include "engine/core/callback_list.h"

@@ -12,8 +12,8 @@
 #include "framework/core/mapping/decal_mapping.h"
 #include "framework/core/pooling/pool_manager.h"
 #include "framework/core/pooling/pool_object.h"
+#include "framework/core/terrain/surface_lookup.h"
 #include "framework/core/terrain/terrain_manager.h"
-#include "framework/core/values/tnc.h"
 
 namespace TarvikFPSRuntime {
 
@@ -51,19 +51,7 @@ Services& Taken() {
 // The storage of the surface under the point, or null.
 const Storage* SurfaceStorage(const DecalMapping* mapping, const engine::collider* other, engine::vec3 point) {
     if (mapping == nullptr || other == nullptr) return nullptr;
-    TerrainManager* terrains = Taken().terrain.get();
-    if (terrains != nullptr && other->object().compare_tag(TNC::Terrain)) {
-        for (const TerrainTextureDetector& detector : terrains->GetTerrainTextureDetectors()) {
-            const engine::terrain* terrain = detector.GetTerrain();
-            if (terrain == nullptr || &terrain->transform() != &other->transform()) continue;
-            const std::shared_ptr<engine::texture> texture = detector.GetActiveTexture(point);
-            if (texture && mapping->ContainsKey(texture)) return &mapping->GetValue(texture);
-        }
-        return nullptr;
-    }
-    const std::shared_ptr<engine::physic_material>& material = other->material();
-    if (material && mapping->ContainsKey(material)) return &mapping->GetValue(material);
-    return nullptr;
+    return SurfaceValue(mapping, Taken().terrain.get(), other, point);
 }
 
 } // namespace

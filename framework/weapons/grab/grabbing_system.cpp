@@ -10,6 +10,7 @@
 #include "framework/characters/ragdoll/dynamic_ragdoll.h"
 #include "framework/characters/ragdoll/fp_adaptive_ragdoll.h"
 #include "framework/weapons/grab/grab_joint.h"
+#include "framework/weapons/grab/grab_report.h"
 #include "framework/weapons/inventory/fp_inventory.h"
 #include "services/touch_controls.h"
 
@@ -58,7 +59,12 @@ void GrabbingSystem::Grab(GrabJoint* grabJoint) {
     if (grabJoint == nullptr) return;
     storedGrabJoint = grabJoint;
     grabJoint->ConnectBody(attachBody.get());
-    breakToken = grabJoint->AddOnBreakCallback([this] { Drop(); });
+    breakToken = grabJoint->AddOnBreakCallback([this] {
+        Report("broke loose");
+        Release();
+        OnDropCallback.raise();
+    });
+    Report("grabbed");
     OnGrabCallback.raise(&grabJoint->object());
     isGrabbing = true;
 }
@@ -73,8 +79,15 @@ void GrabbingSystem::Release() {
     isGrabbing = false;
 }
 
+void GrabbingSystem::Report(const char* what) const {
+    if (!GrabReport::Observed()) return;
+    const GrabJoint* joint = storedGrabJoint.get();
+    GrabReport::Line(std::string(what) + " " + (joint != nullptr ? joint->object().name() : std::string("nothing")));
+}
+
 void GrabbingSystem::Drop() {
     if (!isGrabbing) return;
+    Report("dropped");
     Release();
     OnDropCallback.raise();
 }
@@ -83,6 +96,7 @@ void GrabbingSystem::Throw(float force) {
     if (!isGrabbing) return;
     GrabJoint* joint = storedGrabJoint.get();
     engine::rigid_body* body = joint != nullptr ? joint->GetObjectRigidbody() : nullptr;
+    Report("thrown");
     Release();
     if (const engine::transform* camera = playerCamera.get(); body != nullptr && camera != nullptr)
         body->add_force(camera->forward() * force, engine::force_mode::impulse);

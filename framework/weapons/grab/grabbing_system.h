@@ -75,6 +75,8 @@ public:
 private:
     // Lets go of the held joint: its break no longer drops, it is steered no more, and nothing is held.
     void Release();
+    // "<what> <held object>" for the trace.
+    void Report(const char* what) const;
 
     engine::handle<engine::audio_source> audioSource;
     engine::handle<GrabJoint> storedGrabJoint;

@@ -13,7 +13,9 @@
 #include "framework/characters/ragdoll/fp_adaptive_ragdoll.h"
 #include "framework/core/input/a_input.h"
 #include "framework/core/input/inc.h"
+#include "framework/core/utility/text_format.h"
 #include "framework/weapons/animation/i_weapon_animation_system.h"
+#include "framework/weapons/inventory/drop_report.h"
 #include "framework/weapons/inventory/weapon_identifier.h"
 #include "framework/weapons/weapon_report.h"
 
@@ -438,7 +440,14 @@ engine::routine FPInventory::PutAway(engine::handle<engine::transform> weapon, I
 engine::scene_object* FPInventory::ThrowDropObject(const Item& weapon) {
     const engine::transform* container = weaponsContainer.get();
     if (!weapon || container == nullptr || weapon->GetDropObject().IsEmpty()) return nullptr;
-    return weapon->GetDropObject().InstantiateAndThrow(container->position(), container->forward());
+    engine::scene_object* thrown =
+        weapon->GetDropObject().InstantiateAndThrow(container->position(), container->forward());
+    if (thrown != nullptr && DropReport::Observed()) {
+        const engine::vec3 at = thrown->transform().position();
+        DropReport::Line(weapon->GetDisplayName() + " as " + thrown->name() + " at " + FormatNumber(at.x, "0.00") +
+                         " " + FormatNumber(at.y, "0.00") + " " + FormatNumber(at.z, "0.00"));
+    }
+    return thrown;
 }
 
 engine::routine FPInventory::BringUp(engine::handle<engine::transform> weapon) {

@@ -3,7 +3,9 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "framework/weapons/ammo/weapon_ammo_system.h"
+#include "framework/weapons/ammo/weapon_reload_system.h"
 #include "framework/weapons/inventory/fp_inventory.h"
+#include "framework/weapons/loot/loot_report.h"
 
 namespace TarvikFPSRuntime {
 
@@ -25,7 +27,14 @@ bool LootAmmo::AvailableToLoot() {
 }
 
 void LootAmmo::OnLoot(engine::transform* /*target*/) {
-    if (WeaponAmmoSystem* store = weaponAmmoSystem.get()) store->AddAmmo(ammoCount);
+    WeaponAmmoSystem* store = weaponAmmoSystem.get();
+    if (store == nullptr) return;
+    store->AddAmmo(ammoCount);
+    if (!LootReport::Observed()) return;
+    const auto* reserve = dynamic_cast<const WeaponReloadSystem*>(store);
+    LootReport::Line(object().name() + " ammo " + std::to_string(ammoCount) + " " + store->object().name() + " " +
+                     std::to_string(store->GetAmmoCount()) + "/" +
+                     std::to_string(reserve != nullptr ? reserve->clipCount : store->GetMaxAmmoCount()));
 }
 
 } // namespace TarvikFPSRuntime

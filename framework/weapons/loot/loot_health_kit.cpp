@@ -6,6 +6,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "framework/characters/health/object_health.h"
+#include "framework/weapons/loot/loot_report.h"
 
 namespace TarvikFPSRuntime {
 
@@ -25,13 +26,17 @@ bool LootHealthKit::AvailableToLoot() {
 void LootHealthKit::OnLoot(engine::transform* /*target*/) {
     ObjectHealth* health = objectHealth.get();
     if (health == nullptr) return;
+    const int before = health->GetHealth();
     if (maximaze) {
         health->SetHealth(health->GetMaxHealth());
-        return;
+    } else {
+        // The sum in 64 bits, held to the int range: the health clamps the rest.
+        const long long sum = static_cast<long long>(before) + healthPoint;
+        health->SetHealth(static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
     }
-    // The sum in 64 bits, held to the int range: the health clamps the rest.
-    const long long sum = static_cast<long long>(health->GetHealth()) + healthPoint;
-    health->SetHealth(static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
+    if (LootReport::Observed())
+        LootReport::Line(object().name() + " health " + std::to_string(health->GetHealth() - before) + " health " +
+                         std::to_string(health->GetHealth()));
 }
 
 } // namespace TarvikFPSRuntime

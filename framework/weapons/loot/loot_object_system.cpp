@@ -12,6 +12,12 @@ void LootObjectSystem::on_create() {
     lootObjectSearch.Make(*this);
     inSight = nullptr;
     found = false;
+    OnLootObjectFindCallback.add([this](LootObjectBase* loot) {
+        if (UI::HUDManager* hud = hudManager.get()) hud->GetElements().DisplayMessage(loot->GetLootMessage(), nullptr);
+    });
+    OnLootObjectLostCallback.add([this] {
+        if (UI::HUDManager* hud = hudManager.get()) hud->GetElements().HideMessage();
+    });
 }
 
 void LootObjectSystem::on_activate() {

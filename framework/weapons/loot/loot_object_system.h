@@ -4,13 +4,15 @@
 // transform is engaged (Loot with the player's transform; the one engaged before is released), anything else
 // releases the one engaged. The find event is raised when loot comes into sight after none was, the lost event when
 // sight of loot is lost; going straight from one loot object to another raises neither, so the HUD's message box
-// keeps the first one's message. The search runs while the component is switched on.
+// keeps the first one's message. The HUD's message box (hudManager's, when given) follows the two events: the found
+// loot object's message on a find, hidden on a loss. The search runs while the component is switched on.
 #include "engine/core/callback_list.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "engine/physics/layer_mask.h"
 #include "framework/characters/owned_coroutine.h"
+#include "framework/ui/hud_manager.h"
 #include "framework/weapons/loot/loot_object_base.h"
 
 namespace TarvikFPSRuntime {
@@ -34,6 +36,8 @@ public:
     void RemoveOnLootObjectLostCallback(LostCallback::token t) { OnLootObjectLostCallback.remove(t); }
 
     engine::transform* GetSearchPoint() const { return searchPoint.get(); }
+    UI::HUDManager* GetHUDManager() const { return hudManager.get(); }
+    void SetHUDManager(UI::HUDManager* value) { hudManager = value; }
     void SetSearchPoint(engine::transform* value) { searchPoint = value; }
     float GetSearchDistance() const { return searchDistance; }
     void SetSearchDistance(float value) { searchDistance = value; }
@@ -46,7 +50,8 @@ public:
 
     // Designer data.
     engine::handle<engine::transform> searchPoint; // none: the component's own transform
-    float searchDistance = 0;                      // metres
+    engine::handle<UI::HUDManager> hudManager;
+    float searchDistance = 0; // metres
     int cullingLayer = engine::all_layers;
     float searchRate = 0; // seconds between searches; 0: every frame
 

@@ -3,6 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "framework/weapons/inventory/fp_inventory.h"
+#include "framework/weapons/loot/loot_report.h"
 
 namespace TarvikFPSRuntime {
 
@@ -25,7 +26,10 @@ bool LootWeapon::AvailableToLoot() {
 void LootWeapon::OnLoot(engine::transform* /*target*/) {
     FPInventory* own = inventory.get();
     if (own == nullptr) return;
-    if (own->Add(weaponItem) && autoActivate) own->ActivateWeapon(weaponItem);
+    const bool added = own->Add(weaponItem);
+    if (added && autoActivate) own->ActivateWeapon(weaponItem);
+    if (LootReport::Observed() && weaponItem)
+        LootReport::Line(object().name() + " weapon " + weaponItem->GetDisplayName() + (added ? "" : " refused"));
 }
 
 } // namespace TarvikFPSRuntime

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "framework/characters/health/health_component.h"
+#include "framework/ui/crosshair.h"
 #include "framework/core/game_hooks.h"
 #include "framework/weapons/weapon_report.h"
 
@@ -16,6 +17,17 @@ namespace TarvikFPSRuntime {
 void WeaponRayShootingSystem::on_create() {
     WeaponShootingSystem::on_create();
     if (!bulletItem) Warn(*this, "bullet item (its shots put nothing into the world)");
+    if (const engine::handle<UI::Crosshair> crosshair = object().get_component<UI::Crosshair>()) {
+        AddOnFireCallback([crosshair] {
+            if (UI::Crosshair* c = crosshair.get()) c->ApplyFireSpread();
+        });
+        OnHealthHitCallback.add([crosshair](engine::transform*) {
+            if (UI::Crosshair* c = crosshair.get()) c->ShowHitEffect();
+        });
+        OnHealthKillCallback.add([crosshair](engine::transform*) {
+            if (UI::Crosshair* c = crosshair.get()) c->ShowKillEffect();
+        });
+    }
     OnFireHitCallback.add([this](const engine::ray_hit& hit) { onFireHitEvent.invoke(hit); });
     OnHealthHitCallback.add([this](engine::transform* t) { onHealthHitEvent.invoke(t); });
     OnHealthKillCallback.add([this](engine::transform* t) { onHealthKillEvent.invoke(t); });

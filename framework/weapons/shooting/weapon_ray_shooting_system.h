@@ -2,7 +2,8 @@
 // The hitscan weapon: one ray per pellet from the fire point. A ray damages the game's enemies and the health
 // object on the hit transform itself (a hit area passes it to its character); a health hit raises the health-hit
 // event, and the hit that kills raises the kill event and marks the dead object's root, so the crosshair shows
-// both. Rays push nothing. Every frame the weapon tells the level controller whether an enemy (layer 11) is in
+// both (a Crosshair on the weapon object widens on every shot and takes the hit and kill events as its marks).
+// Rays push nothing. Every frame the weapon tells the level controller whether an enemy (layer 11) is in
 // front of it. Without a bullet item the shot still plays but puts nothing into the world.
 #include <memory>
 #include <vector>

@@ -96,6 +96,22 @@ TEST_F(queries, masks_pick_layers_and_layer_two_is_left_out_by_default) {
     }
 }
 
+TEST_F(queries, a_collider_whose_bounds_overflow_is_never_reported) {
+    // Far out along x, its far side past the largest float: no finite bounds, so no query sees it.
+    auto& beyond = box("beyond", {3e38f, 0, 0}, {1e38f, 1, 1});
+    auto& near = box("near", {5, 0, 0}, {1, 1, 1});
+    ray_hit hit;
+    ASSERT_TRUE(pw.ray_cast({0, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.collider, &near);
+    EXPECT_EQ(pw.ray_cast_all({0, 0, 0}, {1, 0, 0}).size(), 1u);
+    EXPECT_FALSE(pw.check_sphere({3e38f, 0, 0}, 1.0f));
+    // Moved back in reach, the same collider counts again.
+    beyond.transform().set_position({10, 0, 0});
+    beyond.set_size({1, 1, 1});
+    pw.sync_transforms();
+    EXPECT_EQ(pw.ray_cast_all({0, 0, 0}, {1, 0, 0}).size(), 2u);
+}
+
 TEST_F(queries, the_default_filter_leaves_layer_two_out_and_asks_the_settings_about_triggers) {
     auto& skipped = box("skipped", {0, 0, 2}, {1, 1, 1}, engine::ignore_queries_layer);
     auto& trigger = box("trigger", {0, 0, 4});
@@ -272,18 +288,38 @@ TEST_F(queries, bad_input_finds_nothing) {
 }
 
 TEST(queries_without_physics, free_functions_find_nothing) {
+    namespace physics = engine::physics;
     engine::world w;
     auto& o = w.create_object("plain");
-    (void)o;
     EXPECT_EQ(engine::physics_world::current(), nullptr);
-    EXPECT_FALSE(engine::physics::ray_cast({0, 0, 0}, {0, 0, 1}));
-    EXPECT_TRUE(engine::physics::overlap_sphere({0, 0, 0}, 1.0f).empty());
-    EXPECT_FALSE(engine::physics::check_sphere({0, 0, 0}, 1.0f));
-    // The first collider brings the world's physics.
+    const vec3 from{0, 0, -5}, ahead{0, 0, 1}, to{0, 0, 5};
+    ray_hit hit;
+    EXPECT_FALSE(physics::ray_cast(from, ahead));
+    EXPECT_FALSE(physics::ray_cast(from, ahead, hit));
+    EXPECT_TRUE(physics::ray_cast_all(from, ahead).empty());
+    EXPECT_FALSE(physics::line_cast(from, to));
+    EXPECT_FALSE(physics::line_cast(from, to, hit));
+    EXPECT_FALSE(physics::sphere_cast(from, 0.2f, ahead));
+    EXPECT_FALSE(physics::sphere_cast(from, 0.2f, ahead, hit));
+    EXPECT_TRUE(physics::sphere_cast_all(from, 0.2f, ahead).empty());
+    EXPECT_TRUE(physics::overlap_sphere({0, 0, 0}, 1.0f).empty());
+    EXPECT_FALSE(physics::check_sphere({0, 0, 0}, 1.0f));
+    EXPECT_FALSE(physics::capsule_cast(from, from + vec3{1, 0, 0}, 0.2f, ahead, hit));
+    EXPECT_TRUE(physics::capsule_cast_all(from, from + vec3{1, 0, 0}, 0.2f, ahead).empty());
+    EXPECT_TRUE(physics::overlap_capsule({0, -1, 0}, {0, 1, 0}, 0.2f).empty());
+    EXPECT_FALSE(physics::check_capsule({0, -1, 0}, {0, 1, 0}, 0.2f));
+    EXPECT_EQ(physics::gravity().y, 0.0f);
+    EXPECT_EQ(engine::physics_world::current(), nullptr) << "asking makes no physics world";
+    // The first collider brings the world's physics, and the same questions find it.
     o.add_component<engine::box_collider>();
     ASSERT_NE(engine::physics_world::current(), nullptr);
-    EXPECT_TRUE(engine::physics::check_sphere({0, 0, 0}, 1.0f));
-    EXPECT_TRUE(engine::physics::ray_cast({0, 0, -5}, {0, 0, 1}));
+    EXPECT_TRUE(physics::check_sphere({0, 0, 0}, 1.0f));
+    EXPECT_TRUE(physics::ray_cast(from, ahead));
+    EXPECT_TRUE(physics::line_cast(from, to));
+    EXPECT_TRUE(physics::sphere_cast(from, 0.2f, ahead));
+    EXPECT_EQ(physics::sphere_cast_all(from, 0.2f, ahead).size(), 1u);
+    EXPECT_TRUE(physics::check_capsule({0, -1, 0}, {0, 1, 0}, 0.2f));
+    EXPECT_LT(physics::gravity().y, 0.0f);
 }
 
 // The grid must agree with testing every collider: a scene of many small shapes, a few huge ones and rays of every

@@ -80,6 +80,52 @@ TEST_F(resting, a_static_collider_moved_under_a_sleeping_body_keeps_or_ends_thei
     EXPECT_EQ(take(), (list{"crate:collision_exit:plank"})) << "the kept contact is not reported any more";
 }
 
+TEST_F(resting, a_sleeping_body_wakes_when_its_own_collider_turns_into_a_trigger_and_falls) {
+    ground();
+    // A bird standing on its feet: a solid box under it, a sphere above the ground that is a trigger.
+    auto& feet = box("feet", {0, 0.25f, 0}, {0.5f, 0.5f, 0.5f});
+    auto& bird = body_on(feet, 6);
+    engine::scene_object& chest = w.create_object("chest", &feet.object());
+    chest.transform().set_local_position({0, 1.0f, 0});
+    auto& breast = chest.add_component<engine::sphere_collider>(0.4f);
+    breast.set_trigger(true);
+    const auto crates = pile({-10, 0, 0});
+    run(3.0);
+    ASSERT_TRUE(bird.is_sleeping());
+    ASSERT_TRUE(all_asleep(crates));
+    const float standing = bird.position().y;
+    // Killed: the feet give way to the breast.
+    feet.set_trigger(true);
+    breast.set_trigger(false);
+    EXPECT_FALSE(bird.is_sleeping()) << "woken at once, not at the next touch";
+    run(1.0);
+    EXPECT_LT(bird.position().y, standing - 0.3f) << "it fell onto its breast";
+    EXPECT_GT(bird.position().y, -1.0f) << "and rests on it";
+    EXPECT_TRUE(all_asleep(crates)) << "nothing near the crates changed";
+}
+
+TEST_F(resting, a_sleeping_body_on_a_collider_turned_into_a_trigger_wakes_and_falls_through_it) {
+    ground();
+    auto& shelf = box("shelf", {0, 2.5f, 0}, {3, 0.2f, 3});
+    auto& crate = body_on(box("crate", {0, 3.1f, 0}));
+    auto& far_crate = body_on(box("far crate", {12, 0.5f, 0}));
+    run(3.0);
+    ASSERT_TRUE(crate.is_sleeping());
+    ASSERT_TRUE(far_crate.is_sleeping());
+    shelf.set_trigger(true);
+    run(1.5);
+    EXPECT_LT(crate.position().y, 1.0f) << "down on the ground";
+    EXPECT_TRUE(far_crate.is_sleeping());
+    // A reshape is no switch: a crate resting on a shelf that grows a little sleeps on.
+    shelf.set_trigger(false);
+    auto& top = body_on(box("top", {0, 3.1f, 0}));
+    run(3.0);
+    ASSERT_TRUE(top.is_sleeping());
+    shelf.set_size({3.2f, 0.2f, 3.2f});
+    w.step(frame);
+    EXPECT_TRUE(top.is_sleeping());
+}
+
 // Casts a ray down through the body every physics step and notes where it hit and where the body was then.
 class prober : public engine::component_of<prober> {
 public:

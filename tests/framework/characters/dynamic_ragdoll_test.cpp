@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "../core/framework_fixture.h"
 #include "engine/physics/physics_queries.h"
 #include "framework/characters/health/object_health.h"
 #include "framework/characters/ragdoll/dynamic_ragdoll.h"
 #include "framework/characters/ragdoll/fp_dynamic_ragdoll.h"
+#include "framework/characters/ragdoll/ragdoll_report.h"
 #include "ragdoll_body_rig.h"
 #include "walking_player_rig.h"
 
@@ -125,6 +128,8 @@ TEST_F(DynamicRagdollTest, it_gets_up_on_its_own_only_while_alive_allowed_and_st
 }
 
 TEST_F(DynamicRagdollTest, the_blend_back_takes_its_time_and_a_forced_get_up_ends_at_its_first_step) {
+    std::vector<std::string> report;
+    TarvikFPSRuntime::RagdollReport::AddObserver([&](std::string_view l) { report.emplace_back(l); });
     DynamicRagdoll& ragdoll = Character();
     ragdoll.autoGetUp = false;
     ragdoll.StartRagdoll();
@@ -137,6 +142,7 @@ TEST_F(DynamicRagdollTest, the_blend_back_takes_its_time_and_a_forced_get_up_end
     Seconds(0.1);
     EXPECT_TRUE(ragdoll.StateIs(State::Animated)) << "0.25 s";
     EXPECT_EQ(blends, 2);
+    EXPECT_EQ(report, (std::vector<std::string>{"limp Model", "getting up Model", "up Model"}));
 
     health->SetHealth(0);
     Frames(5);

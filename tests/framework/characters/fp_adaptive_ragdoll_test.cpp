@@ -223,6 +223,33 @@ TEST_F(FPAdaptiveRagdollTest, a_ball_thrown_hard_at_the_player_knocks_it_down) {
     EXPECT_FALSE(rifle->active_self());
 }
 
+TEST_F(FPAdaptiveRagdollTest, a_death_the_scene_binds_to_the_ragdoll_throws_the_player_limp_where_it_stood) {
+    FPAdaptiveRagdoll& r = Player({0, 0, 0}, false);
+    health->GetOnDeathEvent().bind(r, "RagdollIn");
+    Seconds(1);
+    ASSERT_FALSE(r.IsRagdolled());
+    health->TakeDamage(50);
+    EXPECT_FALSE(r.IsRagdolled()) << "a wound is not a death";
+    health->TakeDamage(50);
+    EXPECT_TRUE(r.IsRagdolled());
+    Seconds(4);
+    EXPECT_TRUE(r.IsRagdolled()) << "and stays down";
+    EXPECT_FALSE(r.call("NoSuchStep"));
+}
+
+TEST_F(FPAdaptiveRagdollTest, going_limp_makes_the_bone_colliders_solid_even_when_switched_off_at_rest) {
+    FPAdaptiveRagdoll& r = Player({0, 0, 0}, false);
+    Frames(1);
+    auto* head = body->head->get_component<engine::collider>();
+    ASSERT_TRUE(head->is_trigger()) << "a trigger at rest";
+    head->set_enabled(false); // as the player's dynamic ragdoll keeps its bones' colliders at rest
+    mover->velocity = {0, -12, 0};
+    Frames(1);
+    ASSERT_TRUE(r.IsRagdolled());
+    EXPECT_TRUE(head->enabled());
+    EXPECT_FALSE(head->is_trigger());
+}
+
 TEST_F(FPAdaptiveRagdollTest, it_gets_up_the_stand_delay_after_the_fall_and_never_while_dead) {
     FPAdaptiveRagdoll& r = Player({0, 0, 0}, false);
     Seconds(20 - engine::time().time);

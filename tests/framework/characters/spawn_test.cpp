@@ -13,11 +13,14 @@
 #include "engine/ui/ui_text.h"
 #include "framework/characters/health/character_health.h"
 #include "framework/characters/spawn/controller_respawner.h"
+#include "framework/characters/spawn/on_death_hud_respawn_logic.h"
 #include "framework/characters/spawn/on_death_respawn_logic.h"
 #include "framework/characters/spawn/respawn_handler.h"
 #include "framework/characters/spawn/spawn_manager.h"
+#include "framework/characters/spawn/spawn_report.h"
 #include "framework/core/pooling/pool_object.h"
 #include "framework/core/utility/text_format.h"
+#include "framework/ui/hud_manager.h"
 
 namespace framework_tests {
 namespace {
@@ -173,9 +176,13 @@ TEST_F(SpawnTest, every_character_of_an_item_comes_back_by_its_own_rule_at_the_n
     rule->delayBeforeSpawn = 3;
     rule->delayBeforeActivate = 1;
     item->respawnLogic = rule;
+    std::vector<std::string> report;
+    TarvikFPSRuntime::SpawnReport::AddObserver([&](std::string_view l) { report.emplace_back(l); });
     Manager({item});
     Frames(3);
     ASSERT_EQ(spawned.size(), 2u);
+    EXPECT_EQ(report, (std::vector<std::string>{"spawned Box at 0.00 0.00 0.00 item boxes",
+                                                "spawned Box at 5.00 0.00 0.00 item boxes"}));
     CharacterHealth* first = spawned[0]->get_component<CharacterHealth>();
     CharacterHealth* second = spawned[1]->get_component<CharacterHealth>();
     first->SetHealth(0);
@@ -185,6 +192,7 @@ TEST_F(SpawnTest, every_character_of_an_item_comes_back_by_its_own_rule_at_the_n
     Seconds(0.2);
     EXPECT_TRUE(first->IsAlive()) << "the first one too, not only the latest";
     EXPECT_EQ(At(0), (vec3{10, 0, 0})) << "the item's next point";
+    EXPECT_EQ(report.back(), "respawned Box at 10.00 0.00 0.00 rule Character/On Death");
     first->TakeDamage(40);
     Seconds(1);
     EXPECT_EQ(first->GetHealth(), 100) << "the activation sets the health again";
@@ -192,6 +200,46 @@ TEST_F(SpawnTest, every_character_of_an_item_comes_back_by_its_own_rule_at_the_n
     Seconds(3.2);
     EXPECT_TRUE(second->IsAlive());
     EXPECT_EQ(At(1), (vec3{0, 0, 0}));
+}
+
+TEST_F(SpawnTest, the_hud_rule_counts_down_in_the_message_box_then_hides_it_as_the_character_comes_back) {
+    // The character carries its HUD (the rule looks in the target and its children).
+    engine::scene_object& soldier = w.create_template("Soldier");
+    soldier.add_component<CharacterHealth>();
+    engine::scene_object& box = w.create_object("MessageBox", &soldier);
+    auto& rect = box.add_component<engine::rect_transform>();
+    w.create_object("MessageText", &box).add_component<engine::ui_text>();
+    auto& hud = w.create_object("HUD", &soldier).add_component<TarvikFPSRuntime::UI::HUDManager>();
+    hud.GetElements().SetMessageRect(&rect);
+    hud.GetElements().SetMessageTextField(box.get_component_in_children<engine::ui_text>(true));
+    box.set_active(false);
+    auto item = std::make_shared<SpawnSettings>();
+    item->target = &soldier;
+    engine::scene_object& point = w.create_object("Point");
+    point.transform().set_position({7, 0, 0});
+    item->points = {&point.transform()};
+    auto rule = std::make_shared<TarvikFPSRuntime::OnDeathHUDRespawnLogic>();
+    rule->delayBeforeSpawn = 3;
+    rule->delayBeforeActivate = 1;
+    item->respawnLogic = rule;
+    item->AddOnSpawnCallback([this](engine::scene_object* o) { spawned.push_back(o); });
+    Manager({item});
+    Frames(2);
+    ASSERT_EQ(spawned.size(), 1u);
+    engine::scene_object* copy = spawned[0];
+    auto* text = copy->get_component_in_children<engine::ui_text>(true);
+    engine::scene_object* shown = text->object().parent();
+    copy->transform().set_position({0, 0, 0});
+    copy->get_component<CharacterHealth>()->SetHealth(0);
+    Frames(1);
+    EXPECT_TRUE(shown->active_self());
+    EXPECT_EQ(text->text(), "Respawn after [3.00]");
+    Frames(1);
+    EXPECT_EQ(text->text(), "Respawn after [2.98]");
+    Seconds(3);
+    EXPECT_FALSE(shown->active_self()) << "hidden as it comes back";
+    EXPECT_EQ(copy->transform().position(), (vec3{7, 0, 0}));
+    EXPECT_EQ(copy->get_component<CharacterHealth>()->GetHealth(), 100);
 }
 
 TEST_F(SpawnTest, a_pooled_character_stays_out_past_the_pools_return_and_comes_back_itself) {

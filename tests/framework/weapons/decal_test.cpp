@@ -12,6 +12,7 @@
 #include "engine/terrain/terrain_data.h"
 #include "framework/core/framework_fixture.h"
 #include "framework/core/mapping/decal_mapping.h"
+#include "framework/core/painted_terrain.h"
 #include "framework/core/pooling/pool_manager.h"
 #include "framework/core/terrain/terrain_manager.h"
 #include "framework/core/values/tnc.h"
@@ -44,17 +45,9 @@ protected:
         wall.transform().set_position({0, 1, 20});
         wall.add_component<engine::box_collider>(engine::vec3{10, 2, 1}).set_material(concrete);
 
-        auto data = std::make_shared<engine::terrain_data>("Ground");
-        data->set_size({100, 20, 100});
-        data->set_layers({{"Grass", grass}, {"Mud", mud}});
-        data->set_alphamap_size(4, 4);
-        for (int z = 0; z < 4; ++z)
-            for (int x = 0; x < 4; ++x) data->set_weight(x, z, x == 3 ? 1 : 0, 1);
-        terrain = &w.create_object("Ground");
-        terrain->set_tag(std::string(TarvikFPSRuntime::TNC::Terrain));
-        terrain->add_component<engine::terrain>(data);
-        terrain->add_component<engine::box_collider>(engine::vec3{100, 0.1f, 100}, engine::vec3{50, 0, 50})
-            .set_material(concrete);
+        engine::box_collider& ground = PaintedTerrain(w, grass, mud);
+        ground.set_material(concrete);
+        terrain = &ground.object();
         w.create_object("Terrains").add_component<TarvikFPSRuntime::TerrainManager>();
     }
     engine::ray_hit Hit(const char* name, engine::vec3 point, engine::vec3 normal) {

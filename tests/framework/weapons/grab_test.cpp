@@ -16,6 +16,7 @@
 #include "framework/characters/ragdoll/dynamic_ragdoll.h"
 #include "framework/core/framework_fixture.h"
 #include "framework/weapons/grab/grab_joint.h"
+#include "framework/weapons/grab/grab_report.h"
 #include "framework/weapons/grab/grabbing_system.h"
 #include "framework/weapons/inventory/fp_inventory.h"
 #include "framework/weapons/inventory/weapon_identifier.h"
@@ -218,6 +219,23 @@ TEST_F(GrabTest, a_collision_of_fifteen_m_per_s_breaks_the_hold_and_stops_a_loos
     Seconds(0.3);
     EXPECT_LT(std::abs(Body(struck).velocity().z), 0.3f) << "18 m/s of closing speed: it loses its velocity";
     EXPECT_NEAR(Body(grazed).velocity().z, -6, 0.3f) << "9 m/s: it keeps it";
+}
+
+TEST_F(GrabTest, grabs_drops_throws_and_breaks_are_report_lines) {
+    Lines report;
+    TarvikFPSRuntime::GrabReport::AddObserver([&](std::string_view l) { report.emplace_back(l); });
+    GrabJoint& crate = Crate(1.2f);
+    Press("F");
+    Frames(5);
+    Press("F");
+    hands->Grab(&crate);
+    Press("Shoot");
+    hands->Grab(&crate);
+    player->transform().set_position({0, 0, -5});
+    Frames(2);
+    EXPECT_EQ(report, (Lines{"grabbed Crate", "dropped Crate", "grabbed Crate", "thrown Crate", "grabbed Crate",
+                             "broke loose Crate"}));
+    EXPECT_EQ(lines.back(), "drop") << "breaking loose drops it";
 }
 
 TEST_F(GrabTest, a_weapon_switch_death_or_going_limp_drops_the_crate) {

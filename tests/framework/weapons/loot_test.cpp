@@ -10,16 +10,21 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_text.h"
 #include "framework/characters/health/character_health.h"
 #include "framework/core/framework_fixture.h"
 #include "framework/core/values/drop_object.h"
+#include "framework/ui/hud_manager.h"
 #include "framework/weapons/ammo/weapon_default_reload_system.h"
+#include "framework/weapons/inventory/drop_report.h"
 #include "framework/weapons/inventory/fp_inventory.h"
 #include "framework/weapons/inventory/weapon_identifier.h"
 #include "framework/weapons/loot/loot_ammo.h"
 #include "framework/weapons/loot/loot_health_kit.h"
 #include "framework/weapons/loot/loot_object_motion.h"
 #include "framework/weapons/loot/loot_object_system.h"
+#include "framework/weapons/loot/loot_report.h"
 #include "framework/weapons/loot/loot_weapon.h"
 #include "services/touch_controls.h"
 
@@ -348,6 +353,34 @@ TEST_F(LootTest, looking_from_one_loot_to_another_releases_the_first_without_a_n
     EXPECT_EQ(finds.size(), 2u) << "seen again, found again";
 }
 
+TEST_F(LootTest, the_hud_message_box_shows_the_found_loots_message_and_hides_when_sight_is_lost) {
+    engine::scene_object& box = w.create_object("MessageBox");
+    auto& rect = box.add_component<engine::rect_transform>();
+    auto& text = w.create_object("MessageText", &box).add_component<engine::ui_text>();
+    box.set_active(false);
+    auto& hud = w.create_object("HUD").add_component<TarvikFPSRuntime::UI::HUDManager>();
+    hud.GetElements().SetMessageRect(&rect);
+    hud.GetElements().SetMessageTextField(&text);
+    search->hudManager = &hud;
+    health->health = 100;
+    Place<LootHealthKit>("Kit", 2).lootMode = LootObject::LootMode::Button;
+    Seconds(0.15);
+    EXPECT_TRUE(box.active_self());
+    EXPECT_EQ(text.text(), "FULL");
+    Look(1);
+    Seconds(0.15);
+    EXPECT_FALSE(box.active_self());
+    EXPECT_EQ(text.text(), "");
+    health->health = 50;
+    Look(0);
+    Seconds(0.15);
+    EXPECT_EQ(text.text(), "HOLD [F] TO LOOT") << "asked when found";
+    services::touch_controls::current().press("Loot Weapon");
+    Seconds(0.25);
+    EXPECT_EQ(health->GetHealth(), 100);
+    EXPECT_FALSE(box.active_self()) << "the looted kit's mesh is off: sight of loot is lost";
+}
+
 TEST_F(LootTest, in_button_mode_nothing_happens_until_the_loot_button_goes_down_in_sight) {
     auto& kit = Place<LootHealthKit>("Kit", 2);
     kit.lootMode = LootObject::LootMode::Button;
@@ -408,6 +441,30 @@ TEST_F(LootTest, loot_out_of_reach_or_off_the_line_is_not_engaged) {
     Seconds(1);
     EXPECT_EQ(health->GetHealth(), 30);
     EXPECT_TRUE(finds.empty());
+}
+
+TEST_F(LootTest, each_loot_and_each_thrown_weapon_is_one_report_line) {
+    std::vector<std::string> loots, drops;
+    TarvikFPSRuntime::LootReport::AddObserver([&](std::string_view l) { loots.emplace_back(l); });
+    TarvikFPSRuntime::DropReport::AddObserver([&](std::string_view l) { drops.emplace_back(l); });
+    engine::scene_object& crate = w.create_template("ShotgunDrop");
+    shotgun->SetDropObject(DropObject(&crate));
+    auto& kit = Place<LootHealthKit>("Kit", 2);
+    kit.healthPoint = 25;
+    Seconds(0.15);
+    auto& box = Place<LootAmmo>("AmmoBox", 2);
+    box.weaponItem = rifle;
+    box.ammoCount = 30;
+    Seconds(0.3);
+    auto& gun = Place<LootWeapon>("SpareShotgun", 2);
+    gun.weaponItem = shotgun;
+    Seconds(0.3);
+    EXPECT_EQ(loots, (std::vector<std::string>{"Kit health 25 health 55", "AmmoBox ammo 30 Rifle 30/40",
+                                               "SpareShotgun weapon Shotgun"}));
+    inventory->Drop();
+    Frames(2);
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0], "Shotgun as ShotgunDrop at 0.00 0.00 2.00");
 }
 
 // ---- motion ------------------------------------------------------------------------------------------------------

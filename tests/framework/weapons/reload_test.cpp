@@ -71,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Transfer{"magazine_below_zero_loses_no_extra", Type::Default, 30, -4, 50, 30, 20},
                       Transfer{"below_zero_small_reserve", Type::Default, 30, -4, 8, 8, 0},
                       Transfer{"realistic_swaps_the_magazine", Type::Realistic, 30, 20, 100, 30, 70},
-                      Transfer{"realistic_small_reserve_goes_in_whole", Type::Realistic, 30, 20, 12, 12, 0}),
+                      Transfer{"realistic_small_reserve_goes_in_whole", Type::Realistic, 30, 20, 12, 12, 0},
+                      Transfer{"realistic_full_magazine_moves_nothing", Type::Realistic, 5, 5, 20, 5, 20},
+                      Transfer{"realistic_magazine_above_capacity_takes_nothing", Type::Realistic, 5, 7, 20, 5, 20},
+                      Transfer{"realistic_one_round_short_swaps", Type::Realistic, 5, 4, 20, 5, 15}),
     [](const ::testing::TestParamInfo<Transfer>& i) { return std::string(i.param.name); });
 
 TEST_F(ReloadTest, an_empty_magazine_takes_the_full_reload_and_a_part_filled_one_the_base_reload) {

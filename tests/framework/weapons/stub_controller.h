@@ -1,5 +1,6 @@
 #pragma once
-// A player controller whose state, speed and flags the test sets: the root of a weapon's hierarchy.
+// A player controller whose state, speed, velocity and flags the test sets: the root of a weapon's hierarchy, the
+// walker of the footstep and body tests.
 #include "engine/core/callback_list.h"
 #include "framework/characters/controller/fp_controller.h"
 
@@ -10,7 +11,7 @@ public:
     using State = TarvikFPSRuntime::ControllerState;
 
     void on_create() override {}
-    engine::vec3 GetVelocity() const override { return {}; }
+    engine::vec3 GetVelocity() const override { return velocity; }
     Token AddOnMoveCallback(MoveCallback) override { return 0; }
     void RemoveOnMoveCallback(Token) override {}
     Token AddOnGroundedCallback(Callback) override { return 0; }
@@ -22,13 +23,13 @@ public:
     Token AddOnDisableCallback(Callback) override { return 0; }
     void RemoveOnDisableCallback(Token) override {}
     bool IsCrouched() const override { return crouched; }
-    bool IsEnabled() const override { return true; }
-    void SetEnabled(bool) override {}
-    bool IsGrounded() const override { return true; }
+    bool IsEnabled() const override { return on; }
+    void SetEnabled(bool enabled) override { on = enabled; }
+    bool IsGrounded() const override { return grounded; }
     engine::vec2 GetMovementInput() const override { return {}; }
     float GetHorizontalInput() const override { return 0; }
     float GetVerticalInput() const override { return 0; }
-    bool IsJumped() const override { return false; }
+    bool IsJumped() const override { return jumped; }
     float GetSpeed() const override { return speed; }
     float GetWalkSpeed() const override { return 2; }
     float GetRunSpeed() const override { return 4; }
@@ -45,6 +46,10 @@ public:
     float speed = 0;
     bool crouched = false;
     bool sprinting = false;
+    engine::vec3 velocity;
+    bool on = true;
+    bool grounded = true;
+    bool jumped = false;
     engine::event_list<> sprintEvent;
 };
 
