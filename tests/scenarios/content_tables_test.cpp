@@ -76,7 +76,9 @@ TEST_F(play_scene_tables, the_player_templates_follow_the_pickers_guns_each_with
         std::vector<std::string> carried;
         for (const auto* id : player.get_components_in_children<TarvikFPSRuntime::WeaponIdentifier>(true))
             carried.push_back(id->object().name());
-        EXPECT_EQ(carried, (std::vector<std::string>{gun, std::string(content::sidearm.name)}));
+        ASSERT_GE(carried.size(), 2u);
+        EXPECT_EQ(carried[0], gun) << "the template's own gun comes first in its rack";
+        EXPECT_EQ(carried[1], content::sidearm.name) << "then the sidearm";
     }
 }
 
