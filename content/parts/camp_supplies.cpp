@@ -98,6 +98,7 @@ void build_spawner(engine::world& w, engine::scene_object& camp, const gun_items
         auto rule = std::make_shared<supply_restock>();
         rule->supply = &supply;
         rule->delayBeforeSpawn = s.restock;
+        rule->timeFormat = "0"; // whole seconds: a countdown of half a minute does not flicker
         item->respawnLogic = rule;
         spawner.spawnItems.push_back(std::move(item));
     }

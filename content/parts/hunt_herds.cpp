@@ -161,6 +161,7 @@ void add_bird(engine::world& w, engine::scene_object& level, const std::string& 
     feet.set_layer(enemy_layer);
     feet.transform().set_local_position({0, -0.5f, 0});
     ai.GroundCollider = feet.add_component<engine::box_collider>(engine::vec3{0.5f, 0.4f, 0.5f});
+    feet.add_component<enemy_body>();
     ai.animator = anim;
     ai.rb = body;
     ai.maxHealth = kind.health;
