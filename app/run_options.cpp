@@ -127,7 +127,8 @@ std::string read_stored(const std::string& v, run_options& o) {
     const auto eq = v.find('=');
     long long n = 0;
     if (eq == std::string::npos || eq == 0 ||
-        !to_int(v.substr(eq + 1), std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), n))
+        !to_int(v.substr(eq + 1), std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+                n))
         return "needs KEY=N with a whole number N, not '" + v + "'";
     o.stored.emplace_back(v.substr(0, eq), static_cast<std::int32_t>(n));
     return {};

@@ -36,8 +36,8 @@ double machine_clock_now() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     if (localtime_r(&now, &local) == nullptr) return static_cast<double>(now);
-    engine::date_time t{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                        static_cast<double>(local.tm_sec)};
+    engine::date_time t{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                        local.tm_hour,        local.tm_min,     static_cast<double>(local.tm_sec)};
     return t.to_seconds();
 }
 

@@ -16,9 +16,14 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/event_system.h"
+#include "framework/characters/ragdoll/ragdoll_report.h"
+#include "framework/characters/spawn/spawn_report.h"
 #include "framework/ui/crosshair_report.h"
 #include "framework/ui/hud_report.h"
+#include "framework/weapons/grab/grab_report.h"
 #include "framework/weapons/grenades/grenade_report.h"
+#include "framework/weapons/inventory/drop_report.h"
+#include "framework/weapons/loot/loot_report.h"
 #include "framework/weapons/weapon_report.h"
 #include "services/ad_sdk.h"
 #include "services/analytics_sdk.h"
@@ -82,6 +87,12 @@ void weapons(line_writer out) {
     TarvikFPSRuntime::WeaponReport::AddObserver([out](std::string_view line) { out(line); });
 }
 
+// A framework report channel's lines, as they come.
+template <class Report>
+void report(line_writer out) {
+    Report::AddObserver([out](std::string_view line) { out(line); });
+}
+
 // What the hunter's HUD shows as it changes: "hud health 75", "hud weapon Rifle", "hud ammo 29/120",
 // "hud fire mode Free", "hud grenade Frag 2", "hud message <text>", "hud message off".
 void hud(line_writer out) {
@@ -125,6 +136,17 @@ constexpr std::array sources{
     trace_source{.kind = "analytics", .observe = analytics},
     trace_source{.kind = "ads", .observe = ads},
     trace_source{.kind = "weapon", .observe = weapons},
+    // What the player picked up: "loot Rifle Ammo ammo 30 Rifle 30/120", "loot Camp Health Kit health 50 health 90",
+    // "loot Rifle Drop weapon Rifle".
+    trace_source{.kind = "loot", .observe = report<TarvikFPSRuntime::LootReport>},
+    // Guns thrown into the world: "drop Rifle as Rifle Drop at 1.20 0.60 3.40".
+    trace_source{.kind = "drop", .observe = report<TarvikFPSRuntime::DropReport>},
+    // The player's hands: "grab grabbed Crate_1", "grab dropped ...", "grab thrown ...", "grab broke loose ...".
+    trace_source{.kind = "grab", .observe = report<TarvikFPSRuntime::GrabReport>},
+    // The spawners: "spawn spawned <object> at x y z item <id>", "spawn respawned <object> at x y z rule <rule>".
+    trace_source{.kind = "spawn", .observe = report<TarvikFPSRuntime::SpawnReport>},
+    // Bodies going limp and getting up: "ragdoll limp Player_Rifle", "ragdoll getting up ...", "ragdoll up ...".
+    trace_source{.kind = "ragdoll", .observe = report<TarvikFPSRuntime::RagdollReport>},
     trace_source{.kind = "hud", .observe = hud},
     trace_source{.kind = "crosshair", .observe = crosshair},
     trace_source{.kind = "grenade", .observe = grenades},
