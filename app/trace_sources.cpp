@@ -1,5 +1,6 @@
 #include "app/trace_sources.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -9,7 +10,9 @@
 #include "app/panel_watch.h"
 #include "app/player_watch.h"
 #include "app/reward_watch.h"
+#include "app/object_watch.h"
 #include "app/sight_watch.h"
+#include "app/text_watch.h"
 #include "app/trace.h"
 #include "engine/app/application.h"
 #include "engine/app/network_reachability.h"
@@ -120,6 +123,7 @@ std::unique_ptr<watch> watch_of(line_writer out) {
 
 struct trace_source {
     std::string_view kind;                      // the word after the time on each of its lines
+    std::string_view asked_as = {};             // non-empty: left out unless --trace names it
     void (*observe)(line_writer out) = nullptr; // an observer: connects it
     void (*forget)() = nullptr;                 // an observer kept outside the world: disconnects it
     std::unique_ptr<watch> (*make_watch)(line_writer out) = nullptr; // a watch: makes it
@@ -157,13 +161,30 @@ constexpr std::array sources{
     trace_source{.kind = "reward", .make_watch = watch_of<reward_watch>},
     trace_source{.kind = "ladder", .make_watch = watch_of<ladder_watch>},
     trace_source{.kind = "sight", .make_watch = watch_of<sight_watch>},
+    trace_source{.kind = "text", .make_watch = watch_of<text_watch>},
+    trace_source{.kind = "object", .asked_as = "objects", .make_watch = watch_of<object_watch>},
 };
 
 } // namespace
 
-std::vector<kind_watch> connect_trace_sources(trace& tr) {
+const std::vector<std::string_view>& optional_traces() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> out;
+        for (const trace_source& s : sources)
+            if (!s.asked_as.empty()) out.push_back(s.asked_as);
+        return out;
+    }();
+    return names;
+}
+
+bool is_optional_trace(std::string_view kind) {
+    return std::ranges::find(optional_traces(), kind) != optional_traces().end();
+}
+
+std::vector<kind_watch> connect_trace_sources(trace& tr, const std::vector<std::string>& asked) {
     std::vector<kind_watch> watches;
     for (const trace_source& s : sources) {
+        if (!s.asked_as.empty() && std::ranges::find(asked, s.asked_as) == asked.end()) continue;
         const line_writer out(tr, s.kind);
         if (s.observe != nullptr) s.observe(out);
         if (s.make_watch != nullptr) watches.push_back({s.kind, s.make_watch(out)});

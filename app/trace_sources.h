@@ -19,7 +19,9 @@
 // (run_session), store and log (game_run, connected before the host exists so that the start-up lines are traced).
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 #include <vector>
 
 #include "app/watch.h"
@@ -36,7 +38,11 @@ struct kind_watch {
 
 // Connects every observer and makes every watch, in table order. Call after the host is made (most observers go
 // with its world and services).
-std::vector<kind_watch> connect_trace_sources(trace& tr);
+// `asked`: the kinds left out by default that --trace asked for.
+std::vector<kind_watch> connect_trace_sources(trace& tr, const std::vector<std::string>& asked);
+// The kinds of line left out unless asked for; the names --trace takes.
+const std::vector<std::string_view>& optional_traces();
+bool is_optional_trace(std::string_view kind);
 // Disconnects the observers kept outside the world. Safe to call more than once.
 void forget_trace_sources();
 
