@@ -36,8 +36,8 @@ double machine_clock_now() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     if (localtime_r(&now, &local) == nullptr) return static_cast<double>(now);
-    engine::date_time t{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                        static_cast<double>(local.tm_sec)};
+    engine::date_time t{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                        local.tm_hour,        local.tm_min,     static_cast<double>(local.tm_sec)};
     return t.to_seconds();
 }
 
@@ -52,7 +52,7 @@ run_session::run_session(const run_options& o, const std::vector<script_action>&
     engine::device_clock::set_start(o.date ? *o.date : machine_clock_now());
     host_->set_frame_delta(1.0f / static_cast<float>(o.fps));
     host_->scenes().set_loaded_observer([this](const std::string& name) { scene_loaded(name); });
-    watches_ = connect_trace_sources(tr);
+    watches_ = connect_trace_sources(tr, o.traces);
 
     // The built-in players live on an object kept across loads, switched on while autoplay is on.
     player_object_ = &w.create_object("Autoplay");
