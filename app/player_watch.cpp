@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/terrain/terrain.h"
 #include "framework/characters/controller/fp_controller.h"
+#include "framework/characters/health/character_health.h"
 
 namespace runner {
 namespace {
@@ -57,7 +58,10 @@ void player_watch::gather(const engine::world& w, const content::scene_entry* /*
         break;
     }
     ground_.reset();
-    if (TarvikFPSRuntime::FPController* p = player_.get()) trace(*p);
+    TarvikFPSRuntime::FPController* p = player_.get();
+    health_ = p != nullptr ? p->object().get_component<TarvikFPSRuntime::CharacterHealth>() : nullptr;
+    if (const TarvikFPSRuntime::CharacterHealth* h = health_.get()) last_health_ = h->GetHealth();
+    if (p != nullptr) trace(*p);
 }
 
 std::size_t player_watch::watched() const { return player_ ? 1 : 0; }
@@ -68,6 +72,10 @@ void player_watch::check() {
     const engine::vec3 at = p->transform().position();
     const ControllerState now = p->GetState() & posture;
     if ((at - last_).sqr_length() >= trace_distance * trace_distance || now != last_posture_) trace(*p);
+    if (const TarvikFPSRuntime::CharacterHealth* h = health_.get(); h != nullptr && h->GetHealth() != last_health_) {
+        last_health_ = h->GetHealth();
+        lines_("health " + std::to_string(last_health_));
+    }
 }
 
 // The terrain is looked for when a line is written (the level's ground may be switched on after the player came).

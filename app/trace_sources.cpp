@@ -18,9 +18,14 @@
 #include "engine/ui/event_system.h"
 #include "framework/characters/ai/ai_report.h"
 #include "framework/characters/footsteps/footstep_report.h"
+#include "framework/characters/ragdoll/ragdoll_report.h"
+#include "framework/characters/spawn/spawn_report.h"
 #include "framework/ui/crosshair_report.h"
 #include "framework/ui/hud_report.h"
+#include "framework/weapons/grab/grab_report.h"
 #include "framework/weapons/grenades/grenade_report.h"
+#include "framework/weapons/inventory/drop_report.h"
+#include "framework/weapons/loot/loot_report.h"
 #include "framework/weapons/weapon_report.h"
 #include "services/ad_sdk.h"
 #include "services/analytics_sdk.h"
@@ -84,6 +89,12 @@ void weapons(line_writer out) {
     TarvikFPSRuntime::WeaponReport::AddObserver([out](std::string_view line) { out(line); });
 }
 
+// A framework report channel's lines, as they come.
+template <class Report>
+void report(line_writer out) {
+    Report::AddObserver([out](std::string_view line) { out(line); });
+}
+
 // What the hunter's HUD shows as it changes: "hud health 75", "hud weapon Rifle", "hud ammo 29/120",
 // "hud fire mode Free", "hud grenade Frag 2", "hud message <text>", "hud message off".
 void hud(line_writer out) {
@@ -100,18 +111,6 @@ void crosshair(line_writer out) {
 // distance <m> band <index> damage <points>" per collider caught (band -1: beyond every band), "grenade kill <object>".
 void grenades(line_writer out) {
     TarvikFPSRuntime::GrenadeReport::AddObserver([out](std::string_view line) { out(line); });
-}
-
-// What the non-player characters do: "ai Guard_0 Patrol -> Follow", "ai Guard_0 sees Player", "ai Guard_0 lost
-// sight", "ai Guard_0 strikes Player", "ai Gunner_0 fires at Player", "ai Guard_0 hit damage 25 health 75",
-// "ai Guard_0 dies".
-void characters(line_writer out) {
-    TarvikFPSRuntime::AI::AIReport::AddObserver([out](std::string_view line) { out(line); });
-}
-
-// Each footstep that sounds, with its walker, surface and clip: "step Player Savanna Grass Grass Step 2".
-void steps(line_writer out) {
-    TarvikFPSRuntime::FootstepReport::AddObserver([out](std::string_view line) { out(line); });
 }
 
 // ---- the table ---------------------------------------------------------------------------------------------------
@@ -140,11 +139,27 @@ constexpr std::array sources{
     trace_source{.kind = "analytics", .observe = analytics},
     trace_source{.kind = "ads", .observe = ads},
     trace_source{.kind = "weapon", .observe = weapons},
+    // What the player picked up: "loot Rifle Ammo ammo 30 Rifle 30/120", "loot Camp Health Kit health 50 health 90",
+    // "loot Rifle Drop weapon Rifle".
+    trace_source{.kind = "loot", .observe = report<TarvikFPSRuntime::LootReport>},
+    // Guns thrown into the world: "drop Rifle as Rifle Drop at 1.20 0.60 3.40".
+    trace_source{.kind = "drop", .observe = report<TarvikFPSRuntime::DropReport>},
+    // The player's hands: "grab grabbed Crate_1", "grab dropped ...", "grab thrown ...", "grab broke loose ...".
+    trace_source{.kind = "grab", .observe = report<TarvikFPSRuntime::GrabReport>},
+    // The spawners: "spawn spawned <object> at x y z item <id>", "spawn respawned <object> at x y z rule <rule>".
+    trace_source{.kind = "spawn", .observe = report<TarvikFPSRuntime::SpawnReport>},
+    // Bodies going limp and getting up: "ragdoll limp Player_Rifle", "ragdoll getting up ...", "ragdoll up ...".
+    trace_source{.kind = "ragdoll", .observe = report<TarvikFPSRuntime::RagdollReport>},
     trace_source{.kind = "hud", .observe = hud},
     trace_source{.kind = "crosshair", .observe = crosshair},
     trace_source{.kind = "grenade", .observe = grenades},
-    trace_source{.kind = "ai", .observe = characters},
-    trace_source{.kind = "step", .observe = steps, .asked_by = "steps"},
+    // What the non-player characters do: "ai Guard_0 Patrol -> Follow", "ai Guard_0 sees Player", "ai Guard_0 lost
+    // sight", "ai Guard_0 strikes Player", "ai Gunner_0 fires at Player", "ai Guard_0 hit damage 25 health 75",
+    // "ai Guard_0 dies", "ai Guard_0 wakes".
+    trace_source{.kind = "ai", .observe = report<TarvikFPSRuntime::AI::AIReport>},
+    // Each footstep that sounds, with its walker, surface and clip, only with --trace steps:
+    // "step Player_Rifle Savanna Grass Boot Grass 2".
+    trace_source{.kind = "step", .observe = report<TarvikFPSRuntime::FootstepReport>, .asked_by = "steps"},
     trace_source{.kind = "panel", .make_watch = watch_of<panel_watch>},
     trace_source{.kind = "player", .make_watch = watch_of<player_watch>},
     trace_source{.kind = "cutscene", .make_watch = watch_of<cutscene_watch>},

@@ -7,6 +7,7 @@
 
 #include "content/data/grenades.h"
 #include "content/data/guns.h"
+#include "content/parts/camp_supplies.h"
 #include "content/parts/grenade_rack.h"
 #include "content/parts/gun_sights.h"
 #include "content/parts/hunt_herds.h"
@@ -18,6 +19,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/sprite.h"
 #include "framework/core/mapping/decal_mapping.h"
 #include "framework/core/mapping/recoil_mapping.h"
 #include "framework/weapons/ammo/weapon_default_reload_system.h"
@@ -25,13 +27,12 @@
 #include "framework/weapons/animation/bullet_shell.h"
 #include "framework/weapons/animation/weapon_animation_system.h"
 #include "framework/weapons/animation/weapon_bullet_shell_effect.h"
-#include "engine/ui/sprite.h"
 #include "framework/weapons/decals/decal_object.h"
 #include "framework/weapons/grenades/quick_grenade_thrower.h"
 #include "framework/weapons/grenades/quick_melee_attacker.h"
 #include "framework/weapons/grenades/weapon_grenade_system.h"
-#include "framework/weapons/inventory/grenade_item.h"
 #include "framework/weapons/inventory/fp_inventory.h"
+#include "framework/weapons/inventory/grenade_item.h"
 #include "framework/weapons/inventory/weapon_identifier.h"
 #include "framework/weapons/loot/loot_weapon.h"
 #include "framework/weapons/shooting/weapon_ray_shooting_system.h"
@@ -170,6 +171,7 @@ WeaponReloadSystem& add_reload(engine::scene_object& weapon, const gun& r) {
 // loot button.
 engine::scene_object& make_drop_template(engine::world& w, const gun& r, std::shared_ptr<WeaponItem> item) {
     engine::scene_object& t = w.create_template(std::string(r.name) + " Drop");
+    t.set_layer(pickup_layer);
     t.add_component<engine::box_collider>(engine::vec3{0.12f, 0.2f, 1.0f});
     t.add_component<engine::rigid_body>().set_mass(r.weight);
     t.add_component<engine::audio_source>();

@@ -136,11 +136,11 @@ void add_hunter_body(engine::world& w, engine::scene_object& player) {
     health->GetOnDeathEvent().bind(limp, "RagdollIn");
 
     auto dead = std::make_shared<StandardCameraSwitcher>();
-    dead->disableCamera = eyes;
-    dead->enableCamera = &death_camera;
+    dead->SetDisableCamera(&eyes->transform());
+    dead->SetEnableCamera(&death_camera.transform());
     auto awake = std::make_shared<StandardCameraSwitcher>();
-    awake->disableCamera = &death_camera;
-    awake->enableCamera = eyes;
+    awake->SetDisableCamera(&death_camera.transform());
+    awake->SetEnableCamera(&eyes->transform());
     health->onDeadCameraSwitcher = dead;
     health->onWakeUpCameraSwitcher = awake;
 

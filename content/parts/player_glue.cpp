@@ -1,5 +1,6 @@
 #include "content/parts/player_glue.h"
 
+#include "content/parts/camp_supplies.h"
 #include "content/parts/hunt_herds.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/physics_world.h"
@@ -23,6 +24,8 @@ void add_player_glue(GameController& game) {
     physics.set_layers_collide(enemy_layer, player_layer, false);
     // Spent shells fly off the gun at the shooter's side: they must not strike him as a deadly impact.
     physics.set_layers_collide(shell_layer, player_layer, false);
+    // Nor do the pick-ups lying about: he walks through them, they are looted by sight.
+    physics.set_layers_collide(pickup_layer, player_layer, false);
     for (const auto& t : game.Playerprefabs) {
         engine::scene_object* player = t.get();
         if (player == nullptr) continue;

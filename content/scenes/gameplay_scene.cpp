@@ -17,6 +17,7 @@
 #include "content/parts/gun_rack.h"
 #include "content/parts/hunt_herds.h"
 #include "content/parts/hunt_story.h"
+#include "content/parts/hunting_stand.h"
 #include "content/parts/hunter_body.h"
 #include "content/parts/hunter_hud.h"
 #include "content/parts/hunting_terrain.h"
@@ -283,6 +284,7 @@ themed_renderers build_camp(engine::world& w, GameController& game, const gun_it
         r.set_shared_material(made(std::string(themed_parts[i]) + " Day"));
         themed[i] = r;
     }
+    add_hunting_stand(w, camp);
     for (std::size_t s = 0; s < starts.size(); ++s) {
         engine::scene_object& at = make_object(w, &camp, numbered("PlayerStart", s));
         at.transform().set_position(starts[s]);

@@ -360,7 +360,7 @@ bool FPInventory::ActivateWeapon(engine::key_code key) {
     return true;
 }
 
-void FPInventory::ActivateHiddenWeapon() { ActivateWeapon(activeWeaponKey); }
+bool FPInventory::ActivateHiddenWeapon() { return ActivateWeapon(activeWeaponKey); }
 
 void FPInventory::HideWeapon() {
     if (activeWeaponKey == none || InventoryBusy() || !storedWeaponItems.contains(activeWeaponKey)) return;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app/log.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_geometry.h"
@@ -301,6 +302,28 @@ TEST(nav_build, a_terrain_hill_is_walked_over_at_its_height) {
     }
     EXPECT_FALSE(agent.has_path());
     EXPECT_NEAR(highest, 4.0f, 0.35f);
+}
+
+TEST(nav_build, geometry_without_room_to_stand_gives_no_mesh_and_says_so) {
+    struct ground_case {
+        const char* name;
+        vec3 lo, hi;
+        bool mesh;
+    };
+    const ground_case cases[] = {
+        {"a post too thin to stand on", {-0.05f, 0, -0.05f}, {0.05f, 3, 0.05f}, false},
+        {"a slab", {-5, 0, -5}, {5, 1, 5}, true},
+    };
+    for (const ground_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::nav_geometry geometry;
+        geometry.add_box(c.lo, c.hi);
+        engine::log_capture lines;
+        const auto mesh = engine::nav_mesh_data::build(geometry, {});
+        EXPECT_EQ(mesh != nullptr, c.mesh);
+        EXPECT_EQ(lines.contains(engine::log_level::warning, "navigation mesh: no walkable surface"), !c.mesh);
+        EXPECT_FALSE(lines.contains(engine::log_level::error, "failed"));
+    }
 }
 
 TEST(nav_build, nothing_to_build_from_leaves_the_scene_straight) {

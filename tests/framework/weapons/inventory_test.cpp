@@ -141,6 +141,39 @@ TEST_F(InventoryTest, hide_keeps_the_key_and_the_key_brings_the_weapon_back) {
     EXPECT_EQ(lines.back(), "switch Shotgun");
 }
 
+TEST_F(InventoryTest, bringing_the_hidden_weapon_back_answers_whether_it_started) {
+    auto& inv = Player();
+    EXPECT_FALSE(inv.ActivateHiddenWeapon()) << "nothing was hidden";
+    inv.ActivateWeapon(key_code::digit3);
+    EXPECT_FALSE(inv.ActivateHiddenWeapon()) << "refused while a switch runs";
+    Seconds(1);
+    inv.HideWeapon();
+    Seconds(1);
+    ASSERT_FALSE(On(pistol));
+    EXPECT_TRUE(inv.ActivateHiddenWeapon());
+    Seconds(1);
+    EXPECT_TRUE(On(pistol));
+}
+
+TEST_F(InventoryTest, the_tables_and_the_routine_handle_can_be_set) {
+    auto& inv = Player();
+    ASSERT_NE(inv.GetInventoryCoroutine(), nullptr) << "made at creation";
+    EXPECT_EQ(inv.GetInventoryCoroutine()->GetOwner(), &inv);
+    inv.SetStoredWeaponItems({{key_code::digit7, sniper}});
+    EXPECT_EQ(inv.GetStoredWeaponItems().size(), 1u);
+    EXPECT_TRUE(inv.ContainsWeapon(sniper));
+    EXPECT_FALSE(inv.ContainsWeapon(rifle));
+    auto slots = std::make_shared<InventoryGroup::Slots>(InventoryGroup::Slots{{key_code::digit7, sniper}});
+    inv.SetStoredGroups({{"Snipers", slots}});
+    EXPECT_EQ(inv.GetGroupItems("Snipers"), slots);
+    EXPECT_EQ(inv.GetGroupItems("Rifles"), nullptr);
+    inv.SetStoredWeaponTransforms({});
+    EXPECT_EQ(inv.GetWeaponTransform(rifle), nullptr);
+    const TarvikFPSRuntime::CoroutineObject<Item> other(*health);
+    inv.SetInventoryCoroutine(other);
+    EXPECT_EQ(inv.GetInventoryCoroutine()->GetOwner(), health);
+}
+
 TEST_F(InventoryTest, drop_empties_the_slot_and_works_while_selection_is_muted) {
     auto& inv = Player();
     inv.ActivateWeapon(rifle);
