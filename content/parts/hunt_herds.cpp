@@ -57,6 +57,9 @@ void add_ground(engine::world& w, engine::scene_object& level, const std::string
     nav.agent_height = 2.0f;
     nav.walkable_layers = 1 << hunt_ground_layer;
     nav.cell_height = 0.2f;
+    // The ground's surface detail: a height sample every 6 cells, kept within one cell height of them.
+    nav.detail_sample_spacing = 6;
+    nav.detail_max_error = 1;
     const engine::vec3 mid = (centre + camp) * 0.5f;
     if (engine::terrain* ground = level.get_component_in_children<engine::terrain>(true)) {
         ground->object().set_layer(hunt_ground_layer);
@@ -164,6 +167,7 @@ void add_bird(engine::world& w, engine::scene_object& level, const std::string& 
     feet.set_layer(enemy_layer);
     feet.transform().set_local_position({0, -0.5f, 0});
     ai.GroundCollider = feet.add_component<engine::box_collider>(engine::vec3{0.5f, 0.4f, 0.5f});
+    feet.add_component<enemy_body>();
     ai.animator = anim;
     ai.rb = body;
     ai.maxHealth = kind.health;
