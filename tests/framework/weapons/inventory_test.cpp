@@ -261,6 +261,35 @@ TEST_F(InventoryTest, death_during_a_switch_stops_it_and_hides_the_weapon_and_wa
     EXPECT_FALSE(inv.MuteSelecting());
 }
 
+TEST_F(InventoryTest, death_during_a_replace_hides_the_old_weapon_and_wake_up_brings_the_new_one) {
+    struct when {
+        const char* name;
+        double after; // seconds into the replace: the take-out lasts 0.3, the take-in 0.5
+    };
+    for (const when at : {when{"while the old one goes", 0.1}, when{"while the new one comes", 0.5}}) {
+        SCOPED_TRACE(at.name);
+        auto& inv = Player();
+        inv.ActivateWeapon(key_code::digit3); // the pistol first, so that a stale key would show
+        Seconds(1);
+        inv.ActivateWeapon(key_code::digit1);
+        Seconds(1);
+        ASSERT_TRUE(On(rifle));
+        ASSERT_TRUE(inv.Replace(sniper));
+        Seconds(at.after);
+        health->TakeDamage(200);
+        Seconds(1);
+        EXPECT_EQ(WeaponsOn(), 0) << "no gun in the dead hands";
+        health->SetHealth(100);
+        Seconds(1);
+        EXPECT_TRUE(On(sniper)) << "the slot's new weapon comes up";
+        EXPECT_EQ(WeaponsOn(), 1);
+        EXPECT_EQ(inv.activeWeaponKey, key_code::digit1);
+        w.destroy(*player);
+        Frames(1);
+        lines.clear();
+    }
+}
+
 TEST_F(InventoryTest, the_wheel_steps_through_slots_and_across_groups) {
     auto& inv = Player();
     auto wheel = [&](float v) {
