@@ -16,6 +16,7 @@
 #include "missions/FlyingAi.h"
 #include "missions/FlyingAiEvents.h"
 #include "missions/GameController.h"
+#include "missions/enemy_body.h"
 #include "shell/UiManager.h"
 #include "support/scene_host.h"
 
@@ -121,6 +122,21 @@ TEST_F(hunting_enemies, two_lethal_hits_in_one_frame_report_one_kill_and_the_bod
     EXPECT_TRUE(e.object().active_self());
     frames(2);
     EXPECT_FALSE(e.object().active_self());
+}
+
+TEST_F(hunting_enemies, a_hit_on_the_body_reaches_each_enemy_kind_above_it_unless_its_full_health_is_below_zero) {
+    EnemyScript& e = animal({30, 0, 30});
+    auto& both = e.object().add_component<FlyingAi>(); // a rider on a beast: both take the hit
+    engine::scene_object& leg = host.world().create_object("Leg", &e.object());
+    auto& body = leg.add_component<enemy_body>();
+    frames(1);
+    body.TakeDamage(10);
+    EXPECT_EQ(e.currentHealth, 90);
+    EXPECT_EQ(both.currentHealth, 90);
+    e.maxHealth = -1;
+    body.TakeDamage(10);
+    EXPECT_EQ(e.currentHealth, 90) << "a negative full health: the gun does not hurt it";
+    EXPECT_EQ(both.currentHealth, 80);
 }
 
 TEST_F(hunting_enemies, a_negative_amount_hurts_like_a_positive_one) {

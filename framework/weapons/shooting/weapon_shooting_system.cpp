@@ -70,7 +70,7 @@ void WeaponShootingSystem::on_create() {
     OnDryFireCallback.add([this] { PlayDryFireSound(); });
     OnDryFireCallback.add([this] { PlayDryFireAnimation(); });
     OnDryFireCallback.add([this] { isShooting = true; });
-    OnFireModeChangedCallback.add([this](FireMode mode) { onFireModeChangedEvent.invoke(static_cast<int>(mode)); });
+    OnFireModeChangedCallback.add([this](FireMode mode) { onFireModeChangedEvent.invoke(mode); });
     OnFireCallback.add([this] { onFireEvent.invoke(); });
     OnDryFireCallback.add([this] { onDryFireEvent.invoke(); });
     OnStartShootingCallback.add([this] { onStartShootingEvent.invoke(); });

@@ -46,7 +46,7 @@ class WeaponAnimationSystem;
 class WeaponShootingSystem : public engine::component_of<WeaponShootingSystem> {
 public:
     enum class FireMode : int { Mute = 0, Single = 1, Queue = 2, Free = 3 };
-    using AOnFireModeChangedEvent = engine::event_list<int>;
+    using AOnFireModeChangedEvent = engine::event_list<FireMode>;
     using Callback = engine::callback_list<>::function;
     using Token = engine::callback_list<>::token;
     using FireModeCallback = engine::callback_list<FireMode>::function;
@@ -151,7 +151,7 @@ public:
     AnimatorState dryFireState = "Dry Fire";
     AnimatorState zoomFireState = "Zoom Fire";
     AnimatorState zoomDryFireState = "Zoom Dry Fire";
-    AOnFireModeChangedEvent onFireModeChangedEvent; // the mode as its int value
+    AOnFireModeChangedEvent onFireModeChangedEvent; // bound methods take the mode as its number
     engine::event_list<> onFireEvent;
     engine::event_list<> onDryFireEvent;
     engine::event_list<> onStartShootingEvent;
