@@ -32,6 +32,12 @@ bool to_int(const std::string& text, long long low, long long high, long long& o
     return true;
 }
 
+std::string joined_trace_kinds() {
+    std::string out;
+    for (std::string_view k : asked_trace_kinds()) out += (out.empty() ? "" : ", ") + std::string(k);
+    return out;
+}
+
 // Longest run in seconds: far beyond any play session, and its frame count fits the runner's counter.
 constexpr double max_seconds = 1e7;
 
@@ -63,7 +69,9 @@ std::string usage() {
            "  --seed N          seed of the random source and of the start-up road's mode and level (default 1)\n"
            "  --date YYYY-MM-DD the device's date, noon at the start (the daily rewards' calendar; default today)\n"
            "  --set KEY=N       store the whole number N under KEY before the first scene (may be given again)\n"
-           "  --trace KIND      add lines left out by default: objects (every object switched on or off)\n"
+           "  --trace KIND      also write the lines of a kind left out by default: " +
+           joined_trace_kinds() +
+           " (may be given again)\n"
            "  --help            this text\n"
            "input script: <seconds> click NAME | axis CONTROL VALUE | press|hold|release CONTROL |\n"
            "              key KEY down|up | offline | online | autoplay on|off | slider NAME VALUE\n"
@@ -140,9 +148,12 @@ std::string read_stored(const std::string& v, run_options& o) {
 }
 
 std::string read_trace(const std::string& v, run_options& o) {
-    if (!is_optional_trace(v)) return "needs a kind of line: " + joined(optional_traces());
-    if (std::ranges::find(o.traces, v) == o.traces.end()) o.traces.push_back(v);
-    return {};
+    for (std::string_view kind : asked_trace_kinds())
+        if (v == kind) {
+            o.traces.push_back(v);
+            return {};
+        }
+    return "needs one of: " + joined_trace_kinds() + ", not '" + v + "'";
 }
 
 std::string read_date(const std::string& v, run_options& o) {
