@@ -52,7 +52,7 @@ run_session::run_session(const run_options& o, const std::vector<script_action>&
     engine::device_clock::set_start(o.date ? *o.date : machine_clock_now());
     host_->set_frame_delta(1.0f / static_cast<float>(o.fps));
     host_->scenes().set_loaded_observer([this](const std::string& name) { scene_loaded(name); });
-    watches_ = connect_trace_sources(tr);
+    watches_ = connect_trace_sources(tr, o.traces);
 
     // The built-in players live on an object kept across loads, switched on while autoplay is on.
     player_object_ = &w.create_object("Autoplay");
