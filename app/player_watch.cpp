@@ -7,6 +7,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/terrain/terrain.h"
+#include "framework/characters/controller/controller_state_text.h"
 #include "framework/characters/controller/fp_controller.h"
 #include "framework/characters/health/character_health.h"
 
@@ -18,18 +19,6 @@ using TarvikFPSRuntime::ControllerState;
 // The flags a line is written for when they change.
 constexpr ControllerState posture = ControllerState::Crouched | ControllerState::InAir;
 
-constexpr std::array<std::pair<ControllerState, const char*>, 9> flag_names{{
-    {ControllerState::Idle, "Idle"},
-    {ControllerState::Walking, "Walking"},
-    {ControllerState::Running, "Running"},
-    {ControllerState::Sprinting, "Sprinting"},
-    {ControllerState::Jumped, "Jumped"},
-    {ControllerState::InAir, "InAir"},
-    {ControllerState::Crouched, "Crouched"},
-    {ControllerState::Climbing, "Climbing"},
-    {ControllerState::Zooming, "Zooming"},
-}};
-
 bool on_terrain(const engine::terrain& t, engine::vec3 p) {
     const auto& data = t.data();
     if (!data) return false;
@@ -40,15 +29,7 @@ bool on_terrain(const engine::terrain& t, engine::vec3 p) {
 
 } // namespace
 
-std::string player_watch::state_text(ControllerState s) {
-    std::string out;
-    for (const auto& [flag, name] : flag_names)
-        if (TarvikFPSRuntime::HasAll(s, flag)) {
-            if (!out.empty()) out += "+";
-            out += name;
-        }
-    return out.empty() ? "None" : out;
-}
+std::string player_watch::state_text(ControllerState s) { return TarvikFPSRuntime::ControllerStateText(s); }
 
 void player_watch::gather(const engine::world& w, const content::scene_entry* /*scene*/) {
     if (player_ && player_->object().active_in_hierarchy()) return;
