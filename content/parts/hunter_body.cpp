@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "content/data/footsteps.h"
 #include "content/data/hunter_body.h"
+#include "content/parts/footsteps.h"
 #include "engine/anim/animator.h"
 #include "engine/app/log.h"
 #include "engine/audio/audio_clip.h"
@@ -14,9 +16,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/characters/camera/standard_camera_switcher.h"
+#include "framework/characters/controller/fp_controller.h"
+#include "framework/characters/footsteps/fp_footstep_sound_system.h"
 #include "framework/characters/health/fp_health.h"
+#include "framework/characters/ik/remote_body.h"
+#include "framework/characters/ik/remote_body_ik.h"
 #include "framework/characters/ragdoll/fp_adaptive_ragdoll.h"
 #include "framework/characters/ragdoll/fp_dynamic_ragdoll.h"
+#include "framework/core/mapping/footstep_mapping.h"
 #include "framework/core/values/layer_names.h"
 #include "framework/core/values/lnc.h"
 #include "framework/weapons/grab/grabbing_system.h"
@@ -73,7 +80,22 @@ engine::scene_object& build_body(engine::world& w, engine::scene_object& player,
         joint.set_low_twist_limit({-b.swing * 0.5f, 0, 0});
         joint.set_high_twist_limit({b.swing * 0.5f, 0, 0});
     }
+    for (const body_marker& f : hunter_feet) {
+        engine::scene_object& foot = w.create_object(std::string(f.name), bone_of(model, f.parent));
+        foot.transform().set_position(feet + f.at);
+        animator.set_bone(f.bone, &foot.transform());
+    }
     return model;
+}
+
+// The body's animator follows the controller, and its feet the ground.
+void add_body_motion(engine::scene_object& player, engine::scene_object& model) {
+    auto& motion = model.add_component<RemoteBody>();
+    motion.controller = player.get_component<FPController>();
+    auto& ik = model.add_component<RemoteBodyIK>();
+    ik.leftFoot = model.find_child("Hips/LeftUpperLeg/LeftLowerLeg/LeftFoot")->transform();
+    ik.rightFoot = model.find_child("Hips/RightUpperLeg/RightLowerLeg/RightFoot")->transform();
+    ik.groundLayer = LNC::IgnorePlayer();
 }
 
 } // namespace
@@ -88,6 +110,7 @@ void add_hunter_body(engine::world& w, engine::scene_object& player) {
     const int player_layer = LayerNames::NameToLayer("Player");
     const int remote_layer = LayerNames::NameToLayer("Remote Body");
     engine::scene_object& model = build_body(w, player, player_layer);
+    add_body_motion(player, model);
     engine::scene_object* hips = model.find_child("Hips");
     engine::scene_object* head = bone_of(model, "Head");
     FPAdaptiveRagdoll::Objects body_meshes{make_mesh(w, *hips, hunter_body_meshes[0], remote_layer),
@@ -134,6 +157,10 @@ void add_hunter_body(engine::world& w, engine::scene_object& player) {
     search.searchDistance = loot_reach;
     search.cullingLayer = LNC::IgnorePlayer();
     search.searchRate = loot_look_every;
+}
+
+void add_hunter_steps(engine::scene_object& player, std::shared_ptr<const FootstepMapping> boots) {
+    tune_footsteps(player.add_component<FPFootstepSoundSystem>(), std::move(boots), boot_bands);
 }
 
 } // namespace content

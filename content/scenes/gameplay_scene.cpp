@@ -13,6 +13,7 @@
 #include "content/glue/starts_hidden.h"
 #include "content/parts/camp_rides.h"
 #include "content/parts/camp_supplies.h"
+#include "content/parts/footsteps.h"
 #include "content/parts/gun_rack.h"
 #include "content/parts/hunt_herds.h"
 #include "content/parts/hunt_story.h"
@@ -66,7 +67,8 @@ std::shared_ptr<engine::material> made(std::string_view name) {
 // controls and the HUD.
 engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& holder, const hunt& h, int index,
                                        const std::shared_ptr<engine::terrain_data>& ground,
-                                       engine::scene_object& subtitles) {
+                                       engine::scene_object& subtitles,
+                                       const std::shared_ptr<const TarvikFPSRuntime::FootstepMapping>& paws) {
     const hunt_level& l = h.levels[static_cast<std::size_t>(index)];
     const std::string name = numbered(std::string(h.name) + "Level", index);
     engine::scene_object& root = make_object(w, &holder, name, false);
@@ -85,7 +87,7 @@ engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& h
             .transform()
             .set_position(on_hunting_ground({l.x + static_cast<float>(t) * 12.0f - 12.0f, 0, l.z + 40}));
     add_hunting_terrain(w, root, ground);
-    add_hunt_herd(w, root, name, l, *h.bird, {0, 0, 0});
+    add_hunt_herd(w, root, name, l, *h.bird, {0, 0, 0}, paws);
     manager.LevelEvents.bind(manager, "SetControls", true);
     manager.LevelEvents.bind(manager, "SetCutSceneactive", false);
     // The zones open one by one as the hunt goes on; the first is open from the start.
@@ -295,7 +297,8 @@ themed_renderers build_camp(engine::world& w, GameController& game, const gun_it
 // A player template per gun of the menu's picker, in its order, each armed with its gun and the sidearm, with the
 // hunter's body and HUD.
 // The stored choice of body is read as the scene is built: walking, or the rigid-body hunter.
-void build_player_templates(engine::world& w, GameController& game, const gun_items& items) {
+void build_player_templates(engine::world& w, GameController& game, const gun_items& items,
+                            const std::shared_ptr<const TarvikFPSRuntime::FootstepMapping>& boots) {
     const bool rigid = engine::settings().get_int(rigid_body_player_key, 0) == 1;
     for (const gun* g : picker_guns) {
         engine::scene_object& player = w.create_template("Player_" + std::string(g->name));
@@ -308,16 +311,18 @@ void build_player_templates(engine::world& w, GameController& game, const gun_it
     arm_player_templates(w, game.Playerprefabs, items);
     for (const auto& player : game.Playerprefabs) {
         add_hunter_body(w, *player);
+        add_hunter_steps(*player, boots);
         add_hunter_hud(w, *player);
     }
 }
 
 // The controller's level rows by mode number: each hunt's levels on the shared hunting terrain, built once, are
 // the row of each of its environments; the jeep's row is the city's level roots.
-void build_hunts(engine::world& w, GameController& game, const transport_scene::built& city) {
+void build_hunts(engine::world& w, GameController& game, const transport_scene::built& city,
+                 const std::shared_ptr<engine::terrain_data>& ground_data,
+                 const std::shared_ptr<const TarvikFPSRuntime::FootstepMapping>& paws) {
     engine::scene_object& subtitles = game.SubstitleManager->object();
     engine::scene_object& hunts = make_object(w, nullptr, "HuntingGrounds");
-    const std::shared_ptr<engine::terrain_data> ground_data = hunting_terrain_data();
     game.GameLevels.resize(first_person_modes.size());
     for (std::size_t m = 0; m < first_person_modes.size(); ++m)
         game.GameLevels[m].ModeName =
@@ -325,7 +330,7 @@ void build_hunts(engine::world& w, GameController& game, const transport_scene::
     for (const hunt* h : all_hunts) {
         GameController::object_list levels;
         for (int i = 0; i < static_cast<int>(h->levels.size()); ++i)
-            levels.emplace_back(build_hunt_level(w, hunts, *h, i, ground_data, subtitles));
+            levels.emplace_back(build_hunt_level(w, hunts, *h, i, ground_data, subtitles, paws));
         for (std::size_t m = 0; m < first_person_modes.size(); ++m)
             if (first_person_modes[m].name == h->name) game.GameLevels[m].GameLevels = levels;
     }
@@ -362,11 +367,15 @@ void build_gameplay_scene(engine::world& w) {
     add_mode_looks(w, game);
     const gun_items items = make_gun_items(w);
     const themed_renderers themed = build_camp(w, game, items);
-    build_player_templates(w, game, items);
+    // The hunting ground's terrain, shared by every hunting level; steps sound its grass and earth.
+    const std::shared_ptr<engine::terrain_data> ground_data = hunting_terrain_data();
+    add_terrain_surfaces(w);
+    const footstep_grounds grounds{.terrains = {ground_data}, .materials = {}};
+    build_player_templates(w, game, items, footstep_mapping(boot_steps, grounds));
     build_hud(w, ui);
     add_camp_rides(w, *w.find("Camp", true), *ui.Hudcanvas, ui);
     build_typewriters(w, game);
-    build_hunts(w, game, city);
+    build_hunts(w, game, city, ground_data, footstep_mapping(paw_steps, grounds));
 
     engine::scene_object& canvas = ui_kit::make_object(w, nullptr, "Canvas");
     canvas.add_component<engine::canvas>();

@@ -97,7 +97,7 @@ TEST_F(hunting_guns, the_rifle_brings_down_the_animal_it_is_aimed_at_and_reloads
     auto* rifle = inv.GetActiveWeaponTransform()->object().get_component<WeaponReloadSystem>();
     const int fired = 30 - rifle->ammoCount;
     EXPECT_GT(fired, 4) << "every tap fired, also past the kill";
-    EXPECT_TRUE(said("shot Rifle " + std::to_string(rifle->ammoCount) + "/120"));
+    EXPECT_TRUE(said("shot Rifle " + std::to_string(rifle->ammoCount) + "/120 recoil Idle")) << "standing still";
     services::touch_controls::current().press("Reload");
     seconds(3.5);
     EXPECT_EQ(rifle->ammoCount, 30);
