@@ -78,7 +78,6 @@ void hunt_herd_frame(benchmark::State& state) {
     state.counters["bare_ms_per_frame"] = bare * 1e3;
     state.counters["us_per_enemy"] = (each - bare) / size * 1e6;
     state.counters["enemies"] = static_cast<double>(h.host.world().find_objects_of_type<EnemyScript>().size());
-    state.counters["walking"] = walking;
 }
 
 BENCHMARK(hunt_herd_frame)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
