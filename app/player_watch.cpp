@@ -41,6 +41,7 @@ void player_watch::gather(const engine::world& w, const content::scene_entry* /*
     ground_.reset();
     TarvikFPSRuntime::FPController* p = player_.get();
     health_ = p != nullptr ? p->object().get_component<TarvikFPSRuntime::CharacterHealth>() : nullptr;
+    dead_ = false;
     if (const TarvikFPSRuntime::CharacterHealth* h = health_.get()) last_health_ = h->GetHealth();
     if (p != nullptr) trace(*p);
 }
@@ -53,9 +54,16 @@ void player_watch::check() {
     const engine::vec3 at = p->transform().position();
     const ControllerState now = p->GetState() & posture;
     if ((at - last_).sqr_length() >= trace_distance * trace_distance || now != last_posture_) trace(*p);
-    if (const TarvikFPSRuntime::CharacterHealth* h = health_.get(); h != nullptr && h->GetHealth() != last_health_) {
-        last_health_ = h->GetHealth();
-        lines_("health " + std::to_string(last_health_));
+    if (const TarvikFPSRuntime::CharacterHealth* h = health_.get(); h != nullptr) {
+        if (h->GetHealth() != last_health_) {
+            last_health_ = h->GetHealth();
+            lines_("health " + std::to_string(last_health_));
+        }
+        // Once per death: a revival (a health kit at 0 is no revival) makes the next death count again.
+        if (h->IsAlive() == dead_) {
+            dead_ = !dead_;
+            if (dead_) lines_("dead");
+        }
     }
 }
 
