@@ -22,6 +22,8 @@
 #include "engine/ui/sprite.h"
 #include "framework/core/mapping/decal_mapping.h"
 #include "framework/core/mapping/recoil_mapping.h"
+#include "framework/core/values/layer_names.h"
+#include "framework/core/values/lnc.h"
 #include "framework/weapons/ammo/weapon_default_reload_system.h"
 #include "framework/weapons/ammo/weapon_sequential_reload_system.h"
 #include "framework/weapons/animation/bullet_shell.h"
@@ -49,6 +51,10 @@ constexpr const char* secondary_group = "Secondary";
 
 // Where the guns sit in front of the camera, metres.
 constexpr engine::vec3 hold_position{0.15f, -0.15f, 0.3f};
+
+// A spent cartridge case: 10 g, thrown out of the ejection port to the gun's right at 3 m/s.
+constexpr float shell_mass = 0.01f;          // kg
+constexpr float shell_ejection_speed = 3.0f; // m/s
 
 // A pattern for every movement state the walking hunter reports, scaled by its motion's and flags' factors.
 std::shared_ptr<RecoilMapping> recoil_of(const gun& r) {
@@ -81,8 +87,9 @@ struct shared_parts {
 
 BulletShell& make_shell(engine::world& w, std::string_view name) {
     engine::scene_object& t = w.create_template(std::string(name));
+    t.set_layer(LayerNames::NameToLayer(LNC::Weapon)); // with the guns: it never strikes the hunter
     auto& body = t.add_component<engine::rigid_body>();
-    body.set_mass(0.01f);
+    body.set_mass(shell_mass);
     t.add_component<engine::box_collider>(engine::vec3{0.01f, 0.01f, 0.03f});
     t.add_component<engine::audio_source>();
     auto& shell = t.add_component<BulletShell>();
@@ -217,6 +224,7 @@ engine::scene_object& build_gun(engine::world& w, engine::scene_object& containe
     ejector.transform().set_local_euler_angles({0, 90, 0});
     auto& shells = weapon.add_component<WeaponBulletShellEffect>();
     shells.throwPoint = &ejector.transform();
+    shells.throwForce = shell_mass * shell_ejection_speed; // the impulse of that speed
     shells.bulletShell = parts.shells[static_cast<std::size_t>(&r - guns.data())];
     add_crosshair(weapon, r.crosshair);
     if (r.scope) add_scope(w, weapon);
