@@ -1,5 +1,6 @@
 #include "app/run_options.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -73,9 +74,11 @@ std::string usage() {
            " (may be given again)\n"
            "  --help            this text\n"
            "input script: <seconds> click NAME | axis CONTROL VALUE | press|hold|release CONTROL |\n"
-           "              key KEY down|up | offline | online | autoplay on|off   (quote names with spaces)\n"
+           "              key KEY down|up | offline | online | autoplay on|off | slider NAME VALUE\n"
+           "              (quote names with spaces)\n"
            "  the advertising SDK: ads fill UNIT on|off (a unit's inventory) | ads ready on|off (its adapters at\n"
-           "              start) | ads show-fails TEXT (the next video fails to open) | ads watch on|off (to the end)\n"
+           "              start) | ads adapter NAME on|off (one adapter at start) | ads show-fails TEXT (the next\n"
+           "              video fails to open) | ads watch on|off (to the end)\n"
            "  ad units: " +
            joined_units() +
            "\n"

@@ -9,7 +9,9 @@
 #include "app/panel_watch.h"
 #include "app/player_watch.h"
 #include "app/reward_watch.h"
+#include "app/object_watch.h"
 #include "app/sight_watch.h"
+#include "app/text_watch.h"
 #include "app/trace.h"
 #include "engine/app/application.h"
 #include "engine/app/network_reachability.h"
@@ -167,6 +169,9 @@ constexpr std::array sources{
     trace_source{.kind = "reward", .make_watch = watch_of<reward_watch>},
     trace_source{.kind = "ladder", .make_watch = watch_of<ladder_watch>},
     trace_source{.kind = "sight", .make_watch = watch_of<sight_watch>},
+    trace_source{.kind = "text", .make_watch = watch_of<text_watch>},
+    // Every object switched on or off by its own switch, only with --trace objects (it reads every object).
+    trace_source{.kind = "object", .make_watch = watch_of<object_watch>, .asked_by = "objects"},
 };
 
 bool asked_for(const trace_source& s, std::span<const std::string> asked) {

@@ -16,7 +16,11 @@
 #include "framework/weapons/weapon_report.h"
 #include "engine/anim/animator.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "framework/core/values/layer_names.h"
+#include "framework/weapons/animation/bullet_shell.h"
 #include "missions/EnemyScript.h"
 #include "missions/FlyingAi.h"
 #include "missions/enemy_body.h"
@@ -97,7 +101,7 @@ TEST_F(hunting_guns, the_rifle_brings_down_the_animal_it_is_aimed_at_and_reloads
     auto* rifle = inv.GetActiveWeaponTransform()->object().get_component<WeaponReloadSystem>();
     const int fired = 30 - rifle->ammoCount;
     EXPECT_GT(fired, 4) << "every tap fired, also past the kill";
-    EXPECT_TRUE(said("shot Rifle " + std::to_string(rifle->ammoCount) + "/120"));
+    EXPECT_TRUE(said("shot Rifle " + std::to_string(rifle->ammoCount) + "/120 recoil Idle")) << "standing still";
     services::touch_controls::current().press("Reload");
     seconds(3.5);
     EXPECT_EQ(rifle->ammoCount, 30);
@@ -180,6 +184,32 @@ TEST_F(hunting_guns, a_shot_at_a_grounded_bird_s_feet_hurts_the_bird) {
     seconds(0.5);
     EXPECT_TRUE(said("hit Feet damage 25 health 35")) << "the feet pass the hit on";
     EXPECT_EQ(vulture.currentHealth, 35);
+}
+
+TEST_F(hunting_guns, a_spent_shell_leaves_the_gun_at_a_few_metres_a_second_and_drops_beside_the_hunter) {
+    play(content::beast_mode, 0);
+    FPInventory& inv = player();
+    seconds(1);
+    ASSERT_TRUE(inv.HasActiveWeapon());
+    const engine::vec3 stand = inv.transform().position();
+    services::touch_controls::current().press("Shoot");
+    host.frame();
+    host.frame();
+    std::vector<TarvikFPSRuntime::BulletShell*> thrown;
+    for (TarvikFPSRuntime::BulletShell* s : host.world().find_objects_of_type<TarvikFPSRuntime::BulletShell>())
+        if (s->object().active_in_hierarchy()) thrown.push_back(s);
+    ASSERT_EQ(thrown.size(), 1u) << "one shot, one shell";
+    engine::scene_object& shell = thrown.front()->object();
+    EXPECT_EQ(shell.layer(), TarvikFPSRuntime::LayerNames::NameToLayer("Weapon"));
+    const float speed = shell.get_component<engine::rigid_body>()->velocity().length();
+    EXPECT_GT(speed, 1.0f);
+    EXPECT_LT(speed, 8.0f) << "a few metres a second, as a spent case leaves the port";
+    seconds(1.5);
+    const engine::vec3 at = shell.transform().position();
+    const float aside = engine::distance(engine::vec3{at.x, 0, at.z}, engine::vec3{stand.x, 0, stand.z});
+    EXPECT_LT(aside, 3.0f) << "at the hunter's feet";
+    EXPECT_NEAR(at.y, stand.y, 0.2f) << "on the ground";
+    EXPECT_GE(shell.get_component<engine::audio_source>()->one_shot_count(), 1) << "it clinks as it lands";
 }
 
 } // namespace
