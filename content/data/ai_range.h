@@ -5,8 +5,9 @@
 // the supply road runs down the east side under the pipe bridge. Crates and sandbags give cover; the soldiers'
 // walls and crates hide the hunter from them (their eyes are 1 m up), the sandbags (0.9 m) do not.
 //
-// Surfaces by name (content/data/footsteps.h): the yard and roads are "Gravel", the buildings' floors "Concrete",
-// the barracks' porch "Planks"; the ground beyond the walls is "Dry Earth".
+// Surfaces by name (content/data/footsteps.h): the yard and roads are "Gravel", the buildings' floors "Concrete"
+// (slabs 0.1 m high), the barracks' porch "Planks" (0.12 m); the ground beyond the walls is "Dry Earth". A soldier's
+// post stands on the floor it is on.
 //
 // The soldiers (kinds below): two guards who idle at their posts, then patrol, follow the hunter once they see him
 // and strike him up close; a gunner who stands his post and fires on the hunter in view; a scout who patrols the
@@ -70,15 +71,15 @@ inline constexpr auto range_blocks = std::to_array<range_block>({
     {.name = "South Wall West", .centre = {-21.5f, 1.5f, -40}, .size = {37, 3, 0.6f}},
     {.name = "South Wall East", .centre = {21.5f, 1.5f, -40}, .size = {37, 3, 0.6f}},
     // The barracks, 16 x 10 m, its door (2.4 m) on the yard side; its concrete floor and the porch before it.
-    {.name = "Barracks Floor", .centre = {-20, 0.02f, 20}, .size = {16, 0.04f, 10}, .surface = "Concrete"},
+    {.name = "Barracks Floor", .centre = {-20, 0.05f, 20}, .size = {16, 0.1f, 10}, .surface = "Concrete"},
     {.name = "Barracks North Wall", .centre = {-20, 1.5f, 25}, .size = {16, 3, 0.4f}},
     {.name = "Barracks West Wall", .centre = {-28, 1.5f, 20}, .size = {0.4f, 3, 10}},
     {.name = "Barracks East Wall", .centre = {-12, 1.5f, 20}, .size = {0.4f, 3, 10}},
     {.name = "Barracks Front West", .centre = {-24.6f, 1.5f, 15}, .size = {6.8f, 3, 0.4f}},
     {.name = "Barracks Front East", .centre = {-15.4f, 1.5f, 15}, .size = {6.8f, 3, 0.4f}},
-    {.name = "Barracks Porch", .centre = {-20, 0.03f, 13}, .size = {8, 0.06f, 3.6f}, .surface = "Planks"},
+    {.name = "Barracks Porch", .centre = {-20, 0.06f, 13}, .size = {8, 0.12f, 3.6f}, .surface = "Planks"},
     // The armoury, 12 x 10 m, its door on the west side, toward the yard.
-    {.name = "Armoury Floor", .centre = {20, 0.02f, 22}, .size = {12, 0.04f, 10}, .surface = "Concrete"},
+    {.name = "Armoury Floor", .centre = {20, 0.05f, 22}, .size = {12, 0.1f, 10}, .surface = "Concrete"},
     {.name = "Armoury North Wall", .centre = {20, 1.5f, 27}, .size = {12, 3, 0.4f}},
     {.name = "Armoury South Wall", .centre = {20, 1.5f, 17}, .size = {12, 3, 0.4f}},
     {.name = "Armoury East Wall", .centre = {26, 1.5f, 22}, .size = {0.4f, 3, 10}},
@@ -108,9 +109,9 @@ inline constexpr range_kind_tuning range_scout{.view_radius = 18, .view_angle = 
     .flee_distance = 16, .flee_time = 5};
 
 inline constexpr auto range_soldiers = std::to_array<range_soldier>({
-    {.name = "Guard_0", .kind = range_kind::guard, .post = {-20, 0, 10.5f}, .facing = 180,
+    {.name = "Guard_0", .kind = range_kind::guard, .post = {-20, 0.12f, 13}, .facing = 180,
      .beat = {{{-20, 0, 4}, {-6, 0, -10}, {8, 0, -4}, {-4, 0, 10}}}, .health = 200, .drops = "Baton"},
-    {.name = "Guard_1", .kind = range_kind::guard, .post = {-24, 0, 22}, .facing = 90,
+    {.name = "Guard_1", .kind = range_kind::guard, .post = {-24, 0.1f, 22}, .facing = 90,
      .beat = {{{-25, 0, 22}, {-15, 0, 22}, {-15, 0, 18}, {-25, 0, 18}}}, .health = 200, .drops = "Baton"},
     {.name = "Gunner_0", .kind = range_kind::gunner, .post = {20, 0, -9}, .facing = 180,
      .beat = {}, .health = 75, .drops = "Rifle"},

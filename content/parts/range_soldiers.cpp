@@ -147,6 +147,7 @@ Behaviours guard_mind(engine::world& w, engine::scene_object& soldier, const ran
     strike->attackSpeed = t.rate;
     strike->attackImpulse = 4;
     strike->attackSound = std::make_shared<engine::audio_clip>("Baton Swing", 0.4f);
+    when(*post, "Follow", {std::make_shared<AI::OnFindTargetCondition>()});
     when(*post, "Follow", {std::make_shared<AI::OnTakeDamageCondition>()});
     when(*post, "Patrol", {after(t.idle)});
     when(*walk, "Follow", {std::make_shared<AI::OnFindTargetCondition>()});

@@ -7,7 +7,8 @@
 //
 // Behaviours, by kind (the names its trace lines give):
 //   guard:  Post --(idle seconds)--> Patrol --(sees the hunter)--> Follow --(within reach)--> Strike;
-//           Post and Patrol --(hurt)--> Follow: a guard shot comes for the shooter;
+//           Post --(sees the hunter)--> Follow; Post and Patrol --(hurt)--> Follow: a guard shot comes for the
+//           shooter;
 //           Strike --(the hunter steps off)--> Follow; Follow and Strike --(loses him)--> Patrol;
 //           Strike --(nothing alive in view)--> Patrol
 //   gunner: Post --(sees the hunter)--> Fire --(loses him)--> Post
