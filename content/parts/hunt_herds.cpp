@@ -4,10 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "content/parts/footsteps.h"
 #include "content/parts/hunt_animators.h"
 #include "content/parts/hunting_terrain.h"
 #include "content/parts/scene_objects.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_agent.h"
@@ -17,6 +19,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/terrain/terrain.h"
 #include "engine/ui/ui_image.h"
+#include "framework/characters/ai/body/ai_footstep_sound_system.h"
 #include "missions/EnemyScript.h"
 #include "missions/FlyingAi.h"
 #include "missions/FlyingAiEvents.h"
@@ -54,6 +57,9 @@ void add_ground(engine::world& w, engine::scene_object& level, const std::string
     nav.agent_height = 2.0f;
     nav.walkable_layers = 1 << hunt_ground_layer;
     nav.cell_height = 0.2f;
+    // The ground's surface detail: a height sample every 6 cells, kept within one cell height of them.
+    nav.detail_sample_spacing = 6;
+    nav.detail_max_error = 1;
     const engine::vec3 mid = (centre + camp) * 0.5f;
     if (engine::terrain* ground = level.get_component_in_children<engine::terrain>(true)) {
         ground->object().set_layer(hunt_ground_layer);
@@ -96,7 +102,8 @@ void add_loop(engine::world& w, engine::scene_object& level, const std::string& 
 }
 
 void add_ground_animal(engine::world& w, engine::scene_object& level, const std::string& name, const animal& kind,
-                       engine::vec3 home, engine::vec3 camp, float phase) {
+                       engine::vec3 home, engine::vec3 camp, float phase,
+                       const std::shared_ptr<const TarvikFPSRuntime::FootstepMapping>& paws) {
     engine::scene_object& creature = child(w, level, name, ground_at(home));
     creature.set_layer(enemy_layer);
     creature.set_tag("Enemy");
@@ -110,6 +117,8 @@ void add_ground_animal(engine::world& w, engine::scene_object& level, const std:
     agent.set_stopping_distance(stop);
     auto& anim = creature.add_component<engine::animator>();
     anim.set_controller(ground_animal_controller(kind.clips));
+    creature.add_component<engine::audio_source>();
+    tune_footsteps(creature.add_component<TarvikFPSRuntime::AI::AIFootstepSoundSystem>(), paws, paw_bands);
     auto& enemy = creature.add_component<EnemyScript>();
     enemy.moveSpeed = kind.walk;
     enemy.RunSpeed = kind.run;
@@ -158,6 +167,7 @@ void add_bird(engine::world& w, engine::scene_object& level, const std::string& 
     feet.set_layer(enemy_layer);
     feet.transform().set_local_position({0, -0.5f, 0});
     ai.GroundCollider = feet.add_component<engine::box_collider>(engine::vec3{0.5f, 0.4f, 0.5f});
+    feet.add_component<enemy_body>();
     ai.animator = anim;
     ai.rb = body;
     ai.maxHealth = kind.health;
@@ -177,7 +187,8 @@ void add_bird(engine::world& w, engine::scene_object& level, const std::string& 
 int birds_in(const hunt_level& l) { return l.herd >= 3 ? 1 : 0; }
 
 void add_hunt_herd(engine::world& w, engine::scene_object& level, std::string_view level_name, const hunt_level& l,
-                   const bird_kind& bird, engine::vec3 camp) {
+                   const bird_kind& bird, engine::vec3 camp,
+                   const std::shared_ptr<const TarvikFPSRuntime::FootstepMapping>& paws) {
     const std::string name(level_name);
     const engine::vec3 centre = level.transform().position() + engine::vec3{0, 0, 30};
     add_ground(w, level, name, centre, camp);
@@ -186,7 +197,7 @@ void add_hunt_herd(engine::world& w, engine::scene_object& level, std::string_vi
     for (int n = 0; n < ground; ++n) {
         const float offset = (static_cast<float>(n) - static_cast<float>(ground - 1) * 0.5f) * herd_spread;
         add_ground_animal(w, level, numbered(name + "_" + std::string(kind.name), n), kind,
-                          centre + engine::vec3{offset, 0, 0}, camp, static_cast<float>(n) * 1.3f);
+                          centre + engine::vec3{offset, 0, 0}, camp, static_cast<float>(n) * 1.3f, paws);
     }
     for (int b = 0; b < birds_in(l); ++b)
         add_bird(w, level, numbered(name + "_" + std::string(bird.name), b), bird, centre, static_cast<float>(b));

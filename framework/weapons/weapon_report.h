@@ -1,5 +1,6 @@
 #pragma once
-// What the player's weapons did, as one line each, for the runner's trace: "shot <weapon> <magazine>/<reserve>",
+// What the player's weapons did, as one line each, for the runner's trace: "shot <weapon> <magazine>/<reserve>"
+// (with " recoil <movement state>" when the shot took that state's recoil pattern),
 // "dry <weapon>", "hit <object> damage <points> health <left>", "kill <object>", "reload <weapon> start",
 // "reload <weapon> <magazine>/<reserve>", "switch <weapon>". Nothing listens unless an observer is added; the
 // observers go with the run (the framework's statics reset).

@@ -14,7 +14,16 @@
 #include "framework/weapons/ammo/weapon_reload_system.h"
 #include "framework/weapons/inventory/fp_inventory.h"
 #include "framework/weapons/weapon_report.h"
+#include "engine/anim/animator.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "framework/core/values/layer_names.h"
+#include "framework/weapons/animation/bullet_shell.h"
 #include "missions/EnemyScript.h"
+#include "missions/FlyingAi.h"
+#include "missions/enemy_body.h"
 #include "services/touch_controls.h"
 
 namespace {
@@ -35,14 +44,24 @@ protected:
     // Stands the player 25 m short of the animal, level with it (the hills hide the herd from the camp), and turns
     // it so that the active gun's muzzle looks at the middle of the animal's body (its collider's centre).
     void aim(FPInventory& inv, const engine::scene_object& animal) {
+        aim_at(inv, animal.get_component<engine::collider>()->bounds().center,
+               animal.transform().position() + engine::vec3{0, 1.0f, -25});
+    }
+    // Stands the player at `from` and turns it so that the active gun's muzzle looks at the target point.
+    void aim_at(FPInventory& inv, engine::vec3 target, engine::vec3 stand) {
         engine::transform& root = inv.transform();
-        const engine::vec3 target = animal.get_component<engine::collider>()->bounds().center;
-        root.set_position(animal.transform().position() + engine::vec3{0, 1.0f, -25});
+        root.set_position(stand);
         for (int i = 0; i < 3; ++i) {
             const engine::transform* muzzle = inv.GetActiveWeaponTransform()->find("Muzzle");
             const engine::vec3 from = muzzle->position();
             root.set_rotation(engine::quat::look_rotation(target - from));
         }
+    }
+    // The level loaded and its object on, its contents not started yet (their first frame is the next one).
+    void open(int mode, int level) {
+        store_int(PlayerPrefsHandler::PP_CurrentMode, mode);
+        store_int(std::to_string(mode) + PlayerPrefsHandler::PP_CurrentLevel, level);
+        ASSERT_TRUE(host.start("GamePlay"));
     }
     bool said(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
     std::vector<std::string> lines;
@@ -82,7 +101,7 @@ TEST_F(hunting_guns, the_rifle_brings_down_the_animal_it_is_aimed_at_and_reloads
     auto* rifle = inv.GetActiveWeaponTransform()->object().get_component<WeaponReloadSystem>();
     const int fired = 30 - rifle->ammoCount;
     EXPECT_GT(fired, 4) << "every tap fired, also past the kill";
-    EXPECT_TRUE(said("shot Rifle " + std::to_string(rifle->ammoCount) + "/120"));
+    EXPECT_TRUE(said("shot Rifle " + std::to_string(rifle->ammoCount) + "/120 recoil Idle")) << "standing still";
     services::touch_controls::current().press("Reload");
     seconds(3.5);
     EXPECT_EQ(rifle->ammoCount, 30);
@@ -93,6 +112,104 @@ TEST_F(hunting_guns, the_rifle_brings_down_the_animal_it_is_aimed_at_and_reloads
     engine::input_state::current().release(engine::key_code::digit2);
     seconds(1.5);
     EXPECT_TRUE(said("switch Pistol"));
+}
+
+TEST_F(hunting_guns, an_enemy_whose_full_health_is_below_zero_takes_no_damage_from_the_gun) {
+    open(content::beast_mode, 0);
+    EnemyScript& lion = *level_object(content::beast_mode, 0)->get_components_in_children<EnemyScript>().front();
+    lion.maxHealth = -1; // before its first frame: its health starts at -1
+    lion.isMoving = false;
+    lion.FollowWaypoints = false;
+    lion.StartMove = false;
+    FPInventory& inv = player();
+    seconds(1);
+    ASSERT_TRUE(inv.HasActiveWeapon());
+    aim(inv, lion.object());
+    for (int tap = 0; tap < 3; ++tap) {
+        services::touch_controls::current().press("Shoot");
+        seconds(0.6);
+    }
+    EXPECT_TRUE(said("hit " + lion.object().name() + " damage 25 health -1")) << "hit, and nothing taken";
+    EXPECT_EQ(lion.currentHealth, -1);
+    EXPECT_FALSE(lion.ISDead);
+    EXPECT_EQ(game().CurrentKills, 0);
+}
+
+TEST_F(hunting_guns, an_animal_hit_with_no_player_to_chase_ends_its_patrol_where_it_stands) {
+    play(content::beast_mode, 1);
+    seconds(2);
+    EnemyScript& wolf = *level_object(content::beast_mode, 1)->get_components_in_children<EnemyScript>().front();
+    ASSERT_TRUE(wolf.FollowWaypoints) << "on its patrol";
+    game().PlayerTransform = nullptr;
+    seconds(0.1); // the animals look for the player every frame
+    wolf.object().get_component<enemy_body>()->TakeDamage(10);
+    seconds(0.5);
+    const engine::vec3 hit_at = wolf.transform().position();
+    seconds(3);
+    EXPECT_FALSE(wolf.FollowWaypoints);
+    EXPECT_LT(engine::distance(wolf.transform().position(), hit_at), 0.5f) << "it stands";
+    EXPECT_FALSE(wolf.object().get_component<engine::animator>()->get_bool("Run"));
+    // The player back: the hit animal runs at him.
+    game().PlayerTransform = player().transform();
+    seconds(1);
+    EXPECT_GT(engine::distance(wolf.transform().position(), hit_at), wolf.RunSpeed * 0.5f);
+}
+
+TEST_F(hunting_guns, a_shot_at_a_grounded_bird_s_feet_hurts_the_bird) {
+    open(content::beast_mode, 4); // a rhino herd and a vulture
+    const std::vector<FlyingAi*> birds = level_object(content::beast_mode, 4)->get_components_in_children<FlyingAi>();
+    ASSERT_EQ(birds.size(), 1u);
+    FlyingAi& vulture = *birds.front();
+    vulture.flyingWaypoints.clear(); // before its first frame: it stands on the ground
+    vulture.attackRadius = 0;        // and pays the hunter no heed
+    for (EnemyScript* rhino : level_object(content::beast_mode, 4)->get_components_in_children<EnemyScript>())
+        rhino->attackRadius = 0;
+    FPInventory& inv = player();
+    seconds(1);
+    ASSERT_TRUE(inv.HasActiveWeapon());
+    // It perches on a rock in front of the hunter, its feet at the height of his muzzle.
+    const engine::vec3 stand = inv.transform().position();
+    const float muzzle_height = inv.GetActiveWeaponTransform()->find("Muzzle")->position().y - stand.y;
+    const engine::vec3 perch = stand + engine::vec3{0, muzzle_height - 0.2f, 6};
+    engine::scene_object& rock = host.world().create_object("Perch");
+    rock.transform().set_position(perch - engine::vec3{0, 2, 0});
+    rock.add_component<engine::box_collider>(engine::vec3{1.5f, 4, 1.5f});
+    vulture.transform().set_position(perch + engine::vec3{0, 0.75f, 0});
+    seconds(2);
+    ASSERT_EQ(vulture.currentState, FlyingAi::AIState::Ground);
+    engine::scene_object* feet = vulture.object().find_child("Feet");
+    ASSERT_NE(feet, nullptr);
+    aim_at(inv, feet->get_component<engine::box_collider>()->bounds().center, stand);
+    services::touch_controls::current().press("Shoot");
+    seconds(0.5);
+    EXPECT_TRUE(said("hit Feet damage 25 health 35")) << "the feet pass the hit on";
+    EXPECT_EQ(vulture.currentHealth, 35);
+}
+
+TEST_F(hunting_guns, a_spent_shell_leaves_the_gun_at_a_few_metres_a_second_and_drops_beside_the_hunter) {
+    play(content::beast_mode, 0);
+    FPInventory& inv = player();
+    seconds(1);
+    ASSERT_TRUE(inv.HasActiveWeapon());
+    const engine::vec3 stand = inv.transform().position();
+    services::touch_controls::current().press("Shoot");
+    host.frame();
+    host.frame();
+    std::vector<TarvikFPSRuntime::BulletShell*> thrown;
+    for (TarvikFPSRuntime::BulletShell* s : host.world().find_objects_of_type<TarvikFPSRuntime::BulletShell>())
+        if (s->object().active_in_hierarchy()) thrown.push_back(s);
+    ASSERT_EQ(thrown.size(), 1u) << "one shot, one shell";
+    engine::scene_object& shell = thrown.front()->object();
+    EXPECT_EQ(shell.layer(), TarvikFPSRuntime::LayerNames::NameToLayer("Weapon"));
+    const float speed = shell.get_component<engine::rigid_body>()->velocity().length();
+    EXPECT_GT(speed, 1.0f);
+    EXPECT_LT(speed, 8.0f) << "a few metres a second, as a spent case leaves the port";
+    seconds(1.5);
+    const engine::vec3 at = shell.transform().position();
+    const float aside = engine::distance(engine::vec3{at.x, 0, at.z}, engine::vec3{stand.x, 0, stand.z});
+    EXPECT_LT(aside, 3.0f) << "at the hunter's feet";
+    EXPECT_NEAR(at.y, stand.y, 0.2f) << "on the ground";
+    EXPECT_GE(shell.get_component<engine::audio_source>()->one_shot_count(), 1) << "it clinks as it lands";
 }
 
 } // namespace
