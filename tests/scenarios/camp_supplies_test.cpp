@@ -10,6 +10,7 @@
 
 #include "content/data/hunts.h"
 #include "content/parts/camp_supplies.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "fp_play_fixture.h"
 #include "framework/characters/controller/fp_c_controller.h"
@@ -91,6 +92,11 @@ TEST_F(camp_supplies, they_come_out_with_a_hunt_the_stores_spawned_on_their_stan
     EXPECT_EQ(spawns.size(), 5u) << "four ammunition stands and a health kit's";
     EXPECT_NE(find("Spare Shotgun"), nullptr);
     EXPECT_NE(find("Crate_0"), nullptr);
+    // The pick-ups lie on their own layer, which the hunter's capsule passes through (a box bobbing up into it
+    // would lift him off his feet at a speed that throws him limp).
+    EXPECT_EQ(find("Rifle Ammo")->layer(), content::pickup_layer);
+    EXPECT_FALSE(engine::physics_world::current()->layers_collide(content::pickup_layer, hunter->object().layer()));
+    EXPECT_TRUE(engine::physics_world::current()->layers_collide(content::pickup_layer, 0)) << "they lie on the ground";
 }
 
 TEST_F(camp_supplies, an_ammunition_box_tops_the_reserve_up_after_a_magazine_and_is_restocked_later) {
@@ -211,6 +217,23 @@ TEST_F(camp_supplies, stepping_off_the_lookout_throws_the_hunter_limp_and_he_get
     EXPECT_LT(hunter->transform().position().y, 1) << "at the rock's foot";
     EXPECT_EQ(bodies.front(), "limp " + hunter->object().name());
     EXPECT_NE(std::find(bodies.begin(), bodies.end(), "up " + hunter->object().name()), bodies.end());
+}
+
+TEST_F(camp_supplies, the_hunter_walks_through_the_bobbing_stores_without_being_lifted_off_his_feet) {
+    hunt_from({-7, 0, -8});
+    look_at(eye->position() + vec3{10, 0, 0});
+    services::touch_controls& touch = services::touch_controls::current();
+    touch.set_axis("Vertical", 1);
+    float highest = 0;
+    auto* limp = hunter->object().get_component<FPAdaptiveRagdoll>();
+    for (int i = 0; i < 150 && hunter->transform().position().x < 4; ++i) {
+        host.frame();
+        highest = std::max(highest, hunter->transform().position().y);
+    }
+    touch.set_axis("Vertical", 0);
+    EXPECT_GT(hunter->transform().position().x, 4) << "through the row of stands";
+    EXPECT_FALSE(limp->IsRagdolled());
+    EXPECT_LT(highest, 0.1f) << "on the ground all the way";
 }
 
 } // namespace

@@ -321,6 +321,8 @@ TEST_F(LootTest, a_weapon_is_added_and_brought_up_but_one_already_held_is_full_u
 
     inventory->AllowIdenticalWeapons(true);
     inventory->Remove(shotgun);
+    int switches = 0;
+    inventory->AddOnSwitchCallback([&](engine::transform*) { ++switches; });
     auto& twin = Place<LootWeapon>("TwinRifle", 2);
     twin.weaponItem = rifle;
     twin.autoActivate = false;
@@ -328,6 +330,7 @@ TEST_F(LootTest, a_weapon_is_added_and_brought_up_but_one_already_held_is_full_u
     EXPECT_FALSE(Alive("TwinRifle"));
     EXPECT_EQ(inventory->WeaponCount(), 2) << "a second rifle";
     EXPECT_NE(w.find("Shotgun"), nullptr) << "not brought up: the shotgun stays drawn";
+    EXPECT_EQ(switches, 0) << "no switch without autoActivate";
 }
 
 TEST_F(LootTest, looking_from_one_loot_to_another_releases_the_first_without_a_new_find_and_looking_away_loses_it) {
@@ -411,6 +414,21 @@ TEST_F(LootTest, with_a_sound_longer_than_the_search_rate_the_loot_object_still_
     EXPECT_TRUE(Alive("Kit")) << "the sound still plays";
     EXPECT_EQ(losses, 1) << "the search let go of it meanwhile";
     Seconds(0.2);
+    EXPECT_FALSE(Alive("Kit"));
+}
+
+TEST_F(LootTest, while_its_sound_plays_a_looted_object_refuses_another_loot) {
+    auto& kit = Place<LootHealthKit>("Kit", 2);
+    kit.healthPoint = 20;
+    kit.lootSound = std::make_shared<engine::audio_clip>("pickup", 1.0f);
+    Seconds(0.15);
+    ASSERT_EQ(health->GetHealth(), 50);
+    ASSERT_TRUE(kit.IsLooting()) << "its sound plays";
+    kit.Loot(nullptr);
+    kit.Loot(&player->transform());
+    Frames(2);
+    EXPECT_EQ(health->GetHealth(), 50) << "looted once";
+    Seconds(1);
     EXPECT_FALSE(Alive("Kit"));
 }
 
