@@ -133,10 +133,13 @@ TEST_F(hunting_enemies, a_hit_on_the_body_reaches_each_enemy_kind_above_it_unles
     body.TakeDamage(10);
     EXPECT_EQ(e.currentHealth, 90);
     EXPECT_EQ(both.currentHealth, 90);
+    e.maxHealth = 0;
+    body.TakeDamage(10);
+    EXPECT_EQ(e.currentHealth, 80) << "a full health of 0 still takes the hit";
     e.maxHealth = -1;
     body.TakeDamage(10);
-    EXPECT_EQ(e.currentHealth, 90) << "a negative full health: the gun does not hurt it";
-    EXPECT_EQ(both.currentHealth, 80);
+    EXPECT_EQ(e.currentHealth, 80) << "a negative full health: the gun does not hurt it";
+    EXPECT_EQ(both.currentHealth, 70);
 }
 
 TEST_F(hunting_enemies, a_negative_amount_hurts_like_a_positive_one) {

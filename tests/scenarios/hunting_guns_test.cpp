@@ -6,27 +6,28 @@
 #include <string>
 #include <vector>
 
+#include "content/data/decals.h"
 #include "content/scenes/gameplay_scene.h"
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/transform.h"
 #include "engine/input/input_state.h"
-#include "engine/physics/collider.h"
-#include "fp_play_fixture.h"
-#include "framework/weapons/ammo/weapon_reload_system.h"
-#include "framework/weapons/inventory/fp_inventory.h"
-#include "framework/weapons/shooting/weapon_ray_shooting_system.h"
-#include "framework/weapons/weapon_report.h"
-#include "engine/anim/animator.h"
 #include "engine/nav/nav_agent.h"
-#include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
+#include "fp_play_fixture.h"
+#include "framework/core/mapping/decal_mapping.h"
+#include "framework/core/pooling/pool_manager.h"
 #include "framework/core/values/layer_names.h"
+#include "framework/weapons/ammo/weapon_reload_system.h"
 #include "framework/weapons/animation/bullet_shell.h"
 #include "framework/weapons/decals/decal.h"
 #include "framework/weapons/decals/decal_object.h"
-#include "framework/core/mapping/decal_mapping.h"
-#include "framework/core/pooling/pool_manager.h"
-#include "engine/physics/physics_world.h"
+#include "framework/weapons/inventory/fp_inventory.h"
+#include "framework/weapons/shooting/weapon_ray_shooting_system.h"
+#include "framework/weapons/weapon_report.h"
 #include "missions/EnemyScript.h"
 #include "missions/FlyingAi.h"
 #include "missions/enemy_body.h"
@@ -244,8 +245,10 @@ TEST_F(hunting_guns, a_shot_at_a_tree_leaves_a_bark_mark_on_it) {
     EXPECT_TRUE(said_starting("decal Bark Hole ")) << "a bark mark";
     EXPECT_TRUE(said("decal Bark Hole A on CampTree_0") || said("decal Bark Hole B on CampTree_0"));
     EXPECT_EQ(marks_on(*tree), 1) << "on the tree, moving with it";
-    seconds(11);
-    EXPECT_EQ(marks_on(*tree), 0) << "back to its pool after its time";
+    seconds(content::impact_mark_seconds - 0.6);
+    EXPECT_EQ(marks_on(*tree), 1) << "it stays its time";
+    seconds(0.6);
+    EXPECT_EQ(marks_on(*tree), 0) << "then back to its pool";
 }
 
 TEST_F(hunting_guns, the_animals_the_rocks_and_the_ground_take_their_own_marks_from_ready_pools) {

@@ -268,10 +268,9 @@ TEST_F(InventoryTest, death_during_a_replace_hides_the_old_weapon_and_wake_up_br
     };
     for (const when at : {when{"while the old one goes", 0.1}, when{"while the new one comes", 0.5}}) {
         SCOPED_TRACE(at.name);
-        auto& inv = Player();
-        inv.ActivateWeapon(key_code::digit3); // the pistol first, so that a stale key would show
-        Seconds(1);
-        inv.ActivateWeapon(key_code::digit1);
+        // The rifle on a second key too, brought up by that one: the key of the last switch is not its slot's.
+        auto& inv = Player(true, {{key_code::digit6, rifle}});
+        inv.ActivateWeapon(key_code::digit6);
         Seconds(1);
         ASSERT_TRUE(On(rifle));
         ASSERT_TRUE(inv.Replace(sniper));
