@@ -219,10 +219,11 @@ void build_gameplay_scene(engine::world& w) {
     add_mode_looks(w, game);
     const gun_items items = make_gun_items(w);
     const themed_renderers themed = build_camp(w, game, items);
-    // The hunting ground's terrain, shared by every hunting level; steps sound its grass and earth.
+    // The hunting ground's terrain, shared by every hunting level; steps sound its grass and earth, and the boards
+    // of the camp's stand.
     const std::shared_ptr<engine::terrain_data> ground_data = hunting_terrain_data();
     add_terrain_surfaces(w);
-    const footstep_grounds grounds{.terrains = {ground_data}, .materials = {}};
+    const footstep_grounds grounds{.terrains = {ground_data}, .materials = collider_materials(w)};
     build_player_templates(w, game, items, footstep_mapping(boot_steps, grounds));
     build_level_hud(w, ui);
     add_camp_rides(w, *w.find("Camp", true), *ui.Hudcanvas, ui);
