@@ -218,8 +218,11 @@ TEST_F(HudTest, a_report_line_for_each_text_that_changes_and_none_for_what_stays
     rig.E().DisplayMessage("Ammo", nullptr);
     rig.E().messageRect->object().set_active(false); // closed by someone else, its text kept
     rig.E().DisplayMessage("Ammo", nullptr);
+    rig.E().UpdateAmmoElements(std::string_view("30"), std::string_view("45"));
+    rig.E().UpdateAmmoElements(std::string_view("30"), std::string_view("45"));
     EXPECT_EQ(reported, (Lines{"health 80", "weapon Rifle", "ammo 30/90", "fire mode Single", "grenade Frag 2",
-                               "ammo 30/60", "message Ammo", "message off", "message Ammo", "message Ammo"}));
+                               "ammo 30/60", "message Ammo", "message off", "message Ammo", "message Ammo",
+                               "ammo 30/45"}));
 }
 
 } // namespace
