@@ -6,6 +6,8 @@
 #include "framework/characters/camera/camera_control.h"
 #include "framework/characters/controller/fp_c_controller.h"
 #include "framework/core/input/inc.h"
+#include "framework/weapons/grab/grabbing_system.h"
+#include "framework/weapons/loot/loot_object.h"
 #include "framework/weapons/shooting/weapon_shooting_system.h"
 #include "services/car_controller.h"
 
@@ -21,8 +23,9 @@ const std::vector<std::string_view>& axis_names() {
 
 const std::vector<std::string_view>& button_names() {
     // Walking, crouching, sprinting and zoom of the first-person player; fire and reload of its guns, and the throw
-    // of a grenade in hand ("Fire"); weapons switch by their slot keys (digit1, digit2, the grenades digit3), and the
-    // guns' quick actions are keys too (t: the rifle's quick grenade throw, b: the pistol's strike).
+    // of a grenade in hand ("Fire"); grabbing ("F"), dropping the gun ("Drop") and the loot button ("Loot Weapon");
+    // weapons switch by their slot keys (digit1, digit2, the grenades digit3), and the guns' quick actions are keys
+    // too (t: the rifle's quick grenade throw, b: the pistol's strike).
     using walker = TarvikFPSRuntime::FPCController;
     static const std::vector<std::string_view> names{services::car_controller::handbrake_button,
                                                      walker::JumpButton,
@@ -32,7 +35,10 @@ const std::vector<std::string_view>& button_names() {
                                                      TarvikFPSRuntime::CameraControl::ZoomButton,
                                                      TarvikFPSRuntime::WeaponShootingSystem::ShootButton,
                                                      TarvikFPSRuntime::INC::Reload,
-                                                     TarvikFPSRuntime::INC::Attack};
+                                                     TarvikFPSRuntime::INC::Attack,
+                                                     TarvikFPSRuntime::GrabbingSystem::GrabButton,
+                                                     TarvikFPSRuntime::INC::Drop,
+                                                     TarvikFPSRuntime::LootObject::DefaultLootButton};
     return names;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Watches the player's ladder climbing and writes "ladder on" when a climb starts and "ladder off" when it ends,
-// for the rigid-body player's own climbing.
+// Watches the player's ladder climbing and writes "ladder on" when a climb starts and "ladder off" when it ends:
+// the walking player's ladder climbing, or the rigid-body player's own. The walking player's weapon, put away for
+// a climb, adds "ladder weapon hidden" once it is away during a climb and "ladder weapon back" once it is out again.
 #include <cstddef>
 
 #include "app/trace.h"
@@ -9,6 +10,8 @@
 
 namespace TarvikFPSRuntime {
 class FPRController;
+class LadderClimbSystem;
+class FPInventory;
 }
 
 namespace runner {
@@ -25,7 +28,10 @@ private:
 
     line_writer lines_;
     engine::handle<TarvikFPSRuntime::FPRController> rigid_;
+    engine::handle<TarvikFPSRuntime::LadderClimbSystem> walking_;
+    engine::handle<TarvikFPSRuntime::FPInventory> inventory_;
     bool climbing_ = false;
+    bool hidden_ = false; // the weapon was reported put away for a climb
 };
 
 } // namespace runner

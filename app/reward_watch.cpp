@@ -36,9 +36,8 @@ void reward_watch::gather(const engine::world& w, const content::scene_entry* /*
         if (r->object().is_template()) continue;
         if (std::ranges::any_of(calendars_, [&](const calendar& c) { return c.rewards == r; })) continue;
         const line_writer out = lines_;
-        const auto token = r->on_day_event.add([out](services::DailyRewards::day_event e, int day) {
-            out("day " + std::to_string(day) + event_word(e));
-        });
+        const auto token = r->on_day_event.add(
+            [out](services::DailyRewards::day_event e, int day) { out("day " + std::to_string(day) + event_word(e)); });
         calendars_.push_back({engine::handle<services::DailyRewards>(r), token});
         // A display already showing it drew before the gathering: its day is reported now.
         const services::DailyRewardsInterface* display = services::DailyRewardsInterface::Daily_Reward_Instance.get();

@@ -39,7 +39,9 @@ void LevelComplete::Try_Mode() {
     mission_ui::direct_load(scene_names::MainMenuDunmoor);
 }
 
-void LevelComplete::increasetext(engine::handle<engine::scene_object> /*sender*/) { Try_Mode(); }
+void LevelComplete::increasetext(engine::handle<engine::scene_object> /*sender*/, const engine::event_data& /*data*/) {
+    Try_Mode();
+}
 
 void LevelComplete::OnPress_RewardedVideo() { start_routine(video_wait_routine()); }
 
@@ -58,7 +60,6 @@ const engine::call_table* LevelComplete::calls() const {
     static const engine::call_table table{nullptr,
                                           {engine::bind_call("Next", &L::Next),
                                            engine::bind_call("Try_Mode", &L::Try_Mode),
-                                           engine::bind_call("increasetext", &L::increasetext),
                                            engine::bind_call("OnPress_RewardedVideo", &L::OnPress_RewardedVideo),
                                            engine::bind_call("Try_ThisVehicle", &L::Try_ThisVehicle)}};
     return &table;

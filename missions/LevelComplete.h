@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event_data.h"
 #include "engine/core/handle.h"
 #include "engine/ui/sprite.h"
 
@@ -28,7 +29,8 @@ public:
 
     void Next();
     void Try_Mode();
-    void increasetext(engine::handle<engine::scene_object> sender);
+    // An event handler (sender, event data) that tries the mode; nothing subscribes it.
+    void increasetext(engine::handle<engine::scene_object> sender, const engine::event_data& data);
     void OnPress_RewardedVideo();
     void Try_ThisVehicle();
 

@@ -73,4 +73,16 @@ struct loose_feel {
 inline constexpr loose_feel crate_feel{.width = 0.5f, .height = 0.5f, .length = 0.5f, .mass = 8};
 inline constexpr loose_feel log_feel{.width = 0.25f, .height = 0.25f, .length = 1.4f, .mass = 14};
 
+// The lookout west of the camp: a rock with a ramp up its south side and a sheer drop on its north side, high enough
+// that stepping off it throws a hunter limp (a fall of 7 m lands at 11.7 m/s). Metres.
+struct lookout_rock {
+    float x, z;         // centre of its top
+    float width, depth; // of its top
+    float height;       // of its top above the ground
+    float ramp_length;  // along the ground, from the ramp's foot to the top's south edge
+    float ramp_width;
+};
+inline constexpr lookout_rock lookout{
+    .x = -18, .z = 14, .width = 4, .depth = 4, .height = 7, .ramp_length = 11, .ramp_width = 3};
+
 } // namespace content

@@ -30,39 +30,71 @@ struct route {
 };
 
 // By vehicle number. In brackets the way round: the streets driven and the turns.
-inline constexpr std::array<route, 32> routes = {{
-    {{-200, 0, -120}, 0, {-150, 0, -50}},   // 0  north on the west edge, right at the second street
-    {{-172, 0, -50}, 90, {-100, 0, 12}},    // 1  east, left at the first corner
-    {{-50, 0, -150}, 90, {0, 0, -100}},     // 2  east on the south edge, left
-    {{50, 0, -50}, 270, {0, 0, -8}},        // 3  west, right
-    {{-20, 0, -150}, 90, {30, 0, -42}},     // 4  east, left, right (kerbside, out of 3's way)
-    {{100, 0, 120}, 180, {150, 0, 50}},     // 5  south, left
-    {{-100, 0, 130}, 180, {-50, 0, 50}},    // 6  south, left
-    {{-30, 0, 50}, 90, {0, 0, 100}},        // 7  east, left
-    {{200, 0, -120}, 0, {150, 0, -50}},     // 8  north on the east edge, left
-    {{8, 0, 100}, 0, {60, 0, 150}},         // 9  north, right at the north edge
-    {{150, 0, -50}, 270, {100, 0, -110}},   // 10 west, left
-    {{70, 0, -150}, 90, {200, 0, -110}},    // 11 east on the south edge, left at the east edge
-    {{-200, 0, 120}, 180, {-150, 0, 50}},   // 12 south on the west edge, left
-    {{-130, 0, 50}, 90, {-100, 0, 0}},      // 13 east, right
-    {{170, 0, 150}, 270, {100, 0, 110}},    // 14 west on the north edge, left
-    {{150, 0, 50}, 270, {100, 0, 10}},      // 15 west, left
-    {{-150, 0, -150}, 90, {-100, 0, -100}}, // 16 east on the south edge, left
-    {{-100, 0, -20}, 0, {-50, 0, 50}},      // 17 north, right
-    {{0, 0, 130}, 180, {50, 0, 50}},        // 18 south, left
-    {{150, 0, 150}, 90, {200, 0, 100}},     // 19 east on the north edge, right at the east edge
-    {{200, 0, 20}, 180, {150, 0, -50}},     // 20 south on the east edge, right
-    {{50, 0, 50}, 270, {0, 0, 0}},          // 21 west, left
-    {{-50, 0, 150}, 270, {-100, 0, 100}},   // 22 west on the north edge, left
-    {{0, 0, -120}, 0, {50, 0, -50}},        // 23 north, right
-    {{-150, 0, 50}, 90, {-100, 0, 100}},    // 24 east, left
-    {{100, 0, -20}, 0, {50, 0, 50}},        // 25 north, left
-    {{-100, 0, 80}, 180, {-150, 0, -50}},   // 26 south, right, two blocks
-    {{150, 0, -150}, 270, {100, 0, -100}},  // 27 west on the south edge, right
-    {{0, 0, 20}, 0, {-50, 0, 150}},         // 28 north, left at the north edge
-    {{-50, 0, -50}, 90, {0, 0, 20}},        // 29 east, left
-    {{100, 0, 80}, 0, {150, 0, 150}},       // 30 north, right at the north edge
-    {{-150, 0, 150}, 90, {-100, 0, 100}},   // 31 east on the north edge, right
-}};
+inline constexpr auto routes = std::to_array<route>({
+    // 0  north on the west edge, right at the second street
+    {.start = {-200, 0, -120}, .heading = 0, .park = {-150, 0, -50}},
+    // 1  east, left at the first corner
+    {.start = {-172, 0, -50}, .heading = 90, .park = {-100, 0, 12}},
+    // 2  east on the south edge, left
+    {.start = {-50, 0, -150}, .heading = 90, .park = {0, 0, -100}},
+    // 3  west, right
+    {.start = {50, 0, -50}, .heading = 270, .park = {0, 0, -8}},
+    // 4  east, left, right (kerbside, out of 3's way)
+    {.start = {-20, 0, -150}, .heading = 90, .park = {30, 0, -42}},
+    // 5  south, left
+    {.start = {100, 0, 120}, .heading = 180, .park = {150, 0, 50}},
+    // 6  south, left
+    {.start = {-100, 0, 130}, .heading = 180, .park = {-50, 0, 50}},
+    // 7  east, left
+    {.start = {-30, 0, 50}, .heading = 90, .park = {0, 0, 100}},
+    // 8  north on the east edge, left
+    {.start = {200, 0, -120}, .heading = 0, .park = {150, 0, -50}},
+    // 9  north, right at the north edge
+    {.start = {8, 0, 100}, .heading = 0, .park = {60, 0, 150}},
+    // 10 west, left
+    {.start = {150, 0, -50}, .heading = 270, .park = {100, 0, -110}},
+    // 11 east on the south edge, left at the east edge
+    {.start = {70, 0, -150}, .heading = 90, .park = {200, 0, -110}},
+    // 12 south on the west edge, left
+    {.start = {-200, 0, 120}, .heading = 180, .park = {-150, 0, 50}},
+    // 13 east, right
+    {.start = {-130, 0, 50}, .heading = 90, .park = {-100, 0, 0}},
+    // 14 west on the north edge, left
+    {.start = {170, 0, 150}, .heading = 270, .park = {100, 0, 110}},
+    // 15 west, left
+    {.start = {150, 0, 50}, .heading = 270, .park = {100, 0, 10}},
+    // 16 east on the south edge, left
+    {.start = {-150, 0, -150}, .heading = 90, .park = {-100, 0, -100}},
+    // 17 north, right
+    {.start = {-100, 0, -20}, .heading = 0, .park = {-50, 0, 50}},
+    // 18 south, left
+    {.start = {0, 0, 130}, .heading = 180, .park = {50, 0, 50}},
+    // 19 east on the north edge, right at the east edge
+    {.start = {150, 0, 150}, .heading = 90, .park = {200, 0, 100}},
+    // 20 south on the east edge, right
+    {.start = {200, 0, 20}, .heading = 180, .park = {150, 0, -50}},
+    // 21 west, left
+    {.start = {50, 0, 50}, .heading = 270, .park = {0, 0, 0}},
+    // 22 west on the north edge, left
+    {.start = {-50, 0, 150}, .heading = 270, .park = {-100, 0, 100}},
+    // 23 north, right
+    {.start = {0, 0, -120}, .heading = 0, .park = {50, 0, -50}},
+    // 24 east, left
+    {.start = {-150, 0, 50}, .heading = 90, .park = {-100, 0, 100}},
+    // 25 north, left
+    {.start = {100, 0, -20}, .heading = 0, .park = {50, 0, 50}},
+    // 26 south, right, two blocks
+    {.start = {-100, 0, 80}, .heading = 180, .park = {-150, 0, -50}},
+    // 27 west on the south edge, right
+    {.start = {150, 0, -150}, .heading = 270, .park = {100, 0, -100}},
+    // 28 north, left at the north edge
+    {.start = {0, 0, 20}, .heading = 0, .park = {-50, 0, 150}},
+    // 29 east, left
+    {.start = {-50, 0, -50}, .heading = 90, .park = {0, 0, 20}},
+    // 30 north, right at the north edge
+    {.start = {100, 0, 80}, .heading = 0, .park = {150, 0, 150}},
+    // 31 east on the north edge, right
+    {.start = {-150, 0, 150}, .heading = 90, .park = {-100, 0, 100}},
+});
 
 } // namespace city_layout

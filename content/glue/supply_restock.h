@@ -1,9 +1,9 @@
 #pragma once
 // The camp's restocking rule for its spawner: the spawner places a supply stand (an object holding one loot object);
 // once that supply has been taken (no loot object left on the stand), the stand's countdown runs, shown in the HUD's
-// message box as displayFormat with the seconds left ("Supplies back in [29.98]", never below 0), and at its end the
-// stand is placed at the item's next spawn point with a fresh supply on it (a copy of `supply`), the message hidden.
-// The HUD is the scene's HUD manager; without one the countdown is silent.
+// message box as displayFormat with the seconds left in timeFormat ("Supplies back in [29.98]", never below 0), and at
+// its end the stand is placed at the item's next spawn point with a fresh supply on it (a copy of `supply`), the
+// message hidden. The HUD is the scene's HUD manager; without one the countdown is silent.
 #include <string>
 
 #include "engine/core/handle.h"

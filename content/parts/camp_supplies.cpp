@@ -1,5 +1,6 @@
 #include "content/parts/camp_supplies.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,7 @@ LootObject& add_loot(engine::scene_object& o, const camp_supply& s, const gun_it
 // The supply's parts on `o`: its box, its sound source, its mesh, its loot and (but a gun) its bobbing.
 void build_supply(engine::world& w, engine::scene_object& o, const camp_supply& s, const gun_items& items) {
     const bool gun = s.kind == supply_kind::gun;
+    o.set_layer(pickup_layer);
     o.add_component<engine::box_collider>(gun ? engine::vec3{1.0f, 0.2f, 0.2f} : engine::vec3{0.4f, 0.3f, 0.3f});
     o.add_component<engine::audio_source>();
     engine::scene_object& mesh = w.create_object("Mesh", &o);
@@ -96,6 +98,7 @@ void build_spawner(engine::world& w, engine::scene_object& camp, const gun_items
         auto rule = std::make_shared<supply_restock>();
         rule->supply = &supply;
         rule->delayBeforeSpawn = s.restock;
+        rule->timeFormat = "0"; // whole seconds: a countdown of half a minute does not flicker
         item->respawnLogic = rule;
         spawner.spawnItems.push_back(std::move(item));
     }
@@ -113,6 +116,26 @@ void build_loose(engine::world& w, engine::scene_object& camp, const camp_loose&
     if (l.kind == loose_kind::log) joint.customRotation = {0, 90, 0};
 }
 
+// The lookout: its rock and its ramp, static ground the hunter walks on.
+void build_lookout(engine::world& w, engine::scene_object& camp) {
+    const lookout_rock& r = lookout;
+    const float ground = hunting_ground_height(r.x, r.z);
+    engine::scene_object& rock = make_object(w, &camp, "Lookout");
+    rock.transform().set_position({r.x, ground + r.height / 2, r.z});
+    rock.add_component<engine::box_collider>(engine::vec3{r.width, r.height, r.depth});
+    engine::scene_object& ramp = make_object(w, &camp, "LookoutRamp");
+    const float climb = std::atan2(r.height, r.ramp_length);
+    const float length = std::hypot(r.height, r.ramp_length);
+    constexpr float thickness = 0.4f;
+    // Its top surface runs from the foot on the ground to the rock's south edge at the top.
+    const engine::vec3 foot{r.x, ground, r.z - r.depth / 2 - r.ramp_length};
+    const engine::vec3 top{r.x, ground + r.height, r.z - r.depth / 2};
+    const engine::quat turn = engine::quat::euler(-climb * 57.2957795f, 0, 0);
+    ramp.transform().set_rotation(turn);
+    ramp.transform().set_position((foot + top) * 0.5f - turn * engine::vec3{0, thickness / 2, 0});
+    ramp.add_component<engine::box_collider>(engine::vec3{r.ramp_width, thickness, length});
+}
+
 } // namespace
 
 engine::scene_object& build_camp_supplies(engine::world& w, engine::scene_object& camp, const gun_items& items) {
@@ -125,6 +148,7 @@ engine::scene_object& build_camp_supplies(engine::world& w, engine::scene_object
         build_supply(w, o, s, items);
     }
     for (const camp_loose& l : camp_loose_objects) build_loose(w, out, l);
+    build_lookout(w, out);
     return out;
 }
 

@@ -13,6 +13,9 @@ class world;
 namespace content {
 
 inline constexpr const char* camp_supplies_name = "CampSupplies";
+// Pick-ups (supplies, dropped guns) lie on their own layer, which the hunter walks through: a bobbing box must not
+// lift him (or his eyes' ray miss it).
+inline constexpr int pickup_layer = 10;
 
 // The holder of it all, under the camp and switched off.
 engine::scene_object& build_camp_supplies(engine::world& w, engine::scene_object& camp, const gun_items& items);

@@ -4,15 +4,18 @@
 #include <string>
 #include <utility>
 
+#include "content/parts/hunting_stand.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "framework/characters/camera/camera_shake.h"
 #include "framework/characters/controller/fp_c_controller.h"
 #include "framework/characters/controller/fp_r_controller.h"
+#include "framework/characters/ladder/ladder_climb_system.h"
 #include "framework/characters/effects/head_bob_settings.h"
 #include "framework/characters/health/fp_health.h"
 #include "framework/core/fade/screen_fade.h"
@@ -36,6 +39,8 @@ std::shared_ptr<TarvikFPSRuntime::HeadBobSettings> hunter_head_bob() {
 // Landing speeds a hunter feels (every band reached adds its damage): 15 from 12 m/s, 45 from 20 m/s, all of it
 // from 30 m/s.
 const std::vector<TarvikFPSRuntime::VelocityDamage> hunter_falls{{15, 12, 1000}, {30, 20, 1000}, {55, 30, 1000}};
+
+constexpr float hunter_air_control = 20; // per second: how fast the walking hunter's move follows his input aloft
 
 // The camera rig (pivot at eye height above the feet, the camera with its shake); the pivot's offset is from the
 // player object's position. Returns the pivot and the camera.
@@ -83,6 +88,14 @@ void build_walking_player(engine::world& w, engine::scene_object& player) {
     walker.useSprintEffect = true;
     walker.sprintFOVAnimation =
         TarvikFPSRuntime::FOVAnimationSettings(82, 0.3f, engine::animation_curve::linear(0, 0, 1, 1));
+    // Off the top of a ladder onto the stand: the hunter steers in the air.
+    walker.airControl = true;
+    walker.airControlPersent = hunter_air_control;
+    // Ladders: the weapon goes away for the climb and comes back at its end.
+    auto& climbing = player.add_component<TarvikFPSRuntime::LadderClimbSystem>();
+    climbing.SetCullingLayer(engine::layer_bit(ladder_layer));
+    climbing.SetHideOnLadder(true);
+    climbing.SetGetBackOnStop(true);
     add_hunter_services(w, player);
 }
 
@@ -93,8 +106,10 @@ void build_rigid_body_player(engine::world& w, engine::scene_object& player) {
     body.set_freeze_rotation(true);
     player.add_component<engine::capsule_collider>(hunter_radius, hunter_height);
     // The capsule is centred on the object: the eyes sit half the height lower above its position.
-    add_controller<TarvikFPSRuntime::FPRController>(
+    auto& rigid = add_controller<TarvikFPSRuntime::FPRController>(
         player, add_camera_rig(w, player, hunter_eye_height - hunter_height * 0.5f));
+    rigid.SetClimbCullingLayer(engine::layer_bit(ladder_layer));
+    rigid.SetAirControl(TarvikFPSRuntime::AirControl::Input); // off the top of a ladder onto the stand
     add_hunter_services(w, player);
 }
 

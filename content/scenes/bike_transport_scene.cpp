@@ -6,6 +6,7 @@
 #include "content/data/city_layout.h"
 #include "content/parts/city_builder.h"
 #include "content/parts/scene_objects.h"
+#include "content/parts/vehicle_props.h"
 #include "content/parts/transport_physics.h"
 #include "content/parts/transport_scene_kit.h"
 #include "content/ui/ui_kit.h"
@@ -49,40 +50,40 @@ struct vehicle_row {
 // 2; 2: car 3, with car 4 already parked; 3: car 5; 4: motorbike 6 then 7; 5: motorbike 8 then 9; 6: car 10,
 // with car 11 already parked; 7: car 12; 8: car 13 then car 14; 9: motorbike 15 then 16; 10..19: 17, 18, 20, 22,
 // 24, 25, 27, 28, 30, 31 (set up, never handed out by the UI manager).
-constexpr std::array<vehicle_row, 32> vehicles = {{
-    {bike, -1, true, true},   // 0
-    {bike, -1, false, false}, // 1
-    {car, -1, true, false},   // 2
-    {car, -1, true, false},   // 3
-    {car, 2, true, false},    // 4: parked from the start in level 2
-    {car, -1, true, false},   // 5
-    {bike, -1, true, true},   // 6
-    {bike, -1, false, false}, // 7
-    {bike, -1, true, false},  // 8
-    {bike, -1, false, false}, // 9
-    {car, -1, true, false},   // 10
-    {car, 6, true, false},    // 11: parked from the start in level 6
-    {car, -1, true, false},   // 12
-    {car, -1, true, false},   // 13
-    {car, -1, true, false},   // 14
-    {bike, -1, true, false},  // 15
-    {bike, -1, false, false}, // 16
-    {car, -1, true, false},   // 17
-    {bike, -1, true, false},  // 18
-    {car, -1, true, false},   // 19
-    {bike, -1, true, false},  // 20
-    {car, -1, true, false},   // 21
-    {bike, -1, true, false},  // 22
-    {car, -1, true, false},   // 23
-    {car, -1, true, false},   // 24
-    {bike, -1, true, false},  // 25
-    {car, -1, true, false},   // 26
-    {car, -1, true, false},   // 27
-    {car, -1, true, false},   // 28
-    {car, -1, true, false},   // 29
-    {car, -1, true, false},   // 30
-    {car, -1, true, false},   // 31
-}};
+constexpr auto vehicles = std::to_array<vehicle_row>({
+    {.type = bike, .pre_parked_level = -1, .light = true, .police = true},   // 0
+    {.type = bike, .pre_parked_level = -1, .light = false, .police = false}, // 1
+    {.type = car, .pre_parked_level = -1, .light = true, .police = false},   // 2
+    {.type = car, .pre_parked_level = -1, .light = true, .police = false},   // 3
+    {.type = car, .pre_parked_level = 2, .light = true, .police = false},    // 4: parked from the start in level 2
+    {.type = car, .pre_parked_level = -1, .light = true, .police = false},   // 5
+    {.type = bike, .pre_parked_level = -1, .light = true, .police = true},   // 6
+    {.type = bike, .pre_parked_level = -1, .light = false, .police = false}, // 7
+    {.type = bike, .pre_parked_level = -1, .light = true, .police = false},  // 8
+    {.type = bike, .pre_parked_level = -1, .light = false, .police = false}, // 9
+    {.type = car, .pre_parked_level = -1, .light = true, .police = false},   // 10
+    {.type = car, .pre_parked_level = 6, .light = true, .police = false},    // 11: parked from the start in level 6
+    {.type = car, .pre_parked_level = -1, .light = true, .police = false},   // 12
+    {.type = car, .pre_parked_level = -1, .light = true, .police = false},   // 13
+    {.type = car, .pre_parked_level = -1, .light = true, .police = false},   // 14
+    {.type = bike, .pre_parked_level = -1, .light = true, .police = false},  // 15
+    {.type = bike, .pre_parked_level = -1, .light = false, .police = false}, // 16
+    {.type = car, .pre_parked_level = -1, .light = true, .police = false},   // 17
+    {.type = bike, .pre_parked_level = -1, .light = true, .police = false},  // 18
+    {.type = car, .pre_parked_level = -1, .light = true, .police = false},   // 19
+    {.type = bike, .pre_parked_level = -1, .light = true, .police = false},  // 20
+    {.type = car, .pre_parked_level = -1, .light = true, .police = false},   // 21
+    {.type = bike, .pre_parked_level = -1, .light = true, .police = false},  // 22
+    {.type = car, .pre_parked_level = -1, .light = true, .police = false},   // 23
+    {.type = car, .pre_parked_level = -1, .light = true, .police = false},   // 24
+    {.type = bike, .pre_parked_level = -1, .light = true, .police = false},  // 25
+    {.type = car, .pre_parked_level = -1, .light = true, .police = false},   // 26
+    {.type = car, .pre_parked_level = -1, .light = true, .police = false},   // 27
+    {.type = car, .pre_parked_level = -1, .light = true, .police = false},   // 28
+    {.type = car, .pre_parked_level = -1, .light = true, .police = false},   // 29
+    {.type = car, .pre_parked_level = -1, .light = true, .police = false},   // 30
+    {.type = car, .pre_parked_level = -1, .light = true, .police = false},   // 31
+});
 // Body boxes: width, height, length, metres; the gap under them.
 constexpr engine::vec3 bike_body{0.8f, 1.4f, 2.0f};
 constexpr engine::vec3 car_body{2.0f, 1.4f, 4.4f};
@@ -104,6 +105,8 @@ struct built_world {
 built_world build_world(engine::world& w) {
     built_world b;
     city_layout::build(w);
+    content::add_jump_ramp(w);
+    content::add_city_sky(w);
 
     engine::scene_object& level_holder = make_object(w, nullptr, "Levels");
     for (int l = 0; l < level_count; ++l) {

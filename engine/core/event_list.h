@@ -1,11 +1,12 @@
 #pragma once
 // A designer-bound event list: calls bound in scene data (a target component and a method name, with a fixed
-// argument or the event's own) plus code listeners. Raising is safe against listeners that add, remove or
-// switch objects off during the raise. Bound calls on destroyed targets are skipped; a bound call reaches a
-// switched-off target as it would from scene data.
-// Copies (instantiation) keep the bound calls, redirected into the copy; code listeners are not copied.
+// argument or the event's own; an enumeration reaches a bound method as its number) plus code listeners. Raising is
+// safe against listeners that add, remove or switch objects off during the raise. Bound calls on destroyed targets are
+// skipped; a bound call reaches a switched-off target as it would from scene data. Copies (instantiation) keep the
+// bound calls, redirected into the copy; code listeners are not copied.
 #include <cstddef>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -78,7 +79,9 @@ private:
     static call_arg to_arg() { return {}; }
     template <class A>
     static call_arg to_arg(const A& a) {
-        if constexpr (std::is_constructible_v<call_arg, A>)
+        if constexpr (std::is_enum_v<A>)
+            return call_arg(static_cast<int>(a)); // a bound method takes an enumeration by its number
+        else if constexpr (std::is_constructible_v<call_arg, A>)
             return call_arg(a);
         else
             return {};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/app/log.h"
 #include "engine/core/scene_object.h"
@@ -19,6 +20,7 @@ constexpr int max_slides = 4;            // sweeps per pass before the rest of t
 constexpr float least_gap = 0.001f;      // metres kept from surfaces even with a skin width of 0
 constexpr float ceiling_facing = -1e-3f; // normals with y below this face down
 constexpr float tiny = 1e-12f;
+constexpr float through_axis = 1e-4f; // metres: a contact this far on the side its way out leads to
 
 // The normal of the face the sweep met, for telling ground from walls: a sweep that meets a box's edge or corner
 // touches the face there that faces against the sweep (a step's top, for a sweep down onto its edge), not the
@@ -212,6 +214,7 @@ collision_flags character_controller::attempt(sweep_state& s, vec3 motion, bool 
 
 void character_controller::depenetrate(sweep_state& s) {
     constexpr int passes = 3;
+    constexpr int tries = 4; // contacts tried per pass, deepest first, before the overlap is left as it is
     for (int pass = 0; pass < passes; ++pass) {
         const vec3 a = s.pos + s.off_a, b = s.pos + s.off_b;
         bool any = false;
@@ -223,19 +226,49 @@ void character_controller::depenetrate(sweep_state& s) {
         mine.half_length = (b - a).length() * 0.5f;
         mine.axis = mine.half_length > 0 ? (b - a).normalized() : vec3::up();
         mine.radius = s.radius;
-        float deepest = 0;
-        vec3 out;
-        for (const collider* c : overlapping_) {
-            manifold m;
-            if (!collide_shapes(mine, c->current_shape(), 0.0f, m)) continue;
-            for (int i = 0; i < m.count; ++i)
-                if (m.points[static_cast<std::size_t>(i)].depth > deepest) {
-                    deepest = m.points[static_cast<std::size_t>(i)].depth;
-                    out = m.points[static_cast<std::size_t>(i)].normal;
+        // The deepest contact shallower than `limit`: its depth (0 when none) and the way out of it. A contact whose
+        // way out leads toward its own side of the capsule's axis is left out: the obstacle reaches past the axis
+        // there (a beam grown into beyond its middle), and that way would take the capsule through it. A height
+        // field is solid all the way down: up out of it is always the way.
+        auto deepest_below = [&](float limit, vec3& out) {
+            float deepest = 0;
+            for (const collider* c : overlapping_) {
+                manifold m;
+                if (!collide_shapes(mine, c->current_shape(), 0.0f, m)) continue;
+                const bool solid_below = c->kind() == shape_kind::height_field;
+                for (int i = 0; i < m.count; ++i) {
+                    const contact& p = m.points[static_cast<std::size_t>(i)];
+                    if (!solid_below &&
+                        vec3::dot(p.point - closest_on_segment(p.point, a, b), p.normal) > through_axis)
+                        continue;
+                    if (p.depth > deepest && p.depth < limit) {
+                        deepest = p.depth;
+                        out = p.normal;
+                    }
                 }
+            }
+            return deepest;
+        };
+        bool pushed = false;
+        float limit = std::numeric_limits<float>::infinity();
+        for (int attempt = 0; attempt < tries && !pushed; ++attempt) {
+            vec3 out;
+            const float deepest = deepest_below(limit, out);
+            if (!(deepest > 0)) return;
+            vec3 push = out * (deepest + s.gap);
+            // Never down through walkable ground it stands on (a roof it stood up into, say): only the part of the
+            // push along that ground is taken, none of it when the push points straight down.
+            ray_hit floor;
+            if (out.y < 0 && s.pw->parts_->queries.cast({a, b, s.radius, s.self}, out, deepest + s.gap, s.filter, floor) &&
+                floor.normal.y > 0 && walkable(face_normal(floor, out)))
+                push = along_surface(push, floor.normal);
+            if (push.sqr_length() > tiny) {
+                s.pos += push;
+                pushed = true;
+            }
+            limit = deepest;
         }
-        if (!(deepest > 0)) return;
-        s.pos += out * (deepest + s.gap);
+        if (!pushed) return;
     }
 }
 

@@ -13,8 +13,11 @@
 //    undone: the move is made again without it, so steps higher than step_offset and steep slopes are not climbed.
 // Every sweep stops skin_width short of what it meets, and ground within skin_width below counts as touched, so a
 // resting controller hovers one skin width above the ground. The capsule is first pushed out of what it already
-// overlaps when a move begins (along the deepest contact), since casts never report what they start in. Triggers are
-// not met; layers follow the layer collision matrix.
+// overlaps when a move begins (along the deepest contact), since casts never report what they start in; a push
+// that would take it down through walkable ground only slides along that ground (none of it when it points
+// straight down, as under a roof it stood up into), and the next deepest contact is tried when nothing of it is
+// left; an obstacle that reaches past the capsule's axis (a roof grown into beyond its middle) is not pushed out of
+// through itself, and the overlap then stays. Triggers are not met; layers follow the layer collision matrix.
 //
 // The flags of the move (collision_flags.h) are returned; is_grounded() is whether the last move touched ground
 // below; velocity() is the last move's displacement over that frame's scaled time (zero in a frame of no time, and

@@ -20,6 +20,14 @@ public:
     CoroutineObject<Args...>* operator->() { return &*handle; }
     bool IsProcessing() const { return handle && handle->IsProcessing(); }
     bool Stop() { return handle && handle->Stop(); }
+    // The handle, or null before Make.
+    CoroutineObject<Args...>* Get() { return handle ? &*handle : nullptr; }
+    const CoroutineObject<Args...>* Get() const { return handle ? &*handle : nullptr; }
+    // Replaces the handle by a copy of another (a run of the one replaced stops with it).
+    void Set(const CoroutineObject<Args...>& other) {
+        handle.reset();
+        handle.emplace(other);
+    }
 
 private:
     std::optional<CoroutineObject<Args...>> handle;

@@ -140,4 +140,17 @@ TEST(level_complete, the_offer_shows_the_formula_s_picture_and_opens_the_formula
         << "the offered mode is the formula card's number";
 }
 
+TEST(level_complete, the_increase_text_handler_tries_the_offered_mode) {
+    support::scene_host host{support::first_start::seeded};
+    host.store().set_int(PlayerPrefsHandler::PP_CurrentMode, content::jeep_mode);
+    ASSERT_TRUE(host.start("GamePlay"));
+    LevelComplete& screens = *LevelComplete::instance;
+    screens.Random_Mode_Number = 2;
+    screens.increasetext(engine::handle<engine::scene_object>(&screens.object()), engine::event_data{});
+    host.frame();
+    EXPECT_EQ(host.stored(store_keys::TryingMode), 1);
+    EXPECT_EQ(host.stored(store_keys::UnlockedMode, -1), 2);
+    EXPECT_TRUE(host.in_scene("MainMenuDunmoor"));
+}
+
 } // namespace

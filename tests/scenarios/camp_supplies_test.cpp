@@ -14,6 +14,8 @@
 #include "fp_play_fixture.h"
 #include "framework/characters/controller/fp_c_controller.h"
 #include "framework/characters/health/fp_health.h"
+#include "framework/characters/ragdoll/fp_adaptive_ragdoll.h"
+#include "framework/characters/ragdoll/ragdoll_report.h"
 #include "framework/characters/spawn/respawn_handler.h"
 #include "framework/characters/spawn/spawn_report.h"
 #include "framework/weapons/ammo/weapon_reload_system.h"
@@ -184,6 +186,31 @@ TEST_F(camp_supplies, a_crate_by_the_campfire_is_carried_and_thrown_and_the_gun_
     EXPECT_NEAR(engine::vec3::dot(v, eye->forward()), 2.5f, 0.5f) << "an impulse of 20 on 8 kg, the way he looks";
     seconds(1.5);
     EXPECT_TRUE(inventory().GetActiveWeaponTransform()->object().active_self()) << "the gun back up";
+}
+
+TEST_F(camp_supplies, stepping_off_the_lookout_throws_the_hunter_limp_and_he_gets_up_below_it) {
+    std::vector<std::string> bodies;
+    RagdollReport::AddObserver([&](std::string_view l) { bodies.emplace_back(l); });
+    hunt_from({-18, 0, -1});
+    look_at(eye->position() + vec3{0, 0, 10});
+    services::touch_controls& touch = services::touch_controls::current();
+    touch.set_axis("Vertical", 1);
+    auto* limp = hunter->object().get_component<FPAdaptiveRagdoll>();
+    float highest = 0;
+    for (int i = 0; i < 900 && !limp->IsRagdolled(); ++i) {
+        host.frame();
+        highest = std::max(highest, hunter->transform().position().y);
+    }
+    touch.set_axis("Vertical", 0);
+    EXPECT_GT(highest, 6.5f) << "up the ramp onto the rock";
+    ASSERT_TRUE(limp->IsRagdolled()) << "off its north side";
+    EXPECT_GT(hunter->transform().position().z, 15);
+    for (int i = 0; i < 300 && !limp->RagdollStateIs(CharacterRagdoll::RagdollState::Animated); ++i) seconds(0.05);
+    seconds(1.5);
+    EXPECT_TRUE(hunter->IsEnabled()) << "up again";
+    EXPECT_LT(hunter->transform().position().y, 1) << "at the rock's foot";
+    EXPECT_EQ(bodies.front(), "limp " + hunter->object().name());
+    EXPECT_NE(std::find(bodies.begin(), bodies.end(), "up " + hunter->object().name()), bodies.end());
 }
 
 } // namespace

@@ -199,6 +199,13 @@ TEST_F(first_person_level, a_jeep_level_hides_the_hunting_hud) {
     EXPECT_FALSE(ui().Hudcanvas->active_self());
 }
 
+TEST_F(first_person_level, a_level_that_sets_no_animal_shows_no_animal_image_and_sends_no_level_start) {
+    play(jeep_mode, 0);
+    ASSERT_FALSE(level_object(jeep_mode, 0)->get_component<LevelManager>()->SetAnimal);
+    for (std::size_t i = 0; i < ui().ImagesSet.size(); ++i) EXPECT_FALSE(ui().ImagesSet[i]->active_self()) << i;
+    EXPECT_EQ(sent_with("_Started"), 0);
+}
+
 TEST_F(first_person_level, a_level_that_ended_ignores_later_ends) {
     play(beast_mode, 1);
     ui().OnTimesUp();

@@ -5,6 +5,7 @@
 
 #include "content/parts/hunting_terrain.h"
 #include "content/scenes/gameplay_scene.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/terrain/terrain.h"
 #include "fp_play_fixture.h"
@@ -104,7 +105,10 @@ TEST_F(hunter_on_the_ground, a_dead_hunter_lies_limp_the_death_camera_orbits_him
     seconds(1);
     const engine::vec3 hips = o.get_component<FPAdaptiveRagdoll>()->GetHipsTransform()->position();
     const engine::vec3 view = death->transform().position();
-    EXPECT_NEAR(engine::vec3::distance(view, hips), 3.2f, 1.0f) << "the camera stands off the body";
+    const engine::transform* pivot = o.get_component<FPAdaptiveRagdoll>()->GetFreeCamera().Pivot();
+    ASSERT_NE(pivot, nullptr);
+    EXPECT_NEAR(engine::vec3::distance(view, pivot->position()), 3, 0.25f) << "the camera stands 3 m off the body";
+    EXPECT_NEAR(pivot->position().y - hips.y, 0.6f, 0.3f) << "its pivot above the hips";
     services::touch_controls::current().set_axis("Mouse X", 1);
     seconds(0.5);
     services::touch_controls::current().set_axis("Mouse X", 0);
@@ -113,6 +117,39 @@ TEST_F(hunter_on_the_ground, a_dead_hunter_lies_limp_the_death_camera_orbits_him
     EXPECT_NEAR(engine::vec3::distance(turned, hips), engine::vec3::distance(view, hips), 0.5f);
     seconds(2.1);
     EXPECT_TRUE(shown("Level_Failed_Pannel")) << "3 s after the death";
+}
+
+TEST_F(hunter_on_the_ground, standing_up_under_a_beam_the_roof_probe_misses_keeps_the_hunter_on_the_ground) {
+    play(content::beast_mode, 0);
+    FPCController* h = hunter();
+    ASSERT_NE(h, nullptr);
+    engine::scene_object& o = h->object();
+    auto* capsule = o.get_component<engine::character_controller>();
+    seconds(1);
+    const engine::vec3 feet = o.transform().position();
+    ASSERT_NEAR(feet.y, content::hunting_ground_height(feet.x, feet.z), 0.1f);
+    services::touch_controls::current().press("Crouch");
+    seconds(1);
+    ASSERT_TRUE(h->IsCrouched());
+    const float crouched_top = capsule->bounds().max().y;
+    // A beam across the camp, below the probe over his standing head but above his crouched one.
+    engine::scene_object& beam = host.world().create_object("Beam");
+    beam.transform().set_position({feet.x, crouched_top + 0.25f, feet.z});
+    beam.add_component<engine::box_collider>(engine::vec3{3, 0.3f, 3});
+    ASSERT_FALSE(h->HasRoofObstacle()) << "the probe above the standing head misses the beam";
+    services::touch_controls::current().press("Crouch");
+    seconds(1.5);
+    EXPECT_FALSE(h->IsCrouched()) << "he stood up";
+    const engine::vec3 at = o.transform().position();
+    EXPECT_NEAR(at.y, content::hunting_ground_height(at.x, at.z), 0.1f) << "on the ground, not under it";
+    EXPECT_TRUE(h->IsGrounded());
+    // Out from under the beam, he walks on over the camp's ground.
+    services::touch_controls::current().set_axis("Vertical", 1);
+    seconds(2);
+    services::touch_controls::current().set_axis("Vertical", 0);
+    const engine::vec3 out = o.transform().position();
+    EXPECT_GT(engine::vec3::distance(out, at), 3.0f);
+    EXPECT_NEAR(out.y, content::hunting_ground_height(out.x, out.z), 0.1f);
 }
 
 } // namespace

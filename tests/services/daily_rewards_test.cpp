@@ -79,10 +79,12 @@ TEST_F(calendar_fixture, a_clock_set_back_opens_nothing_and_never_pays_a_date_tw
 }
 
 TEST_F(calendar_fixture, the_state_is_read_back_from_the_store_by_a_later_calendar) {
-    make(3).claim();
-    engine::world later;
-    engine::device_clock::set_start(may_first_noon + 600);
-    DailyRewards& again = later.create_object("Calendar").add_component<DailyRewards>();
+    DailyRewards& first = make(3);
+    first.claim();
+    w.destroy(first.object());
+    w.step(0.1f);
+    at(may_first_noon + 600);
+    DailyRewards& again = w.create_object("Calendar").add_component<DailyRewards>();
     again.All_Daily_rewards = {{"a", 1, nullptr}, {"b", 2, nullptr}, {"c", 3, nullptr}};
     EXPECT_EQ(again.next_day(), 2);
     EXPECT_FALSE(again.can_claim()) << "the same date as the stored claim";

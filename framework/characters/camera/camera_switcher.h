@@ -11,9 +11,12 @@ namespace TarvikFPSRuntime {
 
 class CameraSwitcher : public ICameraSwitcher {
 public:
+    // Stores the health that runs the switch.
     virtual void Initialize(HealthComponent& health) { healthComponent = health; }
     virtual std::unique_ptr<CameraSwitcher> Clone() const = 0;
+
     HealthComponent* GetHealthComponent() const { return healthComponent.get(); }
+    void SetHealthComponent(HealthComponent* value) { healthComponent = value; }
 
 protected:
     engine::handle<HealthComponent> healthComponent;

@@ -5,8 +5,8 @@
 namespace TarvikFPSRuntime {
 
 void StandardCameraSwitcher::OnSwitch() {
-    if (engine::camera* off = disableCamera.get()) off->object().set_active(false);
-    if (engine::camera* on = enableCamera.get()) on->object().set_active(true);
+    if (engine::transform* off = disableCamera.get()) off->object().set_active(false);
+    if (engine::transform* on = enableCamera.get()) on->object().set_active(true);
 }
 
 } // namespace TarvikFPSRuntime

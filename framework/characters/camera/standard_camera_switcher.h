@@ -1,7 +1,7 @@
 #pragma once
 // Switches the object of disableCamera off, then the object of enableCamera on (so one object given for both stays
 // on). Missing cameras are skipped.
-#include "engine/render/camera.h"
+#include "engine/core/transform.h"
 #include "framework/characters/camera/camera_switcher.h"
 
 namespace TarvikFPSRuntime {
@@ -11,8 +11,13 @@ public:
     void OnSwitch() override;
     std::unique_ptr<CameraSwitcher> Clone() const override { return std::make_unique<StandardCameraSwitcher>(*this); }
 
-    engine::handle<engine::camera> disableCamera;
-    engine::handle<engine::camera> enableCamera;
+    engine::transform* GetEnableCamera() const { return enableCamera.get(); }
+    void SetEnableCamera(engine::transform* value) { enableCamera = value; }
+    engine::transform* GetDisableCamera() const { return disableCamera.get(); }
+    void SetDisableCamera(engine::transform* value) { disableCamera = value; }
+
+    engine::handle<engine::transform> enableCamera;
+    engine::handle<engine::transform> disableCamera;
 };
 
 } // namespace TarvikFPSRuntime

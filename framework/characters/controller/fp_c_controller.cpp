@@ -30,8 +30,10 @@ engine::vec3 FPCController::GetVelocity() const {
     return cc != nullptr ? cc->velocity() : engine::vec3{};
 }
 
-float FPCController::GetHorizontalInput() const { return Touch().axis(HorizontalAxis); }
-float FPCController::GetVerticalInput() const { return Touch().axis(VerticalAxis); }
+// The live axes as the input facade gives them (the touch controls on Android, the key mapping elsewhere); the
+// movement itself reads the touch controls.
+float FPCController::GetHorizontalInput() const { return AInput::GetAxis(HorizontalAxis); }
+float FPCController::GetVerticalInput() const { return AInput::GetAxis(VerticalAxis); }
 
 void FPCController::SetEnabled(bool on) {
     set_enabled(on);

@@ -1,7 +1,6 @@
 #include "framework/weapons/animation/weapon_animation_system.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/anim/animator.h"
 #include "engine/app/log.h"
@@ -9,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "framework/characters/controller/fp_controller.h"
+#include "framework/core/utility/not_implemented_exception.h"
 #include "framework/core/utility/tarvik_extension.h"
 
 namespace TarvikFPSRuntime {
@@ -32,7 +32,7 @@ void WeaponAnimationSystem::on_create() {
             const FPController* fp = controller.get();
             if (a != nullptr && fp != nullptr) a->set_bool(isSprintingParameter.GetNameHash(), fp->IsSprinting());
         });
-    } catch (const std::exception& e) {
+    } catch (const NotImplementedException& e) {
         engine::log::warning("weapon animation: the controller of '" + object().name() +
                              "' reports no sprint; the sprint parameter stays (" + e.what() + ")");
     }

@@ -59,7 +59,8 @@ public:
     void on_frame() override;
 
     virtual bool ContainsWeapon(const Item& weapon) const;
-    virtual void ActivateHiddenWeapon();
+    // The switch to the weapon of activeWeaponKey (the hidden one); false when it does not start.
+    virtual bool ActivateHiddenWeapon();
     virtual void HideWeaponForce();
     virtual void SelectWeaponByKey();
     virtual void SelectWeaponByMouseWheel();
@@ -96,11 +97,23 @@ public:
     engine::event_list<>& GetOnDropEvent() { return onDropEvent; }
     void SetOnDropEvent(engine::event_list<> value) { onDropEvent = std::move(value); }
     bool InventoryBusy() const { return inventoryCoroutine.IsProcessing(); }
+    // The routine handle, made at creation (null before).
+    CoroutineObject<Item>* GetInventoryCoroutine() { return inventoryCoroutine.Get(); }
+    void SetInventoryCoroutine(const CoroutineObject<Item>& value) { inventoryCoroutine.Set(value); }
     const std::unordered_map<engine::key_code, Item>& GetStoredWeaponItems() const { return storedWeaponItems; }
+    void SetStoredWeaponItems(std::unordered_map<engine::key_code, Item> value) {
+        storedWeaponItems = std::move(value);
+    }
     const std::unordered_map<Item, engine::handle<engine::transform>>& GetStoredWeaponTransforms() const {
         return storedWeaponTransforms;
     }
+    void SetStoredWeaponTransforms(std::unordered_map<Item, engine::handle<engine::transform>> value) {
+        storedWeaponTransforms = std::move(value);
+    }
     const std::unordered_map<std::string, std::shared_ptr<Slots>>& GetStoredGroups() const { return storedGroups; }
+    void SetStoredGroups(std::unordered_map<std::string, std::shared_ptr<Slots>> value) {
+        storedGroups = std::move(value);
+    }
     // The group's slot list from the group table, or null.
     std::shared_ptr<Slots> GetGroupItems(const std::string& groupName) const;
 

@@ -13,6 +13,7 @@
 // source, animator, the controller on the root, the camera shake among the parents, the main camera) are each
 // looked for at creation; a missing one is named in a log line and its step is skipped.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
 #include "engine/math/vec3.h"
+#include "framework/characters/controller/controller_state.h"
 #include "framework/characters/owned_coroutine.h"
 #include "framework/core/values/animator_state.h"
 #include "framework/weapons/shooting/fire_sounds.h"
@@ -46,7 +48,7 @@ class WeaponAnimationSystem;
 class WeaponShootingSystem : public engine::component_of<WeaponShootingSystem> {
 public:
     enum class FireMode : int { Mute = 0, Single = 1, Queue = 2, Free = 3 };
-    using AOnFireModeChangedEvent = engine::event_list<int>;
+    using AOnFireModeChangedEvent = engine::event_list<FireMode>;
     using Callback = engine::callback_list<>::function;
     using Token = engine::callback_list<>::token;
     using FireModeCallback = engine::callback_list<FireMode>::function;
@@ -151,7 +153,7 @@ public:
     AnimatorState dryFireState = "Dry Fire";
     AnimatorState zoomFireState = "Zoom Fire";
     AnimatorState zoomDryFireState = "Zoom Dry Fire";
-    AOnFireModeChangedEvent onFireModeChangedEvent; // the mode as its int value
+    AOnFireModeChangedEvent onFireModeChangedEvent; // bound methods take the mode as its number
     engine::event_list<> onFireEvent;
     engine::event_list<> onDryFireEvent;
     engine::event_list<> onStartShootingEvent;
@@ -181,6 +183,8 @@ protected:
     engine::handle<CameraShake> shakeCamera;
     OwnedCoroutine<> fireModeCoroutine;
     engine::vec3 originalFirePointRotation; // local Euler degrees of the fire point as designed
+    // The movement state whose pattern the last ApplyRecoilPattern took; none when it took none.
+    std::optional<ControllerState> appliedRecoilState;
     bool isShooting = false;
     bool isShootingStarted = false;
     engine::callback_list<FireMode> OnFireModeChangedCallback;

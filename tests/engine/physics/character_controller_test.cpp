@@ -260,6 +260,50 @@ TEST_F(controller, placed_sunk_into_the_ground_it_climbs_out_instead_of_falling_
     EXPECT_EQ(touching[0], &in_crate);
 }
 
+TEST_F(controller, standing_up_into_a_roof_never_pushes_it_down_through_the_ground_it_stands_on) {
+    ground();
+    // A beam 1.6 m up, low enough that the grown capsule reaches into it; a wall a little off to one side.
+    box("beam", {0, 1.9f, 0}, {4, 0.6f, 4});
+    auto& cc = make({0, 0, 0});
+    cc.set_height(1.2f);
+    cc.set_centre({0, 0.6f + cc.skin_width(), 0});
+    walk(cc, {});
+    run(0.3);
+    ASSERT_TRUE(cc.is_grounded());
+    cc.set_height(2.0f); // stood up: the capsule's top is now 0.4 m into the beam
+    cc.set_centre({0, 1.0f + cc.skin_width(), 0});
+    run(0.5);
+    EXPECT_GT(at(cc).y, -0.02f) << "still on the ground, not through it";
+    EXPECT_TRUE(cc.is_grounded());
+
+    // A thin plank it grows into beyond the plank's middle: not popped up through it onto its top either.
+    box("plank", {4, 1.5f, 0}, {4, 0.3f, 4}); // 1.35 to 1.65; the standing capsule's top sphere centres at 1.58
+    auto& under = make({4, 0, 0});
+    under.set_height(1.2f);
+    under.set_centre({0, 0.6f + under.skin_width(), 0});
+    walk(under, {});
+    run(0.3);
+    under.set_height(2.0f);
+    under.set_centre({0, 1.0f + under.skin_width(), 0});
+    run(0.5);
+    EXPECT_NEAR(at(under).y, 0.0f, 0.02f) << "neither through the ground nor up on the plank";
+
+    // Off the ground, nothing below to pass through: the roof's push is taken as it is.
+    auto& hanging = make({10, 5, 0});
+    box("ledge roof", {10, 7.6f, 0}, {4, 1, 4}); // underside at 7.1, the capsule's top at 7.08 + 0.2 into it
+    hanging.set_centre({0, 1.2f + hanging.skin_width(), 0});
+    hanging.move({0, 0, 0});
+    EXPECT_LT(at(hanging).y, 4.9f) << "pushed down out of the roof";
+
+    // A crate that slid into it from the side still pushes it sideways along the ground.
+    auto& crate = box("crate", {-5, 0.5f, 0}, {1, 1, 1});
+    auto& side = make({-4.2f, 0, 0});
+    walk(side, {});
+    run(0.3);
+    EXPECT_GT(at(side).x, crate.transform().position().x + 0.5f + side.radius() - 0.01f) << "out of the crate";
+    EXPECT_NEAR(at(side).y, 0.0f, 0.03f);
+}
+
 TEST_F(controller, switched_off_it_neither_moves_nor_has_a_velocity) {
     ground();
     auto& cc = make({0, 0, 0});

@@ -161,5 +161,20 @@ TEST_F(hill_terrain, the_collider_follows_its_datas_size) {
     EXPECT_FALSE(pw.ray_cast({0, 50, 0}, {0, -1, 0}, hit));
 }
 
+TEST_F(hill_terrain, data_of_no_width_or_depth_touches_nothing) {
+    // Along the corner's edges, where a field of that size would lie.
+    for (const vec3 size : {vec3{0, 40, 100}, vec3{100, 40, 0}}) {
+        data->set_size(size);
+        field->data_changed();
+        const vec3 on_edge{size.x > 0 ? 0.0f : -50.0f, 0, size.z > 0 ? 0.0f : -50.0f};
+        ray_hit hit;
+        EXPECT_FALSE(pw.ray_cast(on_edge + vec3{0, 50, 0}, {0, -1, 0}, hit)) << size.x;
+        EXPECT_FALSE(pw.check_sphere(on_edge + vec3{0, -1, 0}, 1.0f)) << size.x;
+    }
+    data->set_size({100, 40, 100});
+    field->data_changed();
+    EXPECT_TRUE(pw.check_sphere({0, 0, 0}, 1.0f)) << "under the surface again";
+}
+
 } // namespace
 } // namespace physics_test

@@ -42,11 +42,11 @@ struct WalkingPlayer {
             o.add_component<engine::audio_source>();
             health = &o.add_component<TarvikFPSRuntime::FPHealth>();
             auto dead = std::make_shared<TarvikFPSRuntime::StandardCameraSwitcher>();
-            dead->disableCamera = *camera;
-            dead->enableCamera = *deathCamera;
+            dead->SetDisableCamera(&camera->transform());
+            dead->SetEnableCamera(&deathCamera->transform());
             auto wake = std::make_shared<TarvikFPSRuntime::StandardCameraSwitcher>();
-            wake->disableCamera = *deathCamera;
-            wake->enableCamera = *camera;
+            wake->SetDisableCamera(&deathCamera->transform());
+            wake->SetEnableCamera(&camera->transform());
             health->onDeadCameraSwitcher = dead;
             health->onWakeUpCameraSwitcher = wake;
         }

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/input/input_state.h"
 #include "engine/physics/rigid_body.h"
 #include "framework/core/framework_fixture.h"
 #include "framework/core/game_hooks_double.h"
+#include "framework/core/input/a_input.h"
+#include "framework/core/input/default_input_controller.h"
+#include "framework/core/input/default_input_mapping.h"
 #include "walking_player_rig.h"
 
 namespace framework_tests {
@@ -35,6 +40,25 @@ TEST_F(WalkingPlayerTest, the_state_tests_compare_the_whole_value_or_every_bit) 
     EXPECT_TRUE(p.controller->CompareState(S::Idle | S::Zooming));
     EXPECT_FALSE(p.controller->HasState(S::Climbing));
     EXPECT_FALSE(p.controller->HasState(S::All));
+}
+
+TEST_F(WalkingPlayerTest, the_side_and_forward_input_is_the_input_facade_s_on_and_off_android) {
+    auto& input = w.create_object("input").add_component<DefaultInputController>();
+    input.SetDefaultInputMapping(std::make_shared<DefaultInputMapping>());
+    WalkingPlayer p(w, {0, 0, 0});
+    engine::input_state& keys = engine::input_state::current();
+    keys.set_axis("Horizontal", -1.0f);
+    keys.set_axis("Vertical", 1.0f);
+    Move(0.5f, -0.25f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(p.controller->GetHorizontalInput(), 0.5f) << "on Android: the touch controls";
+    EXPECT_FLOAT_EQ(p.controller->GetVerticalInput(), -0.25f);
+    OffAndroid();
+    Frames(1);
+    EXPECT_FLOAT_EQ(p.controller->GetHorizontalInput(), AInput::GetAxis("Horizontal"));
+    EXPECT_FLOAT_EQ(p.controller->GetVerticalInput(), AInput::GetAxis("Vertical"));
+    EXPECT_LT(p.controller->GetHorizontalInput(), 0) << "elsewhere: the key mapping's axes, not the touch controls";
+    EXPECT_GT(p.controller->GetVerticalInput(), 0);
 }
 
 TEST_F(WalkingPlayerTest, standing_still_on_the_ground_is_idle_and_the_look_takes_the_game_s_sensitivity) {

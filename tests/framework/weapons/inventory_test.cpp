@@ -141,6 +141,39 @@ TEST_F(InventoryTest, hide_keeps_the_key_and_the_key_brings_the_weapon_back) {
     EXPECT_EQ(lines.back(), "switch Shotgun");
 }
 
+TEST_F(InventoryTest, bringing_the_hidden_weapon_back_answers_whether_it_started) {
+    auto& inv = Player();
+    EXPECT_FALSE(inv.ActivateHiddenWeapon()) << "nothing was hidden";
+    inv.ActivateWeapon(key_code::digit3);
+    EXPECT_FALSE(inv.ActivateHiddenWeapon()) << "refused while a switch runs";
+    Seconds(1);
+    inv.HideWeapon();
+    Seconds(1);
+    ASSERT_FALSE(On(pistol));
+    EXPECT_TRUE(inv.ActivateHiddenWeapon());
+    Seconds(1);
+    EXPECT_TRUE(On(pistol));
+}
+
+TEST_F(InventoryTest, the_tables_and_the_routine_handle_can_be_set) {
+    auto& inv = Player();
+    ASSERT_NE(inv.GetInventoryCoroutine(), nullptr) << "made at creation";
+    EXPECT_EQ(inv.GetInventoryCoroutine()->GetOwner(), &inv);
+    inv.SetStoredWeaponItems({{key_code::digit7, sniper}});
+    EXPECT_EQ(inv.GetStoredWeaponItems().size(), 1u);
+    EXPECT_TRUE(inv.ContainsWeapon(sniper));
+    EXPECT_FALSE(inv.ContainsWeapon(rifle));
+    auto slots = std::make_shared<InventoryGroup::Slots>(InventoryGroup::Slots{{key_code::digit7, sniper}});
+    inv.SetStoredGroups({{"Snipers", slots}});
+    EXPECT_EQ(inv.GetGroupItems("Snipers"), slots);
+    EXPECT_EQ(inv.GetGroupItems("Rifles"), nullptr);
+    inv.SetStoredWeaponTransforms({});
+    EXPECT_EQ(inv.GetWeaponTransform(rifle), nullptr);
+    const TarvikFPSRuntime::CoroutineObject<Item> other(*health);
+    inv.SetInventoryCoroutine(other);
+    EXPECT_EQ(inv.GetInventoryCoroutine()->GetOwner(), health);
+}
+
 TEST_F(InventoryTest, drop_empties_the_slot_and_works_while_selection_is_muted) {
     auto& inv = Player();
     inv.ActivateWeapon(rifle);
@@ -226,6 +259,35 @@ TEST_F(InventoryTest, death_during_a_switch_stops_it_and_hides_the_weapon_and_wa
     Seconds(1);
     EXPECT_TRUE(On(rifle)) << "wake-up brings back the weapon it was switching to";
     EXPECT_FALSE(inv.MuteSelecting());
+}
+
+TEST_F(InventoryTest, death_during_a_replace_hides_the_old_weapon_and_wake_up_brings_the_new_one) {
+    struct when {
+        const char* name;
+        double after; // seconds into the replace: the take-out lasts 0.3, the take-in 0.5
+    };
+    for (const when at : {when{"while the old one goes", 0.1}, when{"while the new one comes", 0.5}}) {
+        SCOPED_TRACE(at.name);
+        auto& inv = Player();
+        inv.ActivateWeapon(key_code::digit3); // the pistol first, so that a stale key would show
+        Seconds(1);
+        inv.ActivateWeapon(key_code::digit1);
+        Seconds(1);
+        ASSERT_TRUE(On(rifle));
+        ASSERT_TRUE(inv.Replace(sniper));
+        Seconds(at.after);
+        health->TakeDamage(200);
+        Seconds(1);
+        EXPECT_EQ(WeaponsOn(), 0) << "no gun in the dead hands";
+        health->SetHealth(100);
+        Seconds(1);
+        EXPECT_TRUE(On(sniper)) << "the slot's new weapon comes up";
+        EXPECT_EQ(WeaponsOn(), 1);
+        EXPECT_EQ(inv.activeWeaponKey, key_code::digit1);
+        w.destroy(*player);
+        Frames(1);
+        lines.clear();
+    }
 }
 
 TEST_F(InventoryTest, the_wheel_steps_through_slots_and_across_groups) {

@@ -143,6 +143,29 @@ TEST_F(ShootingTest, fire_mode_cycle_and_start_stop_events) {
     EXPECT_EQ(rifle.GetFirePoint()->object().name(), "Muzzle");
 }
 
+// Takes the fire mode a designer-bound event hands it, by its number.
+class fire_mode_shown : public engine::component_of<fire_mode_shown> {
+public:
+    void Show(int mode) { shown.push_back(mode); }
+    const engine::call_table* calls() const override {
+        static const engine::call_table table{nullptr, {engine::bind_call("Show", &fire_mode_shown::Show)}};
+        return &table;
+    }
+    std::vector<int> shown;
+};
+
+TEST_F(ShootingTest, the_fire_mode_event_carries_the_mode_to_listeners_and_by_number_to_bound_methods) {
+    auto& rifle = Rifle(FireMode::Mute);
+    auto& hud = rifle.object().add_component<fire_mode_shown>();
+    rifle.GetOnFireModeChangedEvent().bind_dynamic(hud, "Show");
+    std::vector<FireMode> heard;
+    rifle.GetOnFireModeChangedEvent().add_listener([&](FireMode m) { heard.push_back(m); });
+    rifle.ChangeFireMode(FireMode::Queue);
+    rifle.ChangeFireMode(FireMode::Free);
+    EXPECT_EQ(heard, (std::vector<FireMode>{FireMode::Queue, FireMode::Free}));
+    EXPECT_EQ(hud.shown, (std::vector<int>{2, 3}));
+}
+
 TEST_F(ShootingTest, mute_keeps_the_running_routine_an_empty_burst_fires_nothing_and_switching_off_stops_silently) {
     auto& rifle = Rifle(FireMode::Single);
     int stops = 0;

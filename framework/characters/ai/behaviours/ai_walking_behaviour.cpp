@@ -57,14 +57,33 @@ DestinationEvent* AIWalkingBehaviour::EventOf(int point) {
     return nullptr;
 }
 
-engine::routine AIWalkingBehaviour::WalkingProcessing() {
-    WaitForReach reach(navMeshAgent.get());
+namespace {
+
+// The run's wait: as it begins and at each arrival it sends the character on to the next point (its own hooks,
+// not callbacks, so that a run adds nothing to the heap).
+class PatrolReach final : public WaitForReach {
+public:
+    PatrolReach(engine::nav_agent* agent, AIWalkingBehaviour& walk_, void (*next_)(AIWalkingBehaviour&))
+        : WaitForReach(agent), walk(walk_), next(next_) {}
     bool arrived = false;
-    reach.AddOnStartedCallback([this](TarvikYieldInstruction&) { HeadForNext(); });
-    reach.AddOnDoneCallback([this, &arrived](TarvikYieldInstruction&) {
-        HeadForNext();
+
+protected:
+    void OnStarted() override { next(walk); }
+    void OnDone() override {
+        next(walk);
         arrived = true;
-    });
+    }
+
+private:
+    AIWalkingBehaviour& walk;
+    void (*next)(AIWalkingBehaviour&);
+};
+
+} // namespace
+
+engine::routine AIWalkingBehaviour::WalkingProcessing() {
+    PatrolReach reach(navMeshAgent.get(), *this, [](AIWalkingBehaviour& w) { w.HeadForNext(); });
+    bool& arrived = reach.arrived;
     while (PointCount() > 0) {
         if (walkingType == WalkingType::Finite && index + 1 == PointCount()) co_return;
         arrived = false;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/call_table.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/collision.h"
@@ -67,13 +66,6 @@ void AIAdaptiveRagdoll::SwitchComponentsEnabled(bool enabled) {
     // A character that died while getting up stays switched off.
     if (enabled && !HealthCondition()) return;
     if (AICore* c = controller.get()) c->Enabled(enabled);
-}
-
-const engine::call_table* AIAdaptiveRagdoll::calls() const {
-    static const engine::call_table table{nullptr,
-                                          {engine::bind_call("RagdollIn", &AIAdaptiveRagdoll::RagdollIn),
-                                           engine::bind_call("GetUp", &AIAdaptiveRagdoll::GetUp)}};
-    return &table;
 }
 
 } // namespace TarvikFPSRuntime::AI

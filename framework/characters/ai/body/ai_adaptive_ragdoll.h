@@ -4,7 +4,7 @@
 // seconds have passed since the fall, and it is alive (a dead character stays down). While limp its movement
 // collider is off and its core is switched off; getting up switches the collider on again, and the core once
 // ready to go, only while the character is alive (a dead character never fights again). RagdollIn and GetUp can
-// be bound in scene data (a death event that throws the body limp).
+// be bound in scene data, as the base allows (a death event that throws the body limp).
 #include "engine/anim/animator.h"
 #include "engine/core/callback_list.h"
 #include "engine/core/handle.h"
@@ -54,8 +54,6 @@ public:
     void RemoveOnCollisionVelocityLimitCallback(CollisionCallback::token t) {
         OnCollisionVelocityLimitCallback.remove(t);
     }
-
-    const engine::call_table* calls() const override;
 
     // Designer data.
     float relativeVelocityLimit = 10; // m/s

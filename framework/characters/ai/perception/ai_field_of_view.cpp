@@ -3,6 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/sight_queries.h"
+#include "framework/characters/ai/ai_report.h"
 #include "framework/characters/ai/core/ai_core.h"
 #include "framework/characters/health/i_health.h"
 
@@ -14,6 +15,10 @@ AIFieldOfView::AIFieldOfView(const AIFieldOfView& other)
       updateRate(other.updateRate), VisibleTargets(other.VisibleTargets) {}
 
 void AIFieldOfView::on_create() {
+    // Room for a crowd in view, so that searches do not grow the lists while the game runs.
+    constexpr std::size_t room = 16;
+    VisibleTargets.reserve(room);
+    found.reserve(room);
     searchCoroutine.Make(*this);
     if (AICore* core = object().get_component<AICore>()) {
         const engine::handle<AIFieldOfView> self(*this);
@@ -60,11 +65,13 @@ void AIFieldOfView::SearchTargetProcessing() {
         if (!engine::sight::line_of_sight(at + lift, target + lift, obstacleMask)) continue;
         VisibleTargets.emplace_back(t);
         if (!isFindedTargets) {
+            if (AIReport::Observed()) AIReport::Line(object().name() + " sees " + t.object().name());
             OnFindTargetsCallback.raise();
             isFindedTargets = true;
         }
     }
     if (VisibleTargets.empty() && isFindedTargets) {
+        if (AIReport::Observed()) AIReport::Line(object().name() + " lost sight");
         OnLostTargetsCallback.raise();
         isFindedTargets = false;
     }
