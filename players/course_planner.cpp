@@ -224,11 +224,21 @@ private:
     };
 
     // Whether the body's circles all stand on free cells.
-    bool free_at(const pose& p) const {
-        const float h = rad(p.heading);
+    bool free_at(const pose& p) {
+        const turn& t = turned(rad(p.heading));
         for (float o : circles_)
-            if (grid_.blocked(p.x + std::sin(h) * o, p.z + std::cos(h) * o)) return false;
+            if (grid_.blocked(p.x + t.sin * o, p.z + t.cos * o)) return false;
         return true;
+    }
+
+    // The sine and cosine of an angle in radians, kept for the last angle asked: a straight move asks the same
+    // angle at each of its steps and again for the room at each.
+    struct turn {
+        float angle, sin, cos;
+    };
+    const turn& turned(float angle) {
+        if (!(angle == last_turn_.angle)) last_turn_ = {angle, std::sin(angle), std::cos(angle)};
+        return last_turn_;
     }
 
     std::int64_t key_of(const pose& p) const {
@@ -261,9 +271,9 @@ private:
         float driven = 0;
         int poses = 0;
         for (int i = 0; i < substeps_; ++i) {
-            const float mid = rad(p.heading + steer * v_.steer_degrees_per_metre * ds * 0.5f);
-            p.x += std::sin(mid) * ds;
-            p.z += std::cos(mid) * ds;
+            const turn& mid = turned(rad(p.heading + steer * v_.steer_degrees_per_metre * ds * 0.5f));
+            p.x += mid.sin * ds;
+            p.z += mid.cos * ds;
             p.heading += steer * v_.steer_degrees_per_metre * ds;
             driven += std::fabs(ds);
             along[poses++] = p;
@@ -293,6 +303,7 @@ private:
     const std::vector<float> to_goal_; // per cell
     std::vector<node> nodes_;
     state_table<reached> states_;
+    turn last_turn_{std::numeric_limits<float>::quiet_NaN(), 0, 0}; // NaN: none yet
     std::priority_queue<open_entry, std::vector<open_entry>, std::greater<>> open_;
 };
 
