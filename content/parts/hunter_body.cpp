@@ -6,6 +6,7 @@
 #include "content/data/footsteps.h"
 #include "content/data/hunter_body.h"
 #include "content/parts/footsteps.h"
+#include "content/parts/humanoid_body.h"
 #include "engine/anim/animator.h"
 #include "engine/app/log.h"
 #include "engine/audio/audio_clip.h"
@@ -39,13 +40,7 @@ constexpr float loot_reach = 3;
 constexpr float loot_look_every = 0.1f;
 
 engine::scene_object* bone_of(engine::scene_object& model, std::string_view name) {
-    if (name == "Hips") return model.find_child("Hips");
-    for (const body_bone& b : hunter_bones)
-        if (b.name == name) {
-            engine::scene_object* parent = bone_of(model, b.parent);
-            return parent != nullptr ? parent->find_child(name) : nullptr;
-        }
-    return nullptr;
+    return humanoid_bone(model, hunter_bones, name);
 }
 
 engine::scene_object& make_mesh(engine::world& w, engine::scene_object& parent, std::string_view name, int layer) {
@@ -58,33 +53,7 @@ engine::scene_object& make_mesh(engine::world& w, engine::scene_object& parent, 
 // The jointed body under the player's feet, every bone kinematic until a ragdoll hands it to physics.
 engine::scene_object& build_body(engine::world& w, engine::scene_object& player, int layer) {
     engine::scene_object& model = w.create_object("Model", &player);
-    auto& animator = model.add_component<engine::animator>();
-    const engine::vec3 feet = player.transform().position();
-    for (const body_bone& b : hunter_bones) {
-        engine::scene_object* parent = b.parent.empty() ? &model : bone_of(model, b.parent);
-        engine::scene_object& bone = w.create_object(std::string(b.name), parent);
-        bone.set_layer(layer);
-        bone.transform().set_position(feet + b.at);
-        bone.add_component<engine::box_collider>(b.size);
-        auto& body = bone.add_component<engine::rigid_body>();
-        body.set_mass(b.mass);
-        body.set_kinematic(true);
-        animator.set_bone(b.bone, &bone.transform());
-        if (b.parent.empty()) continue;
-        auto& joint = bone.add_component<engine::character_joint>();
-        joint.set_connected_body(parent->get_component<engine::rigid_body>());
-        // The joint sits halfway between the bone's centre and its parent's.
-        joint.set_anchor((parent->transform().position() - bone.transform().position()) * 0.5f);
-        joint.set_swing1_limit({b.swing, 0, 0});
-        joint.set_swing2_limit({b.swing, 0, 0});
-        joint.set_low_twist_limit({-b.swing * 0.5f, 0, 0});
-        joint.set_high_twist_limit({b.swing * 0.5f, 0, 0});
-    }
-    for (const body_marker& f : hunter_feet) {
-        engine::scene_object& foot = w.create_object(std::string(f.name), bone_of(model, f.parent));
-        foot.transform().set_position(feet + f.at);
-        animator.set_bone(f.bone, &foot.transform());
-    }
+    build_humanoid(w, model, layer, model.add_component<engine::animator>(), hunter_bones, hunter_feet);
     return model;
 }
 

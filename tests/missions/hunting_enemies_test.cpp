@@ -183,6 +183,22 @@ TEST_F(hunting_enemies, the_cooldown_spaces_the_attack_triggers_and_the_strike_h
     EXPECT_EQ(taken(), 21);
 }
 
+TEST_F(hunting_enemies, a_strike_hurts_the_player_only_within_its_area) {
+    struct row {
+        float x; // the animal's distance from the player's centre, 1 m up; the ground is always within the area
+        int taken;
+    };
+    for (const row r : {row{1.5f, 7}, row{4, 0}}) {
+        EnemyScript& e = animal({r.x, 0, 0});
+        e.OnAttackArea = 2.5f;
+        e.AttackValue = 7;
+        const int before = taken();
+        e.OnAttack();
+        EXPECT_EQ(taken() - before, r.taken) << r.x;
+        e.object().set_active(false);
+    }
+}
+
 TEST_F(hunting_enemies, with_no_player_spawned_an_animal_idles) {
     game->PlayerTransform = nullptr;
     EnemyScript& e = animal({1.5f, 0, 0});
@@ -229,6 +245,12 @@ TEST_F(hunting_enemies, a_bird_killed_in_the_air_is_counted_when_it_lands) {
     EXPECT_TRUE(b.rb->use_gravity());
     frames(150);
     EXPECT_EQ(kills(), 1) << "down on the ground";
+    engine::scene_object& crate = host.world().create_object("Crate"); // a later collision with the body
+    crate.transform().set_position(b.transform().position() + engine::vec3{0, 2, 0});
+    crate.add_component<engine::box_collider>(engine::vec3{0.5f, 0.5f, 0.5f});
+    crate.add_component<engine::rigid_body>();
+    frames(50);
+    EXPECT_EQ(kills(), 1) << "a landed body is not counted again";
     frames(400);
     EXPECT_EQ(kills(), 1) << "once";
     EXPECT_FALSE(b.object().active_self());

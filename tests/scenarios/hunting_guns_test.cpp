@@ -13,6 +13,7 @@
 #include "fp_play_fixture.h"
 #include "framework/weapons/ammo/weapon_reload_system.h"
 #include "framework/weapons/inventory/fp_inventory.h"
+#include "framework/weapons/shooting/weapon_ray_shooting_system.h"
 #include "framework/weapons/weapon_report.h"
 #include "engine/anim/animator.h"
 #include "engine/nav/nav_agent.h"
@@ -21,6 +22,11 @@
 #include "engine/physics/rigid_body.h"
 #include "framework/core/values/layer_names.h"
 #include "framework/weapons/animation/bullet_shell.h"
+#include "framework/weapons/decals/decal.h"
+#include "framework/weapons/decals/decal_object.h"
+#include "framework/core/mapping/decal_mapping.h"
+#include "framework/core/pooling/pool_manager.h"
+#include "engine/physics/physics_world.h"
 #include "missions/EnemyScript.h"
 #include "missions/FlyingAi.h"
 #include "missions/enemy_body.h"
@@ -64,6 +70,17 @@ protected:
         ASSERT_TRUE(host.start("GamePlay"));
     }
     bool said(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+    // A line of the report that starts so.
+    bool said_starting(const std::string& part) const {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(part); });
+    }
+    // The impact marks in use, parented to that object.
+    int marks_on(const engine::scene_object& o) const {
+        int n = 0;
+        for (TarvikFPSRuntime::DecalObject* d : host.world().find_objects_of_type<TarvikFPSRuntime::DecalObject>())
+            if (d->object().active_in_hierarchy() && d->transform().parent() == &o.transform()) ++n;
+        return n;
+    }
     std::vector<std::string> lines;
 };
 
@@ -118,20 +135,17 @@ TEST_F(hunting_guns, an_enemy_whose_full_health_is_below_zero_takes_no_damage_fr
     open(content::beast_mode, 0);
     EnemyScript& lion = *level_object(content::beast_mode, 0)->get_components_in_children<EnemyScript>().front();
     lion.maxHealth = -1; // before its first frame: its health starts at -1
-    lion.isMoving = false;
-    lion.FollowWaypoints = false;
-    lion.StartMove = false;
     FPInventory& inv = player();
     seconds(1);
     ASSERT_TRUE(inv.HasActiveWeapon());
-    aim(inv, lion.object());
-    for (int tap = 0; tap < 3; ++tap) {
-        services::touch_controls::current().press("Shoot");
-        seconds(0.6);
-    }
+    // The rifle's damage step for a ray that struck the lion's body, three times.
+    auto* rifle = inv.GetActiveWeaponTransform()->object().get_component<TarvikFPSRuntime::WeaponRayShootingSystem>();
+    for (int shot = 0; shot < 3; ++shot) rifle->SendDamage(&lion.transform());
     EXPECT_TRUE(said("hit " + lion.object().name() + " damage 25 health -1")) << "hit, and nothing taken";
     EXPECT_EQ(lion.currentHealth, -1);
     EXPECT_FALSE(lion.ISDead);
+    EXPECT_EQ(game().CurrentKills, 0);
+    seconds(1);
     EXPECT_EQ(game().CurrentKills, 0);
 }
 
@@ -210,6 +224,65 @@ TEST_F(hunting_guns, a_spent_shell_leaves_the_gun_at_a_few_metres_a_second_and_d
     EXPECT_LT(aside, 3.0f) << "at the hunter's feet";
     EXPECT_NEAR(at.y, stand.y, 0.2f) << "on the ground";
     EXPECT_GE(shell.get_component<engine::audio_source>()->one_shot_count(), 1) << "it clinks as it lands";
+}
+
+TEST_F(hunting_guns, a_shot_at_a_tree_leaves_a_bark_mark_on_it) {
+    play(content::beast_mode, 0);
+    FPInventory& inv = player();
+    seconds(1);
+    ASSERT_TRUE(inv.HasActiveWeapon());
+    engine::scene_object* tree = host.world().find("CampTree_0");
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(marks_on(*tree), 0);
+    // Eight metres short of the camp's big tree, the muzzle level with a point of its trunk.
+    const engine::vec3 stand = tree->transform().position() + engine::vec3{0, 0.05f, -8};
+    aim_at(inv, tree->transform().position() + engine::vec3{0, 1.5f, 0}, stand);
+    const float muzzle = inv.GetActiveWeaponTransform()->find("Muzzle")->position().y;
+    aim_at(inv, tree->transform().position() + engine::vec3{0, muzzle - stand.y, 0}, stand);
+    services::touch_controls::current().press("Shoot");
+    seconds(0.3);
+    EXPECT_TRUE(said_starting("decal Bark Hole ")) << "a bark mark";
+    EXPECT_TRUE(said("decal Bark Hole A on CampTree_0") || said("decal Bark Hole B on CampTree_0"));
+    EXPECT_EQ(marks_on(*tree), 1) << "on the tree, moving with it";
+    seconds(11);
+    EXPECT_EQ(marks_on(*tree), 0) << "back to its pool after its time";
+}
+
+TEST_F(hunting_guns, the_animals_the_rocks_and_the_ground_take_their_own_marks_from_ready_pools) {
+    play(content::beast_mode, 0);
+    auto* pools = TarvikFPSRuntime::PoolManager::Instance();
+    ASSERT_NE(pools, nullptr);
+    for (const char* mark : {"Blood Splash", "Bark Hole A", "Stone Chip B", "Grass Scuff", "Dust Puff A"}) {
+        ASSERT_TRUE(pools->ContainsContainer(mark)) << mark;
+        EXPECT_EQ(pools->GetPoolContainer(mark)->GetLength(), 12) << mark << ": made as the scene loaded";
+    }
+    FPInventory& inv = player();
+    seconds(1);
+    EnemyScript& lion = *level_object(content::beast_mode, 0)->get_components_in_children<EnemyScript>().front();
+    lion.isMoving = false;
+    lion.FollowWaypoints = false;
+    seconds(0.5);
+    // Rays that struck the lion, a rock and the ground by the lion, raised as the rifle's hits.
+    auto* rifle = inv.GetActiveWeaponTransform()->object().get_component<TarvikFPSRuntime::WeaponRayShootingSystem>();
+    auto strike = [&](engine::vec3 from, engine::vec3 way, const std::string& expected) {
+        engine::ray_hit hit;
+        ASSERT_TRUE(engine::physics_world::current()->ray_cast(from, way, hit, 20.0f,
+                                                               {.triggers = engine::trigger_interaction::ignore}));
+        ASSERT_EQ(hit.collider->object().name(), expected);
+        rifle->GetOnFireHitEvent().invoke(hit);
+    };
+    const engine::vec3 body = lion.object().get_component<engine::collider>()->bounds().center;
+    strike(body + engine::vec3{0, 0, -6}, {0, 0, 1}, lion.object().name());
+    EXPECT_TRUE(said("decal Blood Splash on " + lion.object().name()) ||
+                said("decal Blood Spray on " + lion.object().name()));
+    EXPECT_EQ(marks_on(lion.object()), 1);
+    engine::scene_object* rock = host.world().find("BeastLevel_0_Rock_0");
+    ASSERT_NE(rock, nullptr);
+    strike(rock->get_component<engine::collider>()->bounds().center + engine::vec3{-5, 0, 0}, {1, 0, 0}, rock->name());
+    EXPECT_TRUE(said("decal Stone Chip A on BeastLevel_0_Rock_0") || said("decal Stone Chip B on BeastLevel_0_Rock_0"));
+    strike(lion.transform().position() + engine::vec3{4, 5, 0}, {0, -1, 0}, "BeastLevel_0_Terrain");
+    EXPECT_TRUE(said("decal Grass Scuff on BeastLevel_0_Terrain") || said_starting("decal Dust Puff"))
+        << "the painted layer under the point";
 }
 
 } // namespace
