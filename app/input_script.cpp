@@ -96,6 +96,12 @@ bool ads_action(std::string_view rest, script_action& a, std::string& why) {
         why = "ads needs fill UNIT on|off";
         return false;
     }
+    if (what == "adapter") {
+        a.detail = std::string(next_word(rest));
+        if (!a.detail.empty() && on_off(next_word(rest), a.on) && rest.empty()) return true;
+        why = "ads needs adapter NAME on|off";
+        return false;
+    }
     if (what == "ready" || what == "watch") {
         if (on_off(next_word(rest), a.on) && rest.empty()) return true;
         why = "ads needs " + a.target + " on|off";
@@ -109,7 +115,7 @@ bool ads_action(std::string_view rest, script_action& a, std::string& why) {
         why = "ads needs show-fails TEXT";
         return false;
     }
-    why = "ads needs fill UNIT on|off, ready on|off, show-fails TEXT or watch on|off";
+    why = "ads needs fill UNIT on|off, ready on|off, adapter NAME on|off, show-fails TEXT or watch on|off";
     return false;
 }
 
@@ -182,6 +188,17 @@ script_parse parse_script(std::string_view text) {
             if ((state != "on" && state != "off") || !rest.empty()) return fail("autoplay needs on or off");
             a.what = v::autoplay;
             a.on = state == "on";
+        } else if (verb == "slider") {
+            a.what = v::slider;
+            // The name may be quoted; the value is the last word.
+            const std::size_t cut = rest.find_last_of(" \t");
+            double d = 0;
+            if (cut == std::string_view::npos || !to_number(trim(rest.substr(cut + 1)), d) ||
+                std::fabs(d) > std::numeric_limits<float>::max())
+                return fail("slider needs an object name and a number");
+            std::string why;
+            if (!object_name(trim(rest.substr(0, cut)), a.target, why)) return fail("slider: " + why);
+            a.value = static_cast<float>(d);
         } else if (verb == "ads") {
             a.what = v::ads;
             std::string why;

@@ -14,12 +14,12 @@
 namespace runner {
 
 struct script_action {
-    enum class verb { click, axis, press, hold, release, key, offline, online, autoplay, ads };
+    enum class verb { click, axis, press, hold, release, key, offline, online, autoplay, ads, slider };
     double time = 0;
     verb what = verb::click;
     std::string target; // object name, control name, key code or what of the advertising SDK (fill, ready, ...)
-    std::string detail; // the ad unit of fill, the error text of show-fails
-    float value = 0;    // axis value
+    std::string detail; // the ad unit of fill, the adapter of adapter, the error text of show-fails
+    float value = 0;    // axis or slider value
     bool on = false;    // key down, autoplay on, ads fill/ready/watch on
     int line = 0;
 };

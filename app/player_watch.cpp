@@ -7,6 +7,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/terrain/terrain.h"
+#include "framework/characters/controller/controller_state_text.h"
 #include "framework/characters/controller/fp_controller.h"
 #include "framework/characters/health/character_health.h"
 
@@ -18,18 +19,6 @@ using TarvikFPSRuntime::ControllerState;
 // The flags a line is written for when they change.
 constexpr ControllerState posture = ControllerState::Crouched | ControllerState::InAir;
 
-constexpr std::array<std::pair<ControllerState, const char*>, 9> flag_names{{
-    {ControllerState::Idle, "Idle"},
-    {ControllerState::Walking, "Walking"},
-    {ControllerState::Running, "Running"},
-    {ControllerState::Sprinting, "Sprinting"},
-    {ControllerState::Jumped, "Jumped"},
-    {ControllerState::InAir, "InAir"},
-    {ControllerState::Crouched, "Crouched"},
-    {ControllerState::Climbing, "Climbing"},
-    {ControllerState::Zooming, "Zooming"},
-}};
-
 bool on_terrain(const engine::terrain& t, engine::vec3 p) {
     const auto& data = t.data();
     if (!data) return false;
@@ -40,15 +29,7 @@ bool on_terrain(const engine::terrain& t, engine::vec3 p) {
 
 } // namespace
 
-std::string player_watch::state_text(ControllerState s) {
-    std::string out;
-    for (const auto& [flag, name] : flag_names)
-        if (TarvikFPSRuntime::HasAll(s, flag)) {
-            if (!out.empty()) out += "+";
-            out += name;
-        }
-    return out.empty() ? "None" : out;
-}
+std::string player_watch::state_text(ControllerState s) { return TarvikFPSRuntime::ControllerStateText(s); }
 
 void player_watch::gather(const engine::world& w, const content::scene_entry* /*scene*/) {
     if (player_ && player_->object().active_in_hierarchy()) return;
@@ -60,6 +41,7 @@ void player_watch::gather(const engine::world& w, const content::scene_entry* /*
     ground_.reset();
     TarvikFPSRuntime::FPController* p = player_.get();
     health_ = p != nullptr ? p->object().get_component<TarvikFPSRuntime::CharacterHealth>() : nullptr;
+    dead_ = false;
     if (const TarvikFPSRuntime::CharacterHealth* h = health_.get()) last_health_ = h->GetHealth();
     if (p != nullptr) trace(*p);
 }
@@ -72,9 +54,16 @@ void player_watch::check() {
     const engine::vec3 at = p->transform().position();
     const ControllerState now = p->GetState() & posture;
     if ((at - last_).sqr_length() >= trace_distance * trace_distance || now != last_posture_) trace(*p);
-    if (const TarvikFPSRuntime::CharacterHealth* h = health_.get(); h != nullptr && h->GetHealth() != last_health_) {
-        last_health_ = h->GetHealth();
-        lines_("health " + std::to_string(last_health_));
+    if (const TarvikFPSRuntime::CharacterHealth* h = health_.get(); h != nullptr) {
+        if (h->GetHealth() != last_health_) {
+            last_health_ = h->GetHealth();
+            lines_("health " + std::to_string(last_health_));
+        }
+        // Once per death: a revival (a health kit at 0 is no revival) makes the next death count again.
+        if (h->IsAlive() == dead_) {
+            dead_ = !dead_;
+            if (dead_) lines_("dead");
+        }
     }
 }
 

@@ -2,7 +2,8 @@
 // Watches the first-person player of a scene and traces where it goes: "player <x> <y> <z> <state> on <surface>",
 // when it first appears, each time it has gone 2 m further, and when it crouches, stands, leaves or reaches the
 // ground. The surface is the strongest painted layer of the terrain under it ("none" off every terrain). Its health,
-// when it has one: "player health <points>" each time it changes (a bite, a fall, a health kit, regeneration).
+// when it has one: "player health <points>" each time it changes (a bite, a fall, a health kit, regeneration), and
+// "player dead" once when it dies.
 //
 // The player is gathered with the other watches (it is instantiated into the level); the terrain under it is
 // looked for only when a line is written.
@@ -44,6 +45,7 @@ private:
     engine::handle<TarvikFPSRuntime::FPController> player_;
     engine::handle<TarvikFPSRuntime::CharacterHealth> health_;
     int last_health_ = 0;
+    bool dead_ = false; // "player dead" written for this death
     std::optional<TarvikFPSRuntime::TerrainTextureDetector> ground_;
     engine::vec3 last_;
     TarvikFPSRuntime::ControllerState last_posture_ = TarvikFPSRuntime::ControllerState::None;

@@ -1,5 +1,6 @@
 #include "app/run_options.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "app/controls.h"
+#include "app/trace_sources.h"
 #include "content/parts/ad_manager_object.h"
 #include "engine/app/device_clock.h"
 
@@ -28,6 +30,12 @@ bool to_int(const std::string& text, long long low, long long high, long long& o
     if (ec != std::errc() || p != end || v < low || v > high) return false;
     out = v;
     return true;
+}
+
+std::string joined_trace_kinds() {
+    std::string out;
+    for (std::string_view k : asked_trace_kinds()) out += (out.empty() ? "" : ", ") + std::string(k);
+    return out;
 }
 
 // Longest run in seconds: far beyond any play session, and its frame count fits the runner's counter.
@@ -61,11 +69,16 @@ std::string usage() {
            "  --seed N          seed of the random source and of the start-up road's mode and level (default 1)\n"
            "  --date YYYY-MM-DD the device's date, noon at the start (the daily rewards' calendar; default today)\n"
            "  --set KEY=N       store the whole number N under KEY before the first scene (may be given again)\n"
+           "  --trace KIND      also write the lines of a kind left out by default: " +
+           joined_trace_kinds() +
+           " (may be given again)\n"
            "  --help            this text\n"
            "input script: <seconds> click NAME | axis CONTROL VALUE | press|hold|release CONTROL |\n"
-           "              key KEY down|up | offline | online | autoplay on|off   (quote names with spaces)\n"
+           "              key KEY down|up | offline | online | autoplay on|off | slider NAME VALUE\n"
+           "              (quote names with spaces)\n"
            "  the advertising SDK: ads fill UNIT on|off (a unit's inventory) | ads ready on|off (its adapters at\n"
-           "              start) | ads show-fails TEXT (the next video fails to open) | ads watch on|off (to the end)\n"
+           "              start) | ads adapter NAME on|off (one adapter at start) | ads show-fails TEXT (the next\n"
+           "              video fails to open) | ads watch on|off (to the end)\n"
            "  ad units: " +
            joined_units() +
            "\n"
@@ -134,6 +147,15 @@ std::string read_stored(const std::string& v, run_options& o) {
     return {};
 }
 
+std::string read_trace(const std::string& v, run_options& o) {
+    for (std::string_view kind : asked_trace_kinds())
+        if (v == kind) {
+            o.traces.push_back(v);
+            return {};
+        }
+    return "needs one of: " + joined_trace_kinds() + ", not '" + v + "'";
+}
+
 std::string read_date(const std::string& v, run_options& o) {
     const auto day = engine::date_time::parse_date(v);
     if (!day) return "needs a date YYYY-MM-DD, not '" + v + "'";
@@ -156,7 +178,7 @@ std::string read_whole(const std::string& v, run_options& o) {
 // Null when the argument is no option that takes a value.
 value_reader reader_for(const std::string& a) {
     constexpr long long max_seed = std::numeric_limits<std::uint32_t>::max();
-    static constexpr std::array<std::pair<std::string_view, value_reader>, 9> readers{{
+    static constexpr std::array<std::pair<std::string_view, value_reader>, 10> readers{{
         {"--scene", read_scene},
         {"--level", read_whole<int, &run_options::level, 0, 999>},
         {"--store", read_store},
@@ -166,6 +188,7 @@ value_reader reader_for(const std::string& a) {
         {"--seed", read_whole<std::uint32_t, &run_options::seed, 0, max_seed>},
         {"--date", read_date},
         {"--set", read_stored},
+        {"--trace", read_trace},
     }};
     for (const auto& [name, read] : readers)
         if (a == name) return read;

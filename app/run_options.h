@@ -26,6 +26,9 @@ struct run_options {
     std::optional<double> date;
     // Whole numbers written to the store before the first scene loads (--set KEY=N), in the order given.
     std::vector<std::pair<std::string, std::int32_t>> stored;
+    // Trace kinds written only when asked (--trace KIND): "steps" (the footsteps' step lines), "objects" (every
+    // object switched on or off).
+    std::vector<std::string> traces;
     bool help = false;
     bool list = false; // print the build list and stop
 };

@@ -15,6 +15,7 @@
 #include "engine/store/key_value_store.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_slider.h"
 #include "players/autopilot.h"
 #include "players/hunter.h"
 #include "services/ad_sdk.h"
@@ -24,6 +25,13 @@ namespace runner {
 namespace {
 
 // Why a click on the name found nothing to press: a locked or switched-off button says so.
+// The first slider of that name on an object active in the hierarchy.
+engine::ui_slider* active_slider(const engine::world& w, const std::string& name) {
+    for (engine::ui_slider* s : w.find_objects_of_type<engine::ui_slider>())
+        if (s->object().name() == name) return s;
+    return nullptr;
+}
+
 std::string miss_reason(const engine::world& w, const std::string& name) {
     for (const engine::ui_button* b : w.find_objects_of_type<engine::ui_button>(true))
         if (b->object().name() == name && b->object().active_in_hierarchy())
@@ -52,7 +60,7 @@ run_session::run_session(const run_options& o, const std::vector<script_action>&
     engine::device_clock::set_start(o.date ? *o.date : machine_clock_now());
     host_->set_frame_delta(1.0f / static_cast<float>(o.fps));
     host_->scenes().set_loaded_observer([this](const std::string& name) { scene_loaded(name); });
-    watches_ = connect_trace_sources(tr);
+    watches_ = connect_trace_sources(tr, o.traces);
 
     // The built-in players live on an object kept across loads, switched on while autoplay is on.
     player_object_ = &w.create_object("Autoplay");
@@ -143,6 +151,15 @@ void run_session::apply(const script_action& a) {
     case v::ads:
         script_ads(a);
         break;
+    case v::slider:
+        // Moved as a finger would: the slider's value-changed listeners run.
+        if (engine::ui_slider* s = active_slider(host_->world(), a.target)) {
+            s->set_value(a.value);
+            trace_.line("input", "slider " + a.target + " " + number_text(s->value()));
+        } else {
+            trace_.line("input", "slider " + a.target + " missed: no active slider of that name");
+        }
+        break;
     }
 }
 
@@ -155,6 +172,9 @@ void run_session::script_ads(const script_action& a) {
     } else if (a.target == "ready") {
         sdk.set_adapters({{"default", a.on}});
         trace_.line("input", std::string("ads ready") + state);
+    } else if (a.target == "adapter") {
+        sdk.set_adapter_ready(a.detail, a.on);
+        trace_.line("input", "ads adapter " + a.detail + state);
     } else if (a.target == "show-fails") {
         sdk.fail_next_shows(a.detail);
         trace_.line("input", "ads show-fails " + a.detail);

@@ -9,13 +9,17 @@
 #include "app/panel_watch.h"
 #include "app/player_watch.h"
 #include "app/reward_watch.h"
+#include "app/object_watch.h"
 #include "app/sight_watch.h"
+#include "app/text_watch.h"
 #include "app/trace.h"
 #include "engine/app/application.h"
 #include "engine/app/network_reachability.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/event_system.h"
+#include "framework/characters/ai/ai_report.h"
+#include "framework/characters/footsteps/footstep_report.h"
 #include "framework/characters/ragdoll/ragdoll_report.h"
 #include "framework/characters/spawn/spawn_report.h"
 #include "framework/ui/crosshair_report.h"
@@ -123,6 +127,7 @@ struct trace_source {
     void (*observe)(line_writer out) = nullptr; // an observer: connects it
     void (*forget)() = nullptr;                 // an observer kept outside the world: disconnects it
     std::unique_ptr<watch> (*make_watch)(line_writer out) = nullptr; // a watch: makes it
+    std::string_view asked_by = {};                                  // written only when asked by this name
 };
 
 // Observers connect in this order and watches check in this order, after every frame.
@@ -150,6 +155,13 @@ constexpr std::array sources{
     trace_source{.kind = "hud", .observe = hud},
     trace_source{.kind = "crosshair", .observe = crosshair},
     trace_source{.kind = "grenade", .observe = grenades},
+    // What the non-player characters do: "ai Guard_0 Patrol -> Follow", "ai Guard_0 sees Player", "ai Guard_0 lost
+    // sight", "ai Guard_0 strikes Player", "ai Gunner_0 fires at Player", "ai Guard_0 hit damage 25 health 75",
+    // "ai Guard_0 dies", "ai Guard_0 wakes".
+    trace_source{.kind = "ai", .observe = report<TarvikFPSRuntime::AI::AIReport>},
+    // Each footstep that sounds, with its walker, surface and clip, only with --trace steps:
+    // "step Player_Rifle Savanna Grass Boot Grass 2".
+    trace_source{.kind = "step", .observe = report<TarvikFPSRuntime::FootstepReport>, .asked_by = "steps"},
     trace_source{.kind = "panel", .make_watch = watch_of<panel_watch>},
     trace_source{.kind = "player", .make_watch = watch_of<player_watch>},
     trace_source{.kind = "cutscene", .make_watch = watch_of<cutscene_watch>},
@@ -157,13 +169,42 @@ constexpr std::array sources{
     trace_source{.kind = "reward", .make_watch = watch_of<reward_watch>},
     trace_source{.kind = "ladder", .make_watch = watch_of<ladder_watch>},
     trace_source{.kind = "sight", .make_watch = watch_of<sight_watch>},
+    trace_source{.kind = "text", .make_watch = watch_of<text_watch>},
+    // Every object switched on or off by its own switch, only with --trace objects (it reads every object).
+    trace_source{.kind = "object", .make_watch = watch_of<object_watch>, .asked_by = "objects"},
 };
+
+bool asked_for(const trace_source& s, std::span<const std::string> asked) {
+    if (s.asked_by.empty()) return true;
+    for (const std::string& a : asked)
+        if (a == s.asked_by) return true;
+    return false;
+}
+
+constexpr std::size_t asked_count() {
+    std::size_t n = 0;
+    for (const trace_source& s : sources)
+        if (!s.asked_by.empty()) ++n;
+    return n;
+}
 
 } // namespace
 
-std::vector<kind_watch> connect_trace_sources(trace& tr) {
+std::span<const std::string_view> asked_trace_kinds() {
+    static const auto names = [] {
+        std::array<std::string_view, asked_count()> out{};
+        std::size_t i = 0;
+        for (const trace_source& s : sources)
+            if (!s.asked_by.empty()) out[i++] = s.asked_by;
+        return out;
+    }();
+    return names;
+}
+
+std::vector<kind_watch> connect_trace_sources(trace& tr, std::span<const std::string> asked) {
     std::vector<kind_watch> watches;
     for (const trace_source& s : sources) {
+        if (!asked_for(s, asked)) continue;
         const line_writer out(tr, s.kind);
         if (s.observe != nullptr) s.observe(out);
         if (s.make_watch != nullptr) watches.push_back({s.kind, s.make_watch(out)});

@@ -12,13 +12,15 @@
 //     The row names the class, which derives from watch (app/watch.h) and is made with the line_writer:
 //         trace_source{.kind = "ladder", .make_watch = watch_of<ladder_watch>},
 // So a new kind of line is one observer function or one watch class, plus one row; the README's trace table
-// names it for the reader.
+// names it for the reader. A row with .asked_by is written only when the run asks for it by that name (--trace).
 //
 // The runner writes a few kinds itself, as it drives the run: scene (run_session: a scene has loaded, and every
 // watch gathers again), result and app quit (run_session, after the frame), input lines of the script's actions
 // (run_session), store and log (game_run, connected before the host exists so that the start-up lines are traced).
 #include <cstddef>
 #include <memory>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,9 +36,11 @@ struct kind_watch {
     std::unique_ptr<watch> instance;
 };
 
-// Connects every observer and makes every watch, in table order. Call after the host is made (most observers go
-// with its world and services).
-std::vector<kind_watch> connect_trace_sources(trace& tr);
+// Connects every observer and makes every watch, in table order, leaving out the sources written only on request
+// unless `asked` names them. Call after the host is made (most observers go with its world and services).
+std::vector<kind_watch> connect_trace_sources(trace& tr, std::span<const std::string> asked = {});
+// The names that ask for the sources left out by default (--trace NAME), in table order.
+std::span<const std::string_view> asked_trace_kinds();
 // Disconnects the observers kept outside the world. Safe to call more than once.
 void forget_trace_sources();
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "alloc_counter_impl.h"
+#include "host_frames.h"
 #include "content/host/game_host.h"
 #include "content/scenes/gameplay_scene.h"
 #include "engine/core/world.h"
@@ -62,17 +63,7 @@ void hunting_level_frame(benchmark::State& state) {
 
     hunt h(true);
     const long struck_before = h.hunter_health->GetHealth();
-    const std::size_t before = bench::allocations.load();
-    std::size_t frames = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        h.host.frame();
-        ++frames;
-    }
-    const double each =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / static_cast<double>(frames);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames);
+    const double each = bench::measured_frames(state, h.host);
     state.counters["ms_per_frame"] = each * 1e3;
     state.counters["ratio_to_goal_1ms"] = each / 1e-3;
     state.counters["ratio_to_bare_level"] = each / anchor;

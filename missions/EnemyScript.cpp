@@ -21,6 +21,7 @@ void EnemyScript::on_activate() {
 }
 
 void EnemyScript::on_first_frame() {
+    strike_scratch_.reserve(enemy_parts::strike_scratch_room);
     if (GameController* game = GameController::instance.get())
         game->TotalKills += 1;
     else
@@ -133,13 +134,18 @@ void EnemyScript::TakeDamage(int damage) {
         return;
     }
     EnemyisHit = true;
+    FollowWaypoints = false;
     engine::scene_object* target = player.get();
-    if (target == nullptr) return;
+    if (target == nullptr) {
+        // Nobody to chase: the patrol ends where the animal stands, instead of going on at its charging speed.
+        set_motion(false, false);
+        if (engine::nav_agent* agent = navMeshAgent.get()) agent->reset_path();
+        return;
+    }
     const engine::vec3 at = target->transform().position();
     enemy_parts::turn_toward(transform(), at, rotationSpeed);
     if (engine::animator* anim = animator.get()) anim->set_bool("Moving", true);
     if (engine::nav_agent* agent = navMeshAgent.get()) agent->set_destination(at);
-    FollowWaypoints = false;
 }
 
 void EnemyScript::Die() {

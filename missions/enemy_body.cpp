@@ -13,11 +13,10 @@ int enemy_body::GetHealth() const {
     return 0;
 }
 
+// A ray hit reaches each enemy kind found, ground animal first; one whose full health is below 0 takes none.
 void enemy_body::TakeDamage(int amount) {
-    if (EnemyScript* e = ground())
-        e->TakeDamage(amount);
-    else if (FlyingAi* b = bird())
-        b->TakeDamage(amount);
+    if (EnemyScript* e = ground(); e != nullptr && e->maxHealth >= 0) e->TakeDamage(amount);
+    if (FlyingAi* b = bird(); b != nullptr && b->maxHealth >= 0) b->TakeDamage(amount);
 }
 
 bool enemy_body::IsAlive() const {

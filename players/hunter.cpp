@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_queries.h"
 #include "engine/render/camera.h"
+#include "framework/characters/ai/body/ai_health.h"
 #include "framework/weapons/ammo/weapon_reload_system.h"
 #include "framework/weapons/inventory/fp_inventory.h"
 #include "missions/EnemyScript.h"
@@ -41,9 +42,11 @@ void hunter::gather(GameController& game) {
     game_seen_ = game;
     herd_.clear();
     birds_.clear();
+    characters_.clear();
     engine::world& w = engine::the_world();
     for (EnemyScript* e : w.find_objects_of_type<EnemyScript>(true)) herd_.emplace_back(*e);
     for (FlyingAi* b : w.find_objects_of_type<FlyingAi>(true)) birds_.emplace_back(*b);
+    for (auto* c : w.find_objects_of_type<TarvikFPSRuntime::AI::AIHealth>(true)) characters_.emplace_back(*c);
     path_.corners.reserve(engine::nav_path::max_corners);
     replan_in_ = 0;
 }
@@ -63,6 +66,8 @@ engine::scene_object* hunter::nearest(engine::vec3 from) const {
         if (EnemyScript* e = h.get()) consider(e->object(), e->ISDead);
     for (const auto& h : birds_)
         if (FlyingAi* b = h.get()) consider(b->object(), b->ISDead);
+    for (const auto& h : characters_)
+        if (const TarvikFPSRuntime::AI::AIHealth* c = h.get()) consider(c->object(), !c->IsAlive());
     return best;
 }
 

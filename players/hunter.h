@@ -1,10 +1,11 @@
 #pragma once
-// The built-in hunter (the runner's --autoplay in a hunting level): each frame it picks the nearest living enemy
-// of the level, walks the navigation mesh toward it, turns and aims at it, and fires once it is in range and in
-// its sights, all through the touch controls a player uses (players/controls.h: walk and strafe, the two look
-// axes, the trigger held to fire, reload when the magazine runs dry). With no level controller, no player
-// or no living enemy it lets go of the controls once and waits. Put it on an object kept across scene loads, after
-// the vehicle autopilot; it gathers the enemies once per level controller it sees.
+// The built-in hunter (the runner's --autoplay in a hunting level or the AI range): each frame it picks the nearest
+// living enemy of the level (an animal, a bird or a framework AI character), walks the navigation mesh toward it, turns
+// and aims at it, and fires once it is in range and in its sights, all through the touch controls a player uses
+// (players/controls.h: walk and strafe, the two look axes, the trigger held to fire, reload when the magazine runs
+// dry). With no level controller, no player or no living enemy it lets go of the controls once and waits. Put it on an
+// object kept across scene loads, after the vehicle autopilot; it gathers the enemies once per level controller it
+// sees.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -15,6 +16,9 @@
 class EnemyScript;
 class FlyingAi;
 class GameController;
+namespace TarvikFPSRuntime::AI {
+class AIHealth;
+}
 
 namespace players {
 
@@ -54,6 +58,7 @@ private:
 
     std::vector<engine::handle<EnemyScript>> herd_;
     std::vector<engine::handle<FlyingAi>> birds_;
+    std::vector<engine::handle<TarvikFPSRuntime::AI::AIHealth>> characters_;
     engine::handle<GameController> game_seen_;
     engine::handle<engine::scene_object> target_;
     engine::nav_path path_;

@@ -34,6 +34,15 @@ void ad_sdk::initialize(init_callback done) {
     });
 }
 
+void ad_sdk::set_adapter_ready(const std::string& name, bool ready) {
+    for (auto& [adapter, is_ready] : adapters_)
+        if (adapter == name) {
+            is_ready = ready;
+            return;
+        }
+    adapters_.emplace_back(name, ready);
+}
+
 void ad_sdk::set_inventory(const std::string& unit_id, bool fills) {
     auto it = std::find_if(inventory_.begin(), inventory_.end(), [&](const auto& e) { return e.first == unit_id; });
     if (it != inventory_.end())

@@ -70,6 +70,8 @@ public:
 
     // Script.
     void set_adapters(adapter_states adapters) { adapters_ = std::move(adapters); }
+    // One adapter's readiness, the others kept; an adapter not yet listed is added after them.
+    void set_adapter_ready(const std::string& name, bool ready);
     void set_inventory(const std::string& unit_id, bool fills);
     // The error text with which the next `count` shows fail to open.
     void fail_next_shows(std::string error, int count = 1);

@@ -1,9 +1,9 @@
 #pragma once
-// An empty component kept for the scenes that carry it: its first-frame and frame steps do nothing.
+// An empty component kept for the scenes that carry it: its first-frame and frame steps do nothing (the frame step
+// is left to the engine's default, which stops visiting it).
 #include "engine/core/component.h"
 
 class ControlsUIManager : public engine::component_of<ControlsUIManager> {
 public:
     void on_first_frame() override {}
-    void on_frame() override {}
 };

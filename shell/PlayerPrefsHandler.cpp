@@ -1,5 +1,11 @@
 #include "shell/PlayerPrefsHandler.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include "engine/store/active_store.h"
 
 const std::string PlayerPrefsHandler::PP_coins = "Coins";
@@ -32,7 +38,28 @@ std::string numbered(const std::string& base, int n) { return base + std::to_str
 
 std::string PlayerPrefsHandler::ModeKey(const std::string& base) { return std::to_string(GetCurrentMode()) + base; }
 
-int PlayerPrefsHandler::Coins() { return read(PP_coins, 0); }
+int PlayerPrefsHandler::Coins() {
+    const engine::key_value_store& store = engine::settings();
+    const std::optional<engine::value_type> held = store.type_of(PP_coins);
+    double amount = 0.0;
+    if (held == engine::value_type::float32) {
+        amount = store.get_float(PP_coins, 0.0f);
+    } else if (held == engine::value_type::text) {
+        const std::string text = store.get_text(PP_coins, "");
+        const char* end = text.data() + text.size();
+        const auto [stop, err] = std::from_chars(text.data(), end, amount);
+        // Not a number: read as the default (the store warns once), and the next payment starts from 0.
+        if (err != std::errc() || stop != end) return read(PP_coins, 0);
+    } else {
+        return read(PP_coins, 0);
+    }
+    // A balance left as a float or as a number in text counts by its whole part, so a payment adds to it instead
+    // of replacing it; NaN counts as nothing and the rest is held to the int range.
+    if (!(amount == amount)) return 0;
+    amount = std::trunc(std::clamp(amount, static_cast<double>(std::numeric_limits<int>::min()),
+                                   static_cast<double>(std::numeric_limits<int>::max())));
+    return static_cast<int>(amount);
+}
 void PlayerPrefsHandler::Coins(int value) { write(PP_coins, value); }
 int PlayerPrefsHandler::Tutorial() { return read(PP_Tutorial, 0); }
 void PlayerPrefsHandler::Tutorial(int value) { write(PP_Tutorial, value); }

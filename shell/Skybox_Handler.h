@@ -16,5 +16,4 @@ public:
     std::shared_ptr<engine::material> SkyBox_Night;
 
     void on_first_frame() override;
-    void on_frame() override {}
 };

@@ -157,6 +157,11 @@ void UiManager::level_finished(int level) {
     finish_reached();
 }
 
+void UiManager::goal_reached(int level) {
+    invoke(success_call, success_delay);
+    level_finished(level);
+}
+
 void UiManager::finish_reached() {
     if (ended_ == end_state::playing) ended_ = end_state::finishing;
 }
@@ -176,9 +181,8 @@ void UiManager::OnEnemyKill() {
     // Only the kill that reaches the target finishes the level, and only while it is being played.
     if (target_reached_ || level_closed("OnEnemyKill")) return;
     target_reached_ = true;
-    invoke(success_call, success_delay);
     const int level = PlayerPrefsHandler::CurrentLevel();
-    level_finished(level);
+    goal_reached(level);
     if (level + 1 >= PlayerPrefsHandler::GetCurrentLevelUnlocked())
         PlayerPrefsHandler::GetCurrentLevelUnlocked(PlayerPrefsHandler::GetCurrentLevelUnlocked() + 1);
     if (level >= PlayerPrefsHandler::CurrentLevelCompleted())

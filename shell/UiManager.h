@@ -124,6 +124,9 @@ public:
 
     // A finish trigger has finished this level (before it advances the stored level): the success entry names it.
     void level_finished(int level);
+    // The level's goal is reached (its kill target, the clearing of a range): finished, and the success entry
+    // follows after the success delay (3 s of game time).
+    void goal_reached(int level);
     // The level's finish is reached without a level to name (the jeep's last park): the success entry follows.
     void finish_reached();
     // Finished, or an end panel shown.

@@ -15,5 +15,6 @@ inline constexpr std::string_view FormulaTransportCity = "Formula transport City
 inline constexpr std::string_view QuardBikeTransfer = "GamePlayQuardBikeTransferMode Baked";
 inline constexpr std::string_view ParkingMode = "GamePlayParkingMode";
 inline constexpr std::string_view BikeParkingMode = "GamePlayBikeParkingMode";
+inline constexpr std::string_view AIRange = "AIRange";
 
 } // namespace scene_names

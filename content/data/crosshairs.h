@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "framework/characters/controller/controller_state.h"
+#include "content/data/movement_states.h"
 #include "framework/ui/crosshair.h"
 
 namespace content {
@@ -43,7 +43,6 @@ struct crosshair_tuning {
     TarvikFPSRuntime::UI::Crosshair::SpreadUpdateFunction update;
 };
 
-using movement = TarvikFPSRuntime::ControllerState;
 using update_function = TarvikFPSRuntime::UI::Crosshair::SpreadUpdateFunction;
 
 // None: the player speeds up or slows down between walking, running and sprinting.
@@ -78,7 +77,9 @@ constexpr const crosshair_tuning* find_crosshair(crosshair_kind kind) {
     return nullptr;
 }
 
-// Every movement state the rows cover: each motion with each set of flags.
+// Every movement state the rows cover: each motion with each set of flags, as the walking hunter reports them.
 inline constexpr std::size_t crosshair_row_count = crosshair_motions.size() << crosshair_flags.size();
+static_assert(follows_the_walking_states(crosshair_motions, &crosshair_motion::state, crosshair_flags,
+                                         &crosshair_flag::flag));
 
 } // namespace content

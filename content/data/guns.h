@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "content/data/crosshairs.h"
+#include "content/data/movement_states.h"
 #include "engine/input/key_code.h"
 
 namespace content {
@@ -89,6 +90,29 @@ struct scope_tuning {
     int view;
 };
 inline constexpr scope_tuning scope_sight{.fade_in = 0.25f, .fade_out = 0.15f, .view = 512};
+
+// How the way the hunter stands or moves scales every gun's recoil: its spread (`accuracy`) by the factor, its climb
+// (`kick`) by the factor up to 2. One factor per motion of content/data/movement_states.h, in its order, times the
+// factor of each of its flags that is set: steadier crouched or aiming down the sight, wilder on the move and in
+// the air, so that a shot in any state the hunter can be in kicks.
+struct recoil_factor {
+    movement state;
+    float factor;
+};
+inline constexpr auto recoil_motions = std::to_array<recoil_factor>({
+    {.state = movement::Idle, .factor = 1},
+    {.state = movement::None, .factor = 1.5f},
+    {.state = movement::Walking, .factor = 2},
+    {.state = movement::Running, .factor = 3},
+    {.state = movement::Sprinting, .factor = 5},
+    {.state = movement::InAir, .factor = 6},
+});
+inline constexpr auto recoil_flags = std::to_array<recoil_factor>({
+    {.state = movement::Crouched, .factor = 0.5f},
+    {.state = movement::Zooming, .factor = 0.25f},
+    {.state = movement::Jumped, .factor = 1.25f},
+});
+static_assert(follows_the_walking_states(recoil_motions, &recoil_factor::state, recoil_flags, &recoil_factor::state));
 
 // clang-format off
 inline constexpr auto guns = std::to_array<gun>({

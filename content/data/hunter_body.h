@@ -38,6 +38,22 @@ inline constexpr auto hunter_bones = std::to_array<body_bone>({
 });
 // clang-format on
 
+// The feet the body's IK puts on the ground: points without bodies of their own, at the soles' middle, riding
+// on the lower legs.
+struct body_marker {
+    std::string_view name;
+    std::string_view parent;
+    engine::human_bone bone;
+    engine::vec3 at; // metres above the feet
+};
+inline constexpr auto hunter_feet = std::to_array<body_marker>({
+    {.name = "LeftFoot", .parent = "LeftLowerLeg", .bone = engine::human_bone::left_foot, .at = {-0.1f, 0.06f, 0.05f}},
+    {.name = "RightFoot",
+     .parent = "RightLowerLeg",
+     .bone = engine::human_bone::right_foot,
+     .at = {0.1f, 0.06f, 0.05f}},
+});
+
 // The meshes drawn of the hunter: the full body's, seen from outside (layer "Remote Body" while he plays, so the
 // first-person camera does not draw them), and the first person's arms with the guns.
 inline constexpr auto hunter_body_meshes = std::to_array<std::string_view>({"HunterBodyMesh", "HunterHeadMesh"});

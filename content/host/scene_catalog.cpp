@@ -7,6 +7,7 @@
 #include "content/parts/ad_manager_object.h"
 #include "content/parts/first_person_link.h"
 #include "content/parts/parking_scene_kit.h"
+#include "content/scenes/ai_range_scene.h"
 #include "content/scenes/bike_parking_scene.h"
 #include "content/scenes/bike_transport_scene.h"
 #include "content/scenes/formula_transport_scene.h"
@@ -61,9 +62,9 @@ scene_entry vehicle_scene(std::string_view name, int build_index, builder build,
 }
 
 // Build index order: the splash, the two menus of the vehicle game, the first-person menu and level, then the
-// vehicle game's play scenes. Made at the first look-up, after the game's keys.
-const std::array<scene_entry, 12>& catalog() {
-    static const std::array<scene_entry, 12> scenes{{
+// vehicle game's play scenes, then the AI range. Made at the first look-up, after the game's keys.
+const std::array<scene_entry, 13>& catalog() {
+    static const std::array<scene_entry, 13> scenes{{
         menu_scene("Splash", 0, build_splash),
         menu_scene(n::MainMenuDunmoor, 1, build_vehicle_menu),
         menu_scene(n::MainMenuDunmoorOrlanGifs, 2, build_orlan_gifs_placeholder),
@@ -83,6 +84,12 @@ const std::array<scene_entry, 12>& catalog() {
         vehicle_scene(n::QuardBikeTransfer, 9, build_quard_bike_transfer_scene, quad_results),
         vehicle_scene(n::ParkingMode, 10, build_parking_scene, parking_kit::results),
         vehicle_scene(n::BikeParkingMode, 11, build_bike_parking_scene, parking_kit::results),
+        {.name = n::AIRange,
+         .build_index = 12,
+         .build = build_ai_range_scene,
+         .success_panel = gameplay_results.success,
+         .failed_panel = gameplay_results.failed,
+         .time_up_panel = gameplay_results.time_up},
     }};
     return scenes;
 }

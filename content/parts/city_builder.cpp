@@ -6,6 +6,7 @@
 #include "content/parts/scene_objects.h"
 #include "content/parts/transport_physics.h"
 #include "content/parts/transport_scene_kit.h"
+#include "content/parts/vehicle_props.h"
 
 namespace city_layout {
 
@@ -31,6 +32,7 @@ void build(engine::world& w) {
             transport_physics::add_box(b, {x1 - x0, height, z1 - z0});
         }
     }
+    content::add_city_props(w);
 }
 
 } // namespace city_layout

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "content/data/grenades.h"
 #include "content/data/guns.h"
+#include "content/glue/hit_decals.h"
 #include "content/parts/camp_supplies.h"
 #include "content/parts/grenade_rack.h"
 #include "content/parts/gun_sights.h"
@@ -15,19 +17,20 @@
 #include "engine/app/log.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/physic_material.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/sprite.h"
 #include "framework/core/mapping/decal_mapping.h"
 #include "framework/core/mapping/recoil_mapping.h"
+#include "framework/core/pooling/pool_manager.h"
+#include "framework/core/values/layer_names.h"
+#include "framework/core/values/lnc.h"
 #include "framework/weapons/ammo/weapon_default_reload_system.h"
 #include "framework/weapons/ammo/weapon_sequential_reload_system.h"
 #include "framework/weapons/animation/bullet_shell.h"
 #include "framework/weapons/animation/weapon_animation_system.h"
 #include "framework/weapons/animation/weapon_bullet_shell_effect.h"
-#include "framework/weapons/decals/decal_object.h"
 #include "framework/weapons/grenades/quick_grenade_thrower.h"
 #include "framework/weapons/grenades/quick_melee_attacker.h"
 #include "framework/weapons/grenades/weapon_grenade_system.h"
@@ -50,80 +53,83 @@ constexpr const char* secondary_group = "Secondary";
 // Where the guns sit in front of the camera, metres.
 constexpr engine::vec3 hold_position{0.15f, -0.15f, 0.3f};
 
-// How much each movement state widens a gun's spread, as a multiple of its standing accuracy: steadier crouched
-// or aiming down the sight, wilder on the move and in the air.
-struct state_spread {
-    ControllerState state;
-    float factor;
-};
-constexpr std::array<state_spread, 10> spreads{{
-    {ControllerState::Idle, 1},
-    {ControllerState::Walking, 2},
-    {ControllerState::Running, 3},
-    {ControllerState::Sprinting, 5},
-    {ControllerState::InAir, 6},
-    {ControllerState::Crouched, 0.5f},
-    {ControllerState::Idle | ControllerState::Zooming, 0.25f},
-    {ControllerState::Walking | ControllerState::Zooming, 0.75f},
-    {ControllerState::Running | ControllerState::Zooming, 1.5f},
-    {ControllerState::Crouched | ControllerState::Zooming, 0.1f},
-}};
+// A spent cartridge case: 10 g, thrown out of the ejection port to the gun's right at 3 m/s.
+constexpr float shell_mass = 0.01f;          // kg
+constexpr float shell_ejection_speed = 3.0f; // m/s
+constexpr float shell_life = 4.0f;           // seconds in the world before it goes back to its pool
 
+// A pattern for every movement state the walking hunter reports, scaled by its motion's and flags' factors.
 std::shared_ptr<RecoilMapping> recoil_of(const gun& r) {
     auto mapping = std::make_shared<RecoilMapping>();
-    for (const state_spread& s : spreads) {
-        RecoilPattern p;
-        const float spread = r.accuracy * s.factor;
-        p.verticalBulletSpread = RangedFloat(-spread, spread, -10, 10);
-        p.horizontalBulletSpread = RangedFloat(-spread, spread, -10, 10);
-        const float climb = r.kick * std::min(s.factor, 2.0f);
-        p.verticalRecoilImpulse = RangedFloat(climb * 0.5f, climb, -10, 10);
-        p.horizontalRecoilImpulse = RangedFloat(-climb * 0.3f, climb * 0.3f, -10, 10);
-        mapping->Add(s.state, p);
-    }
+    for (std::size_t m = 0; m < walking_motions.size(); ++m)
+        for (unsigned set = 0; set < (1u << walking_flags.size()); ++set) {
+            float factor = recoil_motions[m].factor;
+            for (std::size_t f = 0; f < walking_flags.size(); ++f)
+                if ((set & (1u << f)) != 0) factor *= recoil_flags[f].factor;
+            RecoilPattern p;
+            const float spread = r.accuracy * factor;
+            p.verticalBulletSpread = RangedFloat(-spread, spread, -10, 10);
+            p.horizontalBulletSpread = RangedFloat(-spread, spread, -10, 10);
+            const float climb = r.kick * std::min(factor, 2.0f);
+            p.verticalRecoilImpulse = RangedFloat(climb * 0.5f, climb, -10, 10);
+            p.horizontalRecoilImpulse = RangedFloat(-climb * 0.3f, climb * 0.3f, -10, 10);
+            mapping->Add(walking_state(walking_motions[m], set), p);
+        }
     return mapping;
 }
 
-// Templates and assets every gun shares, made once per world: spent shells by calibre, the impact decals of the
-// surfaces the hunt has (hide and bark), and the decal mapping over them.
+// Templates and assets every gun shares, made once per world: spent shells by calibre, the recoil of each gun, and
+// the scene's impact decals by surface (none without them).
 struct shared_parts {
     std::array<engine::handle<BulletShell>, guns.size()> shells;
+    std::array<std::shared_ptr<RecoilMapping>, guns.size()> recoil; // by gun row
     std::shared_ptr<DecalMapping> decals;
     grenade_templates grenades;
 };
 
 BulletShell& make_shell(engine::world& w, std::string_view name) {
     engine::scene_object& t = w.create_template(std::string(name));
+    t.set_layer(LayerNames::NameToLayer(LNC::Weapon)); // with the guns: it never strikes the hunter
     auto& body = t.add_component<engine::rigid_body>();
-    body.set_mass(0.01f);
+    body.set_mass(shell_mass);
     t.add_component<engine::box_collider>(engine::vec3{0.01f, 0.01f, 0.03f});
     t.add_component<engine::audio_source>();
     auto& shell = t.add_component<BulletShell>();
     shell.SetPoolObjectID(std::string(name)); // stable across loads and runs
     shell.sound = std::make_shared<engine::audio_clip>("Shell Drop", 0.3f);
-    shell.SetDelayedTime(4);
+    shell.SetDelayedTime(shell_life);
     return shell;
 }
 
-DecalObject& make_decal(engine::world& w, std::string_view name) {
-    engine::scene_object& t = w.create_template(std::string(name));
-    t.add_component<engine::audio_source>();
-    auto& decal = t.add_component<DecalObject>();
-    decal.SetPoolObjectID(std::string(name));
-    decal.SetDelayedTime(10);
-    return decal;
+// Shells one gun can have in the world at once: a shot each `rate` seconds for a shell's life, and one more for the
+// shot of the frame a shell goes back.
+int shells_in_flight(const gun& r) { return static_cast<int>(std::ceil(shell_life / r.rate)) + 1; }
+
+// The shell's pool filled as the scene loads, so that firing never copies a template mid-hunt. The pool service
+// outlives loads: a pool made by an earlier load keeps its copies and is only topped up.
+void warm_shell_pool(BulletShell& shell, int count) {
+    PoolManager* pools = Singleton<PoolManager>::Instance();
+    if (pools == nullptr) return;
+    PoolContainer* pool = pools->GetPoolContainer(&shell);
+    if (pool == nullptr)
+        pools->InstantiateContainer(&shell, PoolContainer::Allocator::Free, count);
+    else if (pool->GetLength() < count && pool->GetSize() < count)
+        pool->Reallocate(PoolContainer::Allocator::Free, count);
 }
 
-shared_parts make_shared_parts(engine::world& w) {
+shared_parts make_shared_parts(engine::world& w, std::shared_ptr<DecalMapping> decals) {
     shared_parts parts;
-    for (std::size_t i = 0; i < guns.size(); ++i) parts.shells[i] = make_shell(w, guns[i].shell);
-    parts.decals = std::make_shared<DecalMapping>();
-    using Storage = Serialization::Collections::PoolObjectStorage;
-    parts.decals->Add(engine::physic_material::make("Hide"),
-                      Storage({engine::handle<PoolObject>(make_decal(w, "Blood Splash"))}));
-    parts.decals->Add(engine::physic_material::make("Bark"),
-                      Storage({engine::handle<PoolObject>(make_decal(w, "Bark Hole A")),
-                               engine::handle<PoolObject>(make_decal(w, "Bark Hole B"))}));
+    for (std::size_t i = 0; i < guns.size(); ++i) {
+        parts.shells[i] = make_shell(w, guns[i].shell);
+        parts.recoil[i] = recoil_of(guns[i]);
+    }
+    for (std::size_t i = 0; i < guns.size(); ++i) {
+        int most = 0; // guns of one calibre share their shells' pool
+        for (const gun& r : guns)
+            if (r.shell == guns[i].shell) most = std::max(most, shells_in_flight(r));
+        if (BulletShell* shell = parts.shells[i].get()) warm_shell_pool(*shell, most);
+    }
+    parts.decals = decals ? std::move(decals) : std::make_shared<DecalMapping>();
     parts.grenades = make_grenade_templates(w);
     return parts;
 }
@@ -207,7 +213,7 @@ engine::scene_object& build_gun(engine::world& w, engine::scene_object& containe
     shooting.singleFireRate = r.rate;
     shooting.freeFireRate = r.rate;
     shooting.fireRange = r.range;
-    shooting.recoilMapping = recoil_of(r);
+    shooting.recoilMapping = parts.recoil[static_cast<std::size_t>(&r - guns.data())];
     shooting.fireSounds.normalFireSounds = {std::make_shared<engine::audio_clip>(std::string(r.name) + " Shot", 0.4f)};
     shooting.fireSounds.dryFireSounds = {std::make_shared<engine::audio_clip>("Dry Click", 0.1f)};
     auto bullets = std::make_shared<BulletItem>();
@@ -217,6 +223,7 @@ engine::scene_object& build_gun(engine::world& w, engine::scene_object& containe
     bullets->ballsVariance = r.spread;
     bullets->decalMapping = parts.decals;
     shooting.bulletItem = bullets;
+    weapon.add_component<hit_decals>(); // each hit leaves its surface's mark
 
     auto& hands = weapon.add_component<WeaponAnimationSystem>();
     hands.swaySystem = {0.02f, 0.04f, 4};
@@ -227,6 +234,7 @@ engine::scene_object& build_gun(engine::world& w, engine::scene_object& containe
     ejector.transform().set_local_euler_angles({0, 90, 0});
     auto& shells = weapon.add_component<WeaponBulletShellEffect>();
     shells.throwPoint = &ejector.transform();
+    shells.throwForce = shell_mass * shell_ejection_speed; // the impulse of that speed
     shells.bulletShell = parts.shells[static_cast<std::size_t>(&r - guns.data())];
     add_crosshair(weapon, r.crosshair);
     if (r.scope) add_scope(w, weapon);
@@ -267,12 +275,12 @@ engine::scene_object& make_gun(engine::world& w, engine::scene_object& container
         engine::log::error("guns: no gun named '" + std::string(name) + "'; the rifle stands in");
         r = picker_guns.front();
     }
-    return build_gun(w, container, *r, make_shared_parts(w), item_of(make_gun_items(w), r->name));
+    return build_gun(w, container, *r, make_shared_parts(w, nullptr), item_of(make_gun_items(w), r->name));
 }
 
 void arm_player_templates(engine::world& w, std::span<const engine::handle<engine::scene_object>> players,
-                          const gun_items& items) {
-    const shared_parts parts = make_shared_parts(w);
+                          const gun_items& items, std::shared_ptr<DecalMapping> decals) {
+    const shared_parts parts = make_shared_parts(w, std::move(decals));
     for (const auto& handle : players) {
         engine::scene_object* player = handle.get();
         if (player == nullptr) continue;

@@ -4,19 +4,23 @@
 #include <cmath>
 #include <string>
 
+#include "content/parts/footsteps.h"
 #include "content/parts/hunt_animators.h"
 #include "content/parts/hunting_terrain.h"
 #include "content/parts/scene_objects.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh_surface.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/terrain/terrain.h"
 #include "engine/ui/ui_image.h"
+#include "framework/characters/ai/body/ai_footstep_sound_system.h"
 #include "missions/EnemyScript.h"
 #include "missions/FlyingAi.h"
 #include "missions/FlyingAiEvents.h"
@@ -54,6 +58,9 @@ void add_ground(engine::world& w, engine::scene_object& level, const std::string
     nav.agent_height = 2.0f;
     nav.walkable_layers = 1 << hunt_ground_layer;
     nav.cell_height = 0.2f;
+    // The ground's surface detail: a height sample every 6 cells, kept within one cell height of them.
+    nav.detail_sample_spacing = 6;
+    nav.detail_max_error = 1;
     const engine::vec3 mid = (centre + camp) * 0.5f;
     if (engine::terrain* ground = level.get_component_in_children<engine::terrain>(true)) {
         ground->object().set_layer(hunt_ground_layer);
@@ -95,8 +102,9 @@ void add_loop(engine::world& w, engine::scene_object& level, const std::string& 
     }
 }
 
-void add_ground_animal(engine::world& w, engine::scene_object& level, const std::string& name, const animal& kind,
-                       engine::vec3 home, engine::vec3 camp, float phase) {
+engine::scene_object& add_ground_animal(engine::world& w, engine::scene_object& level, const std::string& name,
+                                        const animal& kind, engine::vec3 home, engine::vec3 camp, float phase,
+                                        const std::shared_ptr<const TarvikFPSRuntime::FootstepMapping>& paws) {
     engine::scene_object& creature = child(w, level, name, ground_at(home));
     creature.set_layer(enemy_layer);
     creature.set_tag("Enemy");
@@ -110,6 +118,8 @@ void add_ground_animal(engine::world& w, engine::scene_object& level, const std:
     agent.set_stopping_distance(stop);
     auto& anim = creature.add_component<engine::animator>();
     anim.set_controller(ground_animal_controller(kind.clips));
+    creature.add_component<engine::audio_source>();
+    tune_footsteps(creature.add_component<TarvikFPSRuntime::AI::AIFootstepSoundSystem>(), paws, paw_bands);
     auto& enemy = creature.add_component<EnemyScript>();
     enemy.moveSpeed = kind.walk;
     enemy.RunSpeed = kind.run;
@@ -132,10 +142,11 @@ void add_ground_animal(engine::world& w, engine::scene_object& level, const std:
     } else {
         add_loop(w, level, name, home, loop_radius, 0, phase, enemy.waypoints);
     }
+    return creature;
 }
 
-void add_bird(engine::world& w, engine::scene_object& level, const std::string& name, const bird_kind& kind,
-              engine::vec3 centre, float phase) {
+engine::scene_object& add_bird(engine::world& w, engine::scene_object& level, const std::string& name,
+                               const bird_kind& kind, engine::vec3 centre, float phase) {
     engine::scene_object& bird =
         child(w, level, name, ground_at(centre + engine::vec3{flight_radius, 0, 0}, flight_height));
     bird.set_layer(enemy_layer);
@@ -158,6 +169,7 @@ void add_bird(engine::world& w, engine::scene_object& level, const std::string& 
     feet.set_layer(enemy_layer);
     feet.transform().set_local_position({0, -0.5f, 0});
     ai.GroundCollider = feet.add_component<engine::box_collider>(engine::vec3{0.5f, 0.4f, 0.5f});
+    feet.add_component<enemy_body>();
     ai.animator = anim;
     ai.rb = body;
     ai.maxHealth = kind.health;
@@ -170,6 +182,12 @@ void add_bird(engine::world& w, engine::scene_object& level, const std::string& 
     ai.DeathName = "Hit";
     add_health_bar(w, bird, 1.2f, ai.HealthObject, ai.Healthbar);
     add_loop(w, level, name, centre, flight_radius, flight_height, phase, ai.flyingWaypoints);
+    return bird;
+}
+
+// Every collider of an animal is its hide.
+void dress_in(engine::scene_object& animal, const std::shared_ptr<engine::physic_material>& hide) {
+    for (engine::collider* c : animal.get_components_in_children<engine::collider>(true)) c->set_material(hide);
 }
 
 } // namespace
@@ -177,7 +195,9 @@ void add_bird(engine::world& w, engine::scene_object& level, const std::string& 
 int birds_in(const hunt_level& l) { return l.herd >= 3 ? 1 : 0; }
 
 void add_hunt_herd(engine::world& w, engine::scene_object& level, std::string_view level_name, const hunt_level& l,
-                   const bird_kind& bird, engine::vec3 camp) {
+                   const bird_kind& bird, engine::vec3 camp,
+                   const std::shared_ptr<const TarvikFPSRuntime::FootstepMapping>& paws,
+                   const std::shared_ptr<engine::physic_material>& hide) {
     const std::string name(level_name);
     const engine::vec3 centre = level.transform().position() + engine::vec3{0, 0, 30};
     add_ground(w, level, name, centre, camp);
@@ -185,11 +205,14 @@ void add_hunt_herd(engine::world& w, engine::scene_object& level, std::string_vi
     const int ground = l.herd - birds_in(l);
     for (int n = 0; n < ground; ++n) {
         const float offset = (static_cast<float>(n) - static_cast<float>(ground - 1) * 0.5f) * herd_spread;
-        add_ground_animal(w, level, numbered(name + "_" + std::string(kind.name), n), kind,
-                          centre + engine::vec3{offset, 0, 0}, camp, static_cast<float>(n) * 1.3f);
+        dress_in(add_ground_animal(w, level, numbered(name + "_" + std::string(kind.name), n), kind,
+                                   centre + engine::vec3{offset, 0, 0}, camp, static_cast<float>(n) * 1.3f, paws),
+                 hide);
     }
     for (int b = 0; b < birds_in(l); ++b)
-        add_bird(w, level, numbered(name + "_" + std::string(bird.name), b), bird, centre, static_cast<float>(b));
+        dress_in(add_bird(w, level, numbered(name + "_" + std::string(bird.name), b), bird, centre,
+                          static_cast<float>(b)),
+                 hide);
 }
 
 } // namespace content

@@ -3,7 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "content/data/footsteps.h"
 #include "content/data/hunter_body.h"
+#include "content/parts/footsteps.h"
+#include "content/parts/humanoid_body.h"
 #include "engine/anim/animator.h"
 #include "engine/app/log.h"
 #include "engine/audio/audio_clip.h"
@@ -14,9 +17,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/characters/camera/standard_camera_switcher.h"
+#include "framework/characters/controller/fp_controller.h"
+#include "framework/characters/footsteps/fp_footstep_sound_system.h"
 #include "framework/characters/health/fp_health.h"
+#include "framework/characters/ik/remote_body.h"
+#include "framework/characters/ik/remote_body_ik.h"
 #include "framework/characters/ragdoll/fp_adaptive_ragdoll.h"
 #include "framework/characters/ragdoll/fp_dynamic_ragdoll.h"
+#include "framework/core/mapping/footstep_mapping.h"
 #include "framework/core/values/layer_names.h"
 #include "framework/core/values/lnc.h"
 #include "framework/weapons/grab/grabbing_system.h"
@@ -32,13 +40,7 @@ constexpr float loot_reach = 3;
 constexpr float loot_look_every = 0.1f;
 
 engine::scene_object* bone_of(engine::scene_object& model, std::string_view name) {
-    if (name == "Hips") return model.find_child("Hips");
-    for (const body_bone& b : hunter_bones)
-        if (b.name == name) {
-            engine::scene_object* parent = bone_of(model, b.parent);
-            return parent != nullptr ? parent->find_child(name) : nullptr;
-        }
-    return nullptr;
+    return humanoid_bone(model, hunter_bones, name);
 }
 
 engine::scene_object& make_mesh(engine::world& w, engine::scene_object& parent, std::string_view name, int layer) {
@@ -51,29 +53,18 @@ engine::scene_object& make_mesh(engine::world& w, engine::scene_object& parent, 
 // The jointed body under the player's feet, every bone kinematic until a ragdoll hands it to physics.
 engine::scene_object& build_body(engine::world& w, engine::scene_object& player, int layer) {
     engine::scene_object& model = w.create_object("Model", &player);
-    auto& animator = model.add_component<engine::animator>();
-    const engine::vec3 feet = player.transform().position();
-    for (const body_bone& b : hunter_bones) {
-        engine::scene_object* parent = b.parent.empty() ? &model : bone_of(model, b.parent);
-        engine::scene_object& bone = w.create_object(std::string(b.name), parent);
-        bone.set_layer(layer);
-        bone.transform().set_position(feet + b.at);
-        bone.add_component<engine::box_collider>(b.size);
-        auto& body = bone.add_component<engine::rigid_body>();
-        body.set_mass(b.mass);
-        body.set_kinematic(true);
-        animator.set_bone(b.bone, &bone.transform());
-        if (b.parent.empty()) continue;
-        auto& joint = bone.add_component<engine::character_joint>();
-        joint.set_connected_body(parent->get_component<engine::rigid_body>());
-        // The joint sits halfway between the bone's centre and its parent's.
-        joint.set_anchor((parent->transform().position() - bone.transform().position()) * 0.5f);
-        joint.set_swing1_limit({b.swing, 0, 0});
-        joint.set_swing2_limit({b.swing, 0, 0});
-        joint.set_low_twist_limit({-b.swing * 0.5f, 0, 0});
-        joint.set_high_twist_limit({b.swing * 0.5f, 0, 0});
-    }
+    build_humanoid(w, model, layer, model.add_component<engine::animator>(), hunter_bones, hunter_feet);
     return model;
+}
+
+// The body's animator follows the controller, and its feet the ground.
+void add_body_motion(engine::scene_object& player, engine::scene_object& model) {
+    auto& motion = model.add_component<RemoteBody>();
+    motion.controller = player.get_component<FPController>();
+    auto& ik = model.add_component<RemoteBodyIK>();
+    ik.leftFoot = model.find_child("Hips/LeftUpperLeg/LeftLowerLeg/LeftFoot")->transform();
+    ik.rightFoot = model.find_child("Hips/RightUpperLeg/RightLowerLeg/RightFoot")->transform();
+    ik.groundLayer = LNC::IgnorePlayer();
 }
 
 } // namespace
@@ -88,6 +79,7 @@ void add_hunter_body(engine::world& w, engine::scene_object& player) {
     const int player_layer = LayerNames::NameToLayer("Player");
     const int remote_layer = LayerNames::NameToLayer("Remote Body");
     engine::scene_object& model = build_body(w, player, player_layer);
+    add_body_motion(player, model);
     engine::scene_object* hips = model.find_child("Hips");
     engine::scene_object* head = bone_of(model, "Head");
     FPAdaptiveRagdoll::Objects body_meshes{make_mesh(w, *hips, hunter_body_meshes[0], remote_layer),
@@ -134,6 +126,10 @@ void add_hunter_body(engine::world& w, engine::scene_object& player) {
     search.searchDistance = loot_reach;
     search.cullingLayer = LNC::IgnorePlayer();
     search.searchRate = loot_look_every;
+}
+
+void add_hunter_steps(engine::scene_object& player, std::shared_ptr<const FootstepMapping> boots) {
+    tune_footsteps(player.add_component<FPFootstepSoundSystem>(), std::move(boots), boot_bands);
 }
 
 } // namespace content

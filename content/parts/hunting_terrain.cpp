@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/parts/footsteps.h"
 #include "engine/core/world.h"
 #include "engine/math/scalar.h"
 #include "engine/physics/terrain_collider.h"
@@ -69,6 +70,9 @@ engine::scene_object& add_hunting_terrain(engine::world& w, engine::scene_object
     ground.transform().set_position({-hunting_ground::half_size, 0, -hunting_ground::half_size});
     ground.add_component<engine::terrain>(data);
     ground.add_component<engine::terrain_collider>(std::move(data));
+    // Told by its painted layers: steps sound the grass or the earth under them.
+    tag_terrain(ground);
+    recache_terrains_on_show(level_root);
     return ground;
 }
 

@@ -6,6 +6,7 @@
 #include "content/parts/scene_objects.h"
 #include "content/ui/ui_kit.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/material.h"
@@ -33,6 +34,7 @@ constexpr float cloud_drift = 0.001f;
 constexpr float river_flow = 0.1f;
 constexpr float wheel_turn = 360; // degrees per second
 constexpr int palette_size = 128;  // pixels per side of the paint picker
+constexpr float intro_seconds = 1; // the buttons' intro animation
 
 engine::mesh_renderer& painted(engine::scene_object& o, std::string material) {
     auto& r = o.add_component<engine::mesh_renderer>();
@@ -53,6 +55,22 @@ std::shared_ptr<engine::texture> palette() {
             t->set_pixel(x, y, {v * u, v * (1 - u), v * 0.5f, 1});
         }
     return t;
+}
+
+engine::animator_controller intro_animation() {
+    engine::animator_controller ctl;
+    ctl.name = "Menu Intro";
+    engine::animator_layer_def base;
+    base.name = "Base";
+    base.weight = 1;
+    engine::animator_state_def play;
+    play.name = "Intro";
+    play.length = intro_seconds;
+    play.loop = false;
+    play.events = {{intro_seconds, "SetActiveAnimator", {}}, {intro_seconds, "DeactiveSelf", {}}};
+    base.states = {play};
+    ctl.layers = {std::move(base)};
+    return ctl;
 }
 
 void add_show_car(engine::world& w) {
@@ -86,8 +104,9 @@ void add_vehicle_menu_decorations(engine::world& w, engine::scene_object& canvas
     drift.ySpeed = 0;
     add_show_car(w);
     add_music(w);
+    // The buttons' intro: one play of its clip, whose end switches the animator and then the intro off.
     engine::scene_object& intro = ui_kit::make_object(w, &canvas, "MenuIntro");
-    intro.add_component<engine::animator>();
+    intro.add_component<engine::animator>().set_controller(intro_animation());
     intro.add_component<ButtonsAnimator>();
     intro.add_component<FadeOut>();
     engine::scene_object& paint = ui_kit::make_object(w, &canvas, "PaintPicker");

@@ -6,15 +6,12 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "framework/core/values/layer_names.h"
-#include "framework/weapons/animation/weapon_bullet_shell_effect.h"
+#include "framework/core/values/lnc.h"
 #include "framework/weapons/inventory/weapon_identifier.h"
 #include "missions/GameController.h"
 #include "missions/GunsAdd.h"
 
 namespace content {
-namespace {
-constexpr int shell_layer = 9; // spent cartridge cases
-}
 
 void add_player_glue(GameController& game) {
     // The herd walks by the hunter, not through him: animals and the walking player do not push each other (the
@@ -22,16 +19,15 @@ void add_player_glue(GameController& game) {
     const int player_layer = TarvikFPSRuntime::LayerNames::NameToLayer("Player");
     engine::physics_world& physics = engine::physics_world::ensure();
     physics.set_layers_collide(enemy_layer, player_layer, false);
-    // Spent shells fly off the gun at the shooter's side: they must not strike him as a deadly impact.
-    physics.set_layers_collide(shell_layer, player_layer, false);
+    // The guns and their spent shells (the "Weapon" layer) fly about the hunter's own body without striking it.
+    physics.set_layers_collide(TarvikFPSRuntime::LayerNames::NameToLayer(TarvikFPSRuntime::LNC::Weapon), player_layer,
+                               false);
     // Nor do the pick-ups lying about: he walks through them, they are looted by sight.
     physics.set_layers_collide(pickup_layer, player_layer, false);
     for (const auto& t : game.Playerprefabs) {
         engine::scene_object* player = t.get();
         if (player == nullptr) continue;
         player->set_tag("Player"); // what the animals' strikes look for
-        for (auto* ejector : player->get_components_in_children<TarvikFPSRuntime::WeaponBulletShellEffect>(true))
-            if (auto* shell = ejector->GetBulletShell()) shell->object().set_layer(shell_layer);
         auto& glue = player->add_component<GunsAdd>();
         if (engine::scene_object* eye = player->find_child("CameraPivot/PlayerCamera"))
             glue.MainCamera = eye->get_component<engine::camera>();

@@ -6,6 +6,7 @@
 #include "content/data/city_layout.h"
 #include "content/parts/city_builder.h"
 #include "content/parts/scene_objects.h"
+#include "content/parts/vehicle_props.h"
 #include "content/parts/transport_physics.h"
 #include "content/parts/transport_scene_kit.h"
 #include "content/ui/ui_kit.h"
@@ -104,6 +105,8 @@ struct built_world {
 built_world build_world(engine::world& w) {
     built_world b;
     city_layout::build(w);
+    content::add_jump_ramp(w);
+    content::add_city_sky(w);
 
     engine::scene_object& level_holder = make_object(w, nullptr, "Levels");
     for (int l = 0; l < level_count; ++l) {

@@ -4,6 +4,7 @@
 
 #include "content/data/city_vehicles.h"
 #include "content/parts/transport_scene.h"
+#include "content/parts/vehicle_props.h"
 #include "engine/ui/ui_text.h"
 #include "missions/GameController_formula.h"
 #include "missions/ParkingPointCollider_formula.h"
@@ -54,6 +55,7 @@ void build_formula_transport_scene(engine::world& w) {
 
     const auto vehicles = transport_scene::city_vehicles();
     transport_scene::built b = transport_scene::build_world(w, n, vehicles, level_count, transport_scene::car_body);
+    content::add_city_sky(w);
     transport_scene::build_ui(w, n, b, ui, instant_load, loading_time);
     for (engine::scene_object* sensor : b.sensors) sensor->add_component<ParkingPointCollider_formula>();
 

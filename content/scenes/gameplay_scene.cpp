@@ -7,24 +7,23 @@
 #include "content/data/city_vehicles.h"
 #include "content/data/guns.h"
 #include "content/data/vehicle_modes.h"
-#include "content/glue/end_reason.h"
 #include "content/glue/gameplay_jeep.h"
-#include "content/glue/on_shown.h"
-#include "content/glue/starts_hidden.h"
 #include "content/parts/camp_rides.h"
 #include "content/parts/camp_supplies.h"
+#include "content/parts/first_person_level.h"
+#include "content/parts/footsteps.h"
 #include "content/parts/gun_rack.h"
 #include "content/parts/hunt_herds.h"
+#include "content/parts/hunt_scenery.h"
+#include "content/parts/hunt_surfaces.h"
 #include "content/parts/hunt_story.h"
 #include "content/parts/hunting_stand.h"
-#include "content/parts/hunter_body.h"
-#include "content/parts/hunter_hud.h"
 #include "content/parts/hunting_terrain.h"
+#include "content/parts/impact_decals.h"
 #include "content/parts/player_glue.h"
 #include "content/parts/scene_objects.h"
 #include "content/parts/transport_scene.h"
 #include "content/parts/transport_scene_kit.h"
-#include "content/parts/walking_player.h"
 #include "content/ui/ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -36,14 +35,9 @@
 #include "engine/ui/event_system.h"
 #include "missions/ControlSwitchScript.h"
 #include "missions/GameController.h"
-#include "missions/LevelComplete.h"
-#include "missions/LevelCompletedScript.h"
 #include "missions/LevelManager.h"
 #include "missions/ParkingPointCollider.h"
-#include "missions/PlayerHitEffect.h"
 #include "missions/TimeUpScript.h"
-#include "services/hud_navigation.h"
-#include "shell/SceneLoader.h"
 #include "shell/UiManager.h"
 #include "shell/panel_switch.h"
 #include "shell/substitleManager.h"
@@ -62,11 +56,13 @@ std::shared_ptr<engine::material> made(std::string_view name) {
     return std::make_shared<engine::material>(std::string(name));
 }
 
-// A hunting level: its herd on the hunting ground, its zones, a few trees; the level's events show the hunting
-// controls and the HUD.
+// A hunting level: its herd on the hunting ground, its zones, a copse and a few rocks; the level's events show the
+// hunting controls and the HUD.
 engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& holder, const hunt& h, int index,
                                        const std::shared_ptr<engine::terrain_data>& ground,
-                                       engine::scene_object& subtitles) {
+                                       engine::scene_object& subtitles,
+                                       const std::shared_ptr<const TarvikFPSRuntime::FootstepMapping>& paws,
+                                       const hunt_surfaces& surfaces) {
     const hunt_level& l = h.levels[static_cast<std::size_t>(index)];
     const std::string name = numbered(std::string(h.name) + "Level", index);
     engine::scene_object& root = make_object(w, &holder, name, false);
@@ -80,12 +76,9 @@ engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& h
         zone.transform().set_local_position({static_cast<float>(z) * 15.0f - 15.0f, 0, 20});
         manager.SubLevels.emplace_back(zone);
     }
-    for (int t = 0; t < 3; ++t)
-        make_object(w, &root, numbered(name + "_Tree", t))
-            .transform()
-            .set_position(on_hunting_ground({l.x + static_cast<float>(t) * 12.0f - 12.0f, 0, l.z + 40}));
+    add_level_scenery(w, root, name, surfaces);
     add_hunting_terrain(w, root, ground);
-    add_hunt_herd(w, root, name, l, *h.bird, {0, 0, 0});
+    add_hunt_herd(w, root, name, l, *h.bird, {0, 0, 0}, paws, surfaces.hide);
     manager.LevelEvents.bind(manager, "SetControls", true);
     manager.LevelEvents.bind(manager, "SetCutSceneactive", false);
     // The zones open one by one as the hunt goes on; the first is open from the start.
@@ -110,135 +103,6 @@ transport_scene::mode_names jeep_names() {
     n.cam_rotate = "Vehicle_Cam_Rots";
     n.timer = "Parking_Timer_Object";
     return n;
-}
-
-engine::sprite_ref crosshair_sprite(std::string name, engine::colour c) {
-    return engine::make_sprite(std::make_shared<engine::texture>(std::move(name), 4, 4, c));
-}
-
-// The hunting HUD; the jeep levels hide it.
-void build_hud(engine::world& w, UiManager& ui) {
-    engine::scene_object& canvas = ui_kit::make_object(w, nullptr, "Hudcanvas");
-    canvas.add_component<engine::canvas>();
-    ui.Hudcanvas = canvas;
-    ui.HuntingControls = ui_kit::make_object(w, &canvas, "HuntingControls");
-    ui.KillText = ui_kit::make_text(w, &canvas, "KillText", "0/0");
-    ui.PlayerHealth = ui_kit::make_image(w, &canvas, "PlayerHealth");
-    ui.PlayerHealth->set_fill_amount(1);
-    // The hit flash, shown at alpha 0 so that it can flash, and the HUD navigation package's system.
-    ui.PlayerhitEffect = ui_kit::make_image(w, &canvas, "PlayerhitEffect").object().add_component<PlayerHitEffect>();
-    ui.HudNav = ui_kit::make_object(w, &canvas, "HudNav").add_component<services::hud_navigation>();
-    ui.FadeOutPannel = ui_kit::make_image(w, &canvas, "FadeOutPannel", false).object();
-    ui.ObjectivePannel = ui_kit::make_object(w, &canvas, "ObjectivePannel", false);
-    ui_kit::make_text(w, ui.ObjectivePannel.get(), "ObjectiveText", "Hunt down the herd before the time runs out");
-    ui.AdsPanel = ui_kit::make_object(w, &canvas, "AdsPanel", false);
-    engine::scene_object& animals = ui_kit::make_object(w, &canvas, "AnimalImages");
-    for (const animal& a : content::animals)
-        ui.ImagesSet.emplace_back(
-            ui_kit::make_image(w, &animals, "AnimalImage_" + std::string(a.name), false).object());
-    // The crosshair's bars, white, red while an animal is in the line of fire, and its dot.
-    ui.DefaultSprite = crosshair_sprite("Crosshair", engine::colour::white());
-    ui.TargetSprite = crosshair_sprite("CrosshairTarget", engine::colour::from_bytes(235, 50, 40));
-    ui.CenterDot = crosshair_sprite("CenterDot", engine::colour::white());
-}
-
-// The level controller's two typewriters on the HUD: the cut-scenes' subtitles, and the objective that follows.
-void build_typewriters(engine::world& w, GameController& game) {
-    engine::scene_object& hud = *w.find("Hudcanvas", true);
-    auto typewriter = [&](const char* name) -> substitleManager& {
-        engine::scene_object& o = ui_kit::make_object(w, &hud, name, false);
-        auto& t = o.add_component<substitleManager>();
-        t.textComponent = o.add_component<engine::ui_text>();
-        return t;
-    };
-    game.SubstitleManager = typewriter("SubtitleTypewriter");
-    game.SubstitleManager02 = typewriter("ObjectiveTypewriter");
-}
-
-void build_countdown(engine::world& w, engine::scene_object& canvas, UiManager& ui,
-                     std::span<const engine::handle<engine::renderer>> themed) {
-    engine::scene_object& holder = ui_kit::make_object(w, nullptr, "LevelCountdown");
-    auto& countdown = holder.add_component<TimeUpScript>();
-    engine::scene_object& display = ui_kit::make_object(w, &canvas, "CountdownPanel");
-    countdown.MainObject = display;
-    countdown.Mode_02_Counter_Time = ui_kit::make_text(w, &display, "Mode_02_Counter_Time", "00:00");
-
-    engine::scene_object& offer = ui_kit::make_object(w, &canvas, "TimeOfferPanel", false);
-    countdown.AdPanel = offer;
-    ui_kit::make_text(w, &offer, "OfferText",
-                      "Need more time? Watch a video to freeze the clock or change the scenery");
-    ui_kit::rewarded(w, ui_kit::make_button(w, &offer, "FreezeTimeButton"), offer, "FreezeTimeAd", 2);
-    ui_kit::rewarded(w, ui_kit::make_button(w, &offer, "ChangeThemeButton"), offer, "ChangeThemeAd", 1);
-    ui_kit::make_button(w, &offer, "NoThanksButton", countdown, "NoThanks");
-    // The HUD's clock button opens the offer; the countdown stands while it is up.
-    engine::ui_button& open = ui_kit::make_button(w, &canvas, "TimeOfferButton");
-    open.on_click().bind(countdown, "SetCutSceneActive", true);
-    ui_kit::switches(open, {}, {&offer});
-    countdown.TimesEvent.bind(ui, "ClickSound");
-
-    for (std::string_view t : themes) {
-        TimeUpScript::MeshData row;
-        row.CurrentName = std::string(t);
-        for (std::size_t i = 0; i < themed.size(); ++i) {
-            row.Mesh.push_back(themed[i]);
-            row.MeshMaterials.push_back(made(std::string(themed_parts[i]) + " " + std::string(t)));
-        }
-        countdown.ChangeThemeData.push_back(std::move(row));
-    }
-}
-
-void build_panels(engine::world& w, engine::scene_object& canvas, UiManager& ui) {
-    engine::scene_object& pause = ui_kit::make_object(w, &canvas, "Mode_01_Pause_Menu", false);
-    ui_kit::make_button(w, &pause, "ResumeButton", ui, "ResumeButton");
-    ui_kit::make_button(w, &pause, "RestartButton", ui, "RestartButton");
-    ui_kit::make_button(w, &pause, "HomeButton", ui, "HomeButton");
-    ui.Mode_01_Pause_Menu = pause;
-
-    // Created with the scene, so that the coin reward's clock starts with the level; hidden at once.
-    engine::scene_object& complete = ui_kit::make_object(w, &canvas, std::string(gameplay_results.success));
-    auto& reward = complete.add_component<LevelCompletedScript>();
-    auto& screens = complete.add_component<LevelComplete>();
-    engine::scene_object& coins = ui_kit::make_object(w, &complete, "RewardPanel");
-    reward.SpeedBonus = ui_kit::make_text(w, &coins, "SpeedBonus", "0");
-    // Named apart from the panel words, so the runner does not take the count for a panel.
-    reward.LevelCompleted = ui_kit::make_text(w, &coins, "LevelPayment", "0");
-    reward.TotalCoins = ui_kit::make_text(w, &coins, "TotalCoins", "0");
-    engine::scene_object& buttons = ui_kit::make_object(w, &coins, "RewardButtons");
-    reward.Buttons = buttons;
-    engine::ui_button& twice = ui_kit::make_button(w, &coins, "DoubleRewardButton");
-    reward.TwoXButton = twice;
-    ui_kit::rewarded(w, twice, coins, "DoubleRewardAd", 0);
-    ui_kit::make_button(w, &buttons, "NextButton", ui, "NextLevelButton");
-    ui_kit::make_button(w, &buttons, "WonHomeButton", ui, "HomeButton");
-    ui_kit::make_button(w, &buttons, "MoreModesButton", screens, "Next");
-    auto& intro = coins.add_component<on_shown>();
-    intro.shown.bind(reward, "StartCounter");
-
-    engine::scene_object& try_mode = ui_kit::make_object(w, &complete, "TryModePanel", false);
-    screens.Level_Complte_Panels = {coins, try_mode};
-    screens.Try_Next_Mode_Panel = try_mode;
-    screens.Next_Mode_Image_Holder = ui_kit::make_image(w, &try_mode, "NextModeImage");
-    // A picture per vehicle mode, by its card number; the offer is the formula's, shown by its picture.
-    for (const menu_mode& m : vehicle_modes) screens.Mode_Sprites.push_back(engine::make_sprite(mode_picture(m)));
-    screens.Random_Mode_Number = mode_of_scene(scene_names::FormulaTransportCity)->card;
-    screens.Next_Mode_Image_Holder->set_sprite(
-        screens.Mode_Sprites[static_cast<std::size_t>(screens.Random_Mode_Number)]);
-    ui_kit::make_button(w, &try_mode, "TryModeButton", screens, "Try_Mode");
-    engine::ui_button& video = ui_kit::make_button(w, &try_mode, "TryVehicleButton");
-    video.on_click().bind(screens, "Try_ThisVehicle");
-    screens.Loading_Screen_Panel = ui_kit::make_object(w, &try_mode, "TryVehicleLoading", false);
-    ui.Level_Complete_Pannel = complete;
-    complete.add_component<starts_hidden>();
-
-    engine::scene_object& failed = ui_kit::make_object(w, &canvas, std::string(gameplay_results.failed), false);
-    ui_kit::make_button(w, &failed, "RestartLevelButton", ui, "RestartButtonLevelFail");
-    ui_kit::make_button(w, &failed, "LostHomeButton", ui, "HomeButton");
-    engine::scene_object& time_up = ui_kit::make_object(w, &failed, std::string(gameplay_results.time_up), false);
-    ui_kit::make_text(w, &time_up, "TimeUpText", "Time's up!");
-    failed.add_component<end_reason>().time_up_line = time_up;
-    ui.Level_Failed_Pannel = failed;
-
-    ui.Loading_Screen_Pannel = ui_kit::make_loading_panel(w, &canvas, "Loading_Screen_Pannel").object();
 }
 
 // The jeep's city: vehicles with their park sensors, park points, level roots, win rigs, water, camera.
@@ -270,6 +134,19 @@ void add_mode_looks(engine::world& w, GameController& game) {
 
 using themed_renderers = std::array<engine::handle<engine::renderer>, themed_parts.size()>;
 
+// The countdown's rewarded theme change: the camp's parts in each theme's materials.
+void add_themes(TimeUpScript& countdown, const themed_renderers& themed) {
+    for (std::string_view t : themes) {
+        TimeUpScript::MeshData row;
+        row.CurrentName = std::string(t);
+        for (std::size_t i = 0; i < themed.size(); ++i) {
+            row.Mesh.push_back(themed[i]);
+            row.MeshMaterials.push_back(made(std::string(themed_parts[i]) + " " + std::string(t)));
+        }
+        countdown.ChangeThemeData.push_back(std::move(row));
+    }
+}
+
 // The hunters' camp: its themed parts (in the day theme), the player's start positions at its corners, its supplies
 // and the loose crates and logs.
 themed_renderers build_camp(engine::world& w, GameController& game, const gun_items& items) {
@@ -292,32 +169,13 @@ themed_renderers build_camp(engine::world& w, GameController& game, const gun_it
     return themed;
 }
 
-// A player template per gun of the menu's picker, in its order, each armed with its gun and the sidearm, with the
-// hunter's body and HUD.
-// The stored choice of body is read as the scene is built: walking, or the rigid-body hunter.
-void build_player_templates(engine::world& w, GameController& game, const gun_items& items) {
-    const bool rigid = engine::settings().get_int(rigid_body_player_key, 0) == 1;
-    for (const gun* g : picker_guns) {
-        engine::scene_object& player = w.create_template("Player_" + std::string(g->name));
-        if (rigid)
-            build_rigid_body_player(w, player);
-        else
-            build_walking_player(w, player);
-        game.Playerprefabs.emplace_back(player);
-    }
-    arm_player_templates(w, game.Playerprefabs, items);
-    for (const auto& player : game.Playerprefabs) {
-        add_hunter_body(w, *player);
-        add_hunter_hud(w, *player);
-    }
-}
-
 // The controller's level rows by mode number: each hunt's levels on the shared hunting terrain, built once, are
 // the row of each of its environments; the jeep's row is the city's level roots.
-void build_hunts(engine::world& w, GameController& game, const transport_scene::built& city) {
+void build_hunts(engine::world& w, GameController& game, const transport_scene::built& city,
+                 const std::shared_ptr<engine::terrain_data>& ground_data,
+                 const std::shared_ptr<const TarvikFPSRuntime::FootstepMapping>& paws, const hunt_surfaces& surfaces) {
     engine::scene_object& subtitles = game.SubstitleManager->object();
     engine::scene_object& hunts = make_object(w, nullptr, "HuntingGrounds");
-    const std::shared_ptr<engine::terrain_data> ground_data = hunting_terrain_data();
     game.GameLevels.resize(first_person_modes.size());
     for (std::size_t m = 0; m < first_person_modes.size(); ++m)
         game.GameLevels[m].ModeName =
@@ -325,7 +183,7 @@ void build_hunts(engine::world& w, GameController& game, const transport_scene::
     for (const hunt* h : all_hunts) {
         GameController::object_list levels;
         for (int i = 0; i < static_cast<int>(h->levels.size()); ++i)
-            levels.emplace_back(build_hunt_level(w, hunts, *h, i, ground_data, subtitles));
+            levels.emplace_back(build_hunt_level(w, hunts, *h, i, ground_data, subtitles, paws, surfaces));
         for (std::size_t m = 0; m < first_person_modes.size(); ++m)
             if (first_person_modes[m].name == h->name) game.GameLevels[m].GameLevels = levels;
     }
@@ -362,19 +220,27 @@ void build_gameplay_scene(engine::world& w) {
     add_mode_looks(w, game);
     const gun_items items = make_gun_items(w);
     const themed_renderers themed = build_camp(w, game, items);
-    build_player_templates(w, game, items);
-    build_hud(w, ui);
+    // The hunting ground's terrain, shared by every hunting level; steps sound its grass and earth. Shots leave their
+    // marks on it, on the animals' hide, the trees' bark and the rocks' stone.
+    const std::shared_ptr<engine::terrain_data> ground_data = hunting_terrain_data();
+    add_terrain_surfaces(w);
+    const footstep_grounds grounds{.terrains = {ground_data}, .materials = {}};
+    const hunt_surfaces surfaces = make_hunt_surfaces();
+    const auto decals = make_impact_decals(w, std::span(&ground_data, 1), surfaces.all());
+    add_camp_trees(w, *w.find("Camp", true), surfaces);
+    build_player_templates(w, game, items, footstep_mapping(boot_steps, grounds), decals);
+    build_level_hud(w, ui);
     add_camp_rides(w, *w.find("Camp", true), *ui.Hudcanvas, ui);
-    build_typewriters(w, game);
-    build_hunts(w, game, city);
+    build_level_typewriters(w, game);
+    build_hunts(w, game, city, ground_data, footstep_mapping(paw_steps, grounds), surfaces);
 
     engine::scene_object& canvas = ui_kit::make_object(w, nullptr, "Canvas");
     canvas.add_component<engine::canvas>();
     engine::scene_object& pause = ui_kit::make_button(w, &canvas, "PauseButton", ui, "PauseButton").object();
     ui.Mode_01_Pause_Button = pause;
     set_up_jeep_levels(city, pause);
-    build_countdown(w, canvas, ui, themed);
-    build_panels(w, canvas, ui);
+    add_themes(build_level_countdown(w, canvas, ui), themed);
+    build_level_panels(w, canvas, ui);
     ui.Button_Click_Sound =
         ui_kit::make_click_audio(w, &canvas, "Button_Click_Sound").get_component<engine::audio_source>();
     ui.Parking_Loading_Screen = ui_kit::make_image(w, &canvas, "Parking_Loading_Screen", false).object();

@@ -5,6 +5,7 @@
 #include "content/data/city_vehicles.h"
 #include "content/glue/end_reason.h"
 #include "content/parts/transport_scene.h"
+#include "content/parts/vehicle_props.h"
 #include "engine/ui/ui_text.h"
 #include "missions/GameController_limo.h"
 #include "missions/LevelManager.h"
@@ -73,6 +74,7 @@ void build_limo_transport_scene(engine::world& w) {
 
     const auto vehicles = transport_scene::city_vehicles();
     transport_scene::built b = transport_scene::build_world(w, n, vehicles, level_count, transport_scene::car_body);
+    content::add_city_sky(w);
     transport_scene::build_ui(w, n, b, ui, instant_load, loading_time);
     add_level_countdown(b);
     for (engine::scene_object* sensor : b.sensors) sensor->add_component<ParkingPointCollider_limo>();

@@ -4,6 +4,7 @@
 
 #include "content/data/city_vehicles.h"
 #include "content/parts/transport_scene.h"
+#include "content/parts/vehicle_props.h"
 #include "engine/ui/ui_text.h"
 #include "missions/GameController_monster.h"
 #include "missions/ParkingPointCollider_monster.h"
@@ -54,8 +55,10 @@ void build_monster_transport_scene(engine::world& w) {
 
     const auto vehicles = transport_scene::city_vehicles();
     transport_scene::built b = transport_scene::build_world(w, n, vehicles, level_count, transport_scene::car_body);
+    content::add_city_sky(w);
     transport_scene::build_ui(w, n, b, ui, instant_load, loading_time);
     for (engine::scene_object* sensor : b.sensors) sensor->add_component<ParkingPointCollider_monster>();
+    content::add_truck_ramp(w, *b.vehicles.front());
 
     auto& countdown = b.timer->add_component<TimeController_monster>();
     countdown.Mode_03_Counter_Time_Text = b.counter_text;

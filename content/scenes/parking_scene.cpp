@@ -4,6 +4,7 @@
 
 #include "content/data/parking_courses.h"
 #include "content/parts/parking_scene_kit.h"
+#include "content/parts/vehicle_props.h"
 #include "missions/Fail.h"
 #include "missions/GameControllerParking.h"
 #include "missions/ParkingPointColliderParking.h"
@@ -39,6 +40,7 @@ void build_parking_scene(engine::world& w) {
                                                                  car_clearance, hit_sound_seconds);
     car.get_component<services::car_controller>()->steer_degrees_per_metre = steer_degrees_per_metre;
     auto& fail = car.add_component<Fail>();
+    content::add_parking_props(w, car);
 
     const parking_kit::built_views views = parking_kit::make_views(w);
     const parking_kit::built_ui u = parking_kit::build_ui(w, ui, {"Megaoffer", "starteffect", false});

@@ -5,6 +5,7 @@
 
 #include "content/parts/scene_objects.h"
 #include "content/parts/transport_scene.h"
+#include "content/parts/vehicle_props.h"
 #include "content/parts/transport_scene_kit.h"
 #include "content/ui/ui_kit.h"
 #include "engine/ui/canvas.h"
@@ -158,6 +159,7 @@ void build_quard_bike_transfer_scene(engine::world& w) {
     std::array<vehicle_row, quad_count> vehicles{};
     for (std::size_t v = 0; v < vehicles.size(); ++v) vehicles[v] = transport_scene::city_row(v);
     const transport_scene::built b = transport_scene::build_world(w, names(), vehicles, level_count, quad_body);
+    content::add_city_sky(w);
     for (engine::scene_object* sensor : b.sensors) sensor->add_component<ParkingPointCollider_QuardBike>();
     add_planks(w);
     const built_ui u = build_ui(w, ui, game, *b.timer);

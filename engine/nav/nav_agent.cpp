@@ -14,6 +14,9 @@ namespace {
 
 // Distances this close to the stopping distance count as within it (float error of the last step).
 constexpr float arrival_tolerance = 1e-4f;
+// A destination within this of the one last searched for (units) is reached along the kept corridor, without a
+// new search (see nav_mesh_data::follow_path).
+constexpr float keep_path_radius = 2.0f;
 
 } // namespace
 
@@ -35,7 +38,11 @@ bool nav_agent::set_destination(vec3 target) {
     // Kept at its largest, so that planning again allocates nothing.
     if (path_.corners.capacity() < nav_path::max_corners) path_.corners.reserve(nav_path::max_corners);
     arrived_ = false;
-    if (!nav_mesh::calculate_path(simulated_, target, area_mask_, path_) || path_.corners.size() < 2) {
+    const nav_mesh_data* mesh = nav_mesh::current();
+    const bool planned = mesh != nullptr
+                             ? mesh->follow_path(simulated_, target, area_mask_, keep_path_radius, path_, corridor_)
+                             : nav_mesh::calculate_path(simulated_, target, area_mask_, path_);
+    if (!planned || path_.corners.size() < 2) {
         reset_path();
         return false;
     }
@@ -50,6 +57,7 @@ void nav_agent::reset_path() {
     arrived_ = false;
     velocity_ = vec3::zero();
     path_.clear();
+    corridor_.clear();
     corner_ = 0;
 }
 
@@ -122,7 +130,7 @@ void nav_agent::step(float dt) {
     // On a mesh the agent keeps to its surface between corners (over a hill, down a slope).
     if (const nav_mesh_data* mesh = nav_mesh::current()) {
         float ground = 0;
-        if (mesh->surface_height(simulated_, area_mask_, ground)) simulated_.y = ground;
+        if (mesh->surface_height(simulated_, area_mask_, corridor_, ground)) simulated_.y = ground;
     }
     velocity_ = direction * (travel / dt);
     remaining_ = distance - travel;

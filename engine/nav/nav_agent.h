@@ -9,7 +9,9 @@
 // until the next step; that next step clears the path. A destination already within the stopping distance takes
 // the same two steps without moving. remaining_distance is the distance along the path to its end as of the last
 // step or set_destination (0 before any destination) and is kept when the path is cleared. Paths are never
-// pending.
+// pending. A destination near the last one searched for is planned along the polygons of that search (its start
+// moved to the agent, its end to the destination) without a new search; one farther away, or one the way to
+// which along the surface is blocked, is searched afresh.
 //
 // Position: the agent simulates its own position on the ground (on a mesh: on the mesh's surface, within about a
 // cell height of the geometry, see nav_build_settings.h); the transform stands base_offset above it. With
@@ -21,6 +23,7 @@
 
 #include "engine/core/component.h"
 #include "engine/math/vec3.h"
+#include "engine/nav/nav_corridor.h"
 #include "engine/nav/nav_path.h"
 
 namespace engine {
@@ -88,6 +91,7 @@ private:
     vec3 destination_;
     vec3 velocity_;
     nav_path path_;
+    nav_corridor corridor_; // the polygons of the last search, followed while the destination stays near
     std::size_t corner_ = 0; // the corner being walked to
     float remaining_ = 0;
     bool has_path_ = false;

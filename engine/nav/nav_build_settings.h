@@ -24,6 +24,8 @@ struct nav_build_settings {
     float detail_sample_spacing = 6; // cells between the height samples of the surface detail
     float detail_max_error = 1;      // cell heights: how far the surface detail may stray from the samples
 
+    bool operator==(const nav_build_settings&) const = default;
+
     float cell_size_or_default() const { return cell_size > 0 ? cell_size : agent_radius / 2; }
     float cell_height_or_default() const { return cell_height > 0 ? cell_height : cell_size_or_default() / 2; }
 };

@@ -29,6 +29,7 @@ public:
     const std::vector<float>& vertices() const { return vertices_; } // x, y, z per vertex, three per triangle
     std::size_t triangle_count() const { return vertices_.size() / 9; }
     bool empty() const { return vertices_.empty(); }
+    bool operator==(const nav_geometry&) const = default;
 
 private:
     void add_corners(const vec3 (&corners)[8]);

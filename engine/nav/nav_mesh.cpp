@@ -1,7 +1,9 @@
 #include "engine/nav/nav_mesh.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "engine/app/log.h"
 #include "engine/app/world_service.h"
@@ -13,10 +15,35 @@
 namespace engine {
 namespace {
 
+// A built mesh and what it was built from: the same triangles with the same settings build the same mesh, so a
+// level loaded again (a restart, a replay) takes it instead of building it again.
+struct built_mesh {
+    nav_geometry geometry;
+    nav_build_settings settings;
+    std::shared_ptr<const nav_mesh_data> mesh; // null: the build failed (it fails again on the same input)
+};
+
+// The meshes of the levels played last, newest first; held by the run's world, so a new run builds afresh.
+constexpr std::size_t kept_meshes = 4;
+
 struct nav_state {
     handle<nav_mesh_surface> surface;
-    std::unique_ptr<nav_mesh_data> mesh;
+    std::shared_ptr<const nav_mesh_data> mesh;
     bool due = false;
+    std::vector<built_mesh> built;
+
+    std::shared_ptr<const nav_mesh_data> mesh_for(nav_geometry geometry, const nav_build_settings& settings) {
+        for (std::size_t i = 0; i < built.size(); ++i) {
+            if (built[i].settings != settings || built[i].geometry != geometry) continue;
+            std::rotate(built.begin(), built.begin() + static_cast<std::ptrdiff_t>(i),
+                        built.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            return built.front().mesh;
+        }
+        std::shared_ptr<const nav_mesh_data> made = nav_mesh_data::build(geometry, settings);
+        if (built.size() == kept_meshes) built.pop_back();
+        built.insert(built.begin(), {std::move(geometry), settings, made});
+        return made;
+    }
 };
 
 nav_state* state() { return world_service<nav_state>::find(); }
@@ -25,7 +52,7 @@ void build(nav_state& s, nav_mesh_surface& surface, double& seconds) {
     s.due = false;
     const auto start = std::chrono::steady_clock::now();
     const nav_build_settings& settings = surface.settings();
-    s.mesh = nav_mesh_data::build(nav_geometry::from_world(world::current(), settings.walkable_layers), settings);
+    s.mesh = s.mesh_for(nav_geometry::from_world(world::current(), settings.walkable_layers), settings);
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (s.mesh == nullptr) log::warning("scene object '" + surface.object().name() + "' has no navigation mesh");
 }

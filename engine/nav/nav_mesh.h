@@ -1,7 +1,8 @@
 #pragma once
 // Queries of the current world's navigation mesh. A scene has a mesh when its data holds a nav_mesh_surface; the
 // mesh is built from the scene's static geometry the first time something needs it after the scene loaded (at the
-// latest in the first frame). Without a mesh the whole world is walkable and straight: the nearest point to any
+// latest in the first frame); a mesh built earlier in the run from the same triangles and settings (the level
+// loaded again) is taken as it is. Without a mesh the whole world is walkable and straight: the nearest point to any
 // position is the position itself (found at distance 0, whatever the distance limit and area mask), and the path
 // between two points is the straight line.
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
+#include <DetourPathCorridor.h>
 #include <Recast.h>
 
 #include <algorithm>
@@ -50,6 +51,13 @@ bool fail(const char* step) {
 
 const float* floats(const vec3& v) { return &v.x; }
 
+// Selects the areas of the mask (bit n: area n).
+dtQueryFilter filter_for(std::int32_t area_mask) {
+    dtQueryFilter filter;
+    filter.setIncludeFlags(static_cast<unsigned short>(static_cast<std::uint32_t>(area_mask) & 0xffffu));
+    return filter;
+}
+
 } // namespace
 
 struct nav_mesh_data::detour {
@@ -69,8 +77,12 @@ struct nav_mesh_data::detour {
 
 static_assert(sizeof(vec3) == 3 * sizeof(float), "vec3 is read as three floats");
 
+namespace {
+std::atomic<std::uint64_t> last_serial{0};
+} // namespace
+
 nav_mesh_data::nav_mesh_data(const nav_build_settings& settings)
-    : settings_(settings), detour_(std::make_unique<detour>()) {}
+    : settings_(settings), detour_(std::make_unique<detour>()), serial_(++last_serial) {}
 
 nav_mesh_data::~nav_mesh_data() = default;
 
@@ -353,8 +365,7 @@ nav_mesh_hit nav_mesh_data::sample_position(vec3 source, float max_distance, std
     if (!(max_distance >= 0)) return {source, 0, false};
     // Detour clamps the search box to the mesh; an infinite one would not survive its arithmetic.
     const float reach = std::min(max_distance, 1e7f);
-    dtQueryFilter filter;
-    filter.setIncludeFlags(static_cast<unsigned short>(static_cast<std::uint32_t>(area_mask) & 0xffffu));
+    const dtQueryFilter filter = filter_for(area_mask);
     const float extents[3] = {reach, reach, reach};
     dtPolyRef ref = 0;
     vec3 nearest;
@@ -365,9 +376,52 @@ nav_mesh_hit nav_mesh_data::sample_position(vec3 source, float max_distance, std
     return {nearest, distance, true};
 }
 
+namespace {
+
+static_assert(sizeof(nav_corridor::polygon) == sizeof(dtPolyRef), "corridor polygons are Detour references");
+
+// Moves along the surface from the corridor's polygon `ref` at `from` towards `to`; the polygons walked in
+// `visited`. False where the walk does not reach `to` (across: height is the surface's, not the point's).
+constexpr int max_visited = 16;
+constexpr float reach_tolerance = 1e-3f; // metres across
+
+bool walk(const dtNavMeshQuery& q, const dtQueryFilter& filter, dtPolyRef ref, vec3 from, vec3 to,
+          std::array<dtPolyRef, max_visited>& visited, int& count) {
+    vec3 reached;
+    count = 0;
+    if (dtStatusFailed(q.moveAlongSurface(ref, floats(from), floats(to), &filter, &reached.x, visited.data(), &count,
+                                          max_visited)) ||
+        count == 0)
+        return false;
+    const float dx = reached.x - to.x, dz = reached.z - to.z;
+    return dx * dx + dz * dz <= reach_tolerance * reach_tolerance;
+}
+
+dtPolyRef* refs(nav_corridor& c) { return reinterpret_cast<dtPolyRef*>(c.polygons.data()); }
+
+} // namespace
+
+bool nav_mesh_data::surface_height(vec3 point, std::int32_t area_mask, nav_corridor& c, float& height) const {
+    if (!c.empty() && c.mesh == serial_ && c.area_mask == area_mask) {
+        const dtQueryFilter filter = filter_for(area_mask);
+        const dtNavMeshQuery& q = *detour_->query;
+        std::array<dtPolyRef, max_visited> visited{};
+        int walked = 0;
+        if (walk(q, filter, refs(c)[0], c.position, point, visited, walked)) {
+            c.count = dtMergeCorridorStartMoved(refs(c), c.count, static_cast<int>(c.polygons.size()), visited.data(),
+                                                walked);
+            if (!dtStatusFailed(q.getPolyHeight(refs(c)[0], floats(point), &height))) {
+                c.position = {point.x, height, point.z};
+                return true;
+            }
+        }
+        c.clear();
+    }
+    return surface_height(point, area_mask, height);
+}
+
 bool nav_mesh_data::surface_height(vec3 point, std::int32_t area_mask, float& height) const {
-    dtQueryFilter filter;
-    filter.setIncludeFlags(static_cast<unsigned short>(static_cast<std::uint32_t>(area_mask) & 0xffffu));
+    const dtQueryFilter filter = filter_for(area_mask);
     const float extents[3] = {settings_.agent_radius, settings_.agent_height, settings_.agent_radius};
     dtPolyRef ref = 0;
     vec3 nearest;
@@ -377,9 +431,59 @@ bool nav_mesh_data::surface_height(vec3 point, std::int32_t area_mask, float& he
 }
 
 bool nav_mesh_data::calculate_path(vec3 from, vec3 to, std::int32_t area_mask, nav_path& out) const {
+    return search(from, to, area_mask, out, nullptr);
+}
+
+bool nav_mesh_data::plan_path(vec3 from, vec3 to, std::int32_t area_mask, nav_path& out, nav_corridor& c) const {
+    return search(from, to, area_mask, out, &c);
+}
+
+bool nav_mesh_data::follow_path(vec3 from, vec3 to, std::int32_t area_mask, float keep_radius, nav_path& out,
+                                nav_corridor& c) const {
+    if (c.empty() || c.mesh != serial_ || c.area_mask != area_mask || vec3::distance(to, c.searched_target) > keep_radius)
+        return search(from, to, area_mask, out, &c);
+    const dtQueryFilter filter = filter_for(area_mask);
+    const dtNavMeshQuery& q = *detour_->query;
+    const int capacity = static_cast<int>(c.polygons.size());
+    std::array<dtPolyRef, max_visited> visited{};
+    int walked = 0;
+    float start_height = 0, end_height = 0;
+    if (!walk(q, filter, refs(c)[0], c.position, from, visited, walked)) return search(from, to, area_mask, out, &c);
+    c.count = dtMergeCorridorStartMoved(refs(c), c.count, capacity, visited.data(), walked);
+    if (!walk(q, filter, refs(c)[c.count - 1], c.end, to, visited, walked)) return search(from, to, area_mask, out, &c);
+    c.count = dtMergeCorridorEndMoved(refs(c), c.count, capacity, visited.data(), walked);
+    if (dtStatusFailed(q.getPolyHeight(refs(c)[0], floats(from), &start_height)) ||
+        dtStatusFailed(q.getPolyHeight(refs(c)[c.count - 1], floats(to), &end_height)))
+        return search(from, to, area_mask, out, &c);
+    c.position = {from.x, start_height, from.z};
+    c.end = {to.x, end_height, to.z};
     out.clear();
-    dtQueryFilter filter;
-    filter.setIncludeFlags(static_cast<unsigned short>(static_cast<std::uint32_t>(area_mask) & 0xffffu));
+    if (!straighten(c.position, c.end, refs(c), c.count, out)) {
+        c.clear();
+        return false;
+    }
+    out.status = nav_path_status::complete;
+    return true;
+}
+
+bool nav_mesh_data::straighten(vec3 start, vec3 end, const std::uint32_t* polygons, int count, nav_path& out) const {
+    int corners = 0;
+    if (dtStatusFailed(detour_->query->findStraightPath(&start.x, &end.x, polygons, count, detour_->straight.data(),
+                                                        nullptr, nullptr, &corners,
+                                                        static_cast<int>(nav_path::max_corners))))
+        return false;
+    for (int i = 0; i < corners; ++i) {
+        const float* v = &detour_->straight[static_cast<std::size_t>(i) * 3];
+        out.corners.push_back({v[0], v[1], v[2]});
+    }
+    return true;
+}
+
+bool nav_mesh_data::search(vec3 from, vec3 to, std::int32_t area_mask, nav_path& out, nav_corridor* corridor) const {
+    out.clear();
+    if (corridor != nullptr) corridor->clear();
+    ++searches_;
+    const dtQueryFilter filter = filter_for(area_mask);
     // Ends are searched within a box of the agent's reach: a few radii across, its height up and down.
     const float across = std::max(2.0f, 4 * settings_.agent_radius);
     const float extents[3] = {across, std::max(2.0f, settings_.agent_height), across};
@@ -401,16 +505,20 @@ bool nav_mesh_data::calculate_path(vec3 from, vec3 to, std::int32_t area_mask, n
                                                 &end_point.x, nullptr)))
             return false;
     }
-    int corners = 0;
-    if (dtStatusFailed(q.findStraightPath(&start_point.x, &end_point.x, detour_->polygons.data(), count,
-                                          detour_->straight.data(), nullptr, nullptr, &corners,
-                                          static_cast<int>(nav_path::max_corners))))
-        return false;
-    for (int i = 0; i < corners; ++i) {
-        const float* v = &detour_->straight[static_cast<std::size_t>(i) * 3];
-        out.corners.push_back({v[0], v[1], v[2]});
-    }
+    if (!straighten(start_point, end_point, detour_->polygons.data(), count, out)) return false;
     out.status = complete ? nav_path_status::complete : nav_path_status::partial;
+    // Only a path that reaches its target is kept to follow; a partial one is searched again each time.
+    if (corridor != nullptr && complete) {
+        if (corridor->polygons.size() < static_cast<std::size_t>(max_path_polygons))
+            corridor->polygons.resize(static_cast<std::size_t>(max_path_polygons));
+        std::copy(detour_->polygons.begin(), detour_->polygons.begin() + count, corridor->polygons.begin());
+        corridor->count = count;
+        corridor->position = start_point;
+        corridor->end = end_point;
+        corridor->searched_target = to;
+        corridor->mesh = serial_;
+        corridor->area_mask = area_mask;
+    }
     return true;
 }
 

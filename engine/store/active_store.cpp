@@ -15,6 +15,7 @@ public:
     void set_float(std::string_view key, float) override { refuse(key); }
     void set_text(std::string_view key, std::string_view) override { refuse(key); }
     bool has_key(std::string_view) const override { return false; }
+    std::optional<value_type> type_of(std::string_view) const override { return std::nullopt; }
     void delete_key(std::string_view) override {}
     void delete_all() override {}
     std::vector<store_entry> entries() const override { return {}; }

@@ -11,7 +11,7 @@ const store_value* entry_table::find_typed(std::string_view key, value_type want
     const auto it = slots_.find(key);
     if (it == slots_.end()) return nullptr;
     const slot& s = it->second;
-    const value_type held = type_of(s.value);
+    const value_type held = engine::type_of(s.value);
     if (held == wanted) return &s.value;
     if (!s.type_warned) {
         s.type_warned = true;

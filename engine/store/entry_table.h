@@ -4,6 +4,7 @@
 // new key or a longer text.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,11 @@ public:
     void set_text(std::string_view key, std::string_view value);
 
     bool has_key(std::string_view key) const { return slots_.find(key) != slots_.end(); }
+    std::optional<value_type> type_of(std::string_view key) const {
+        const auto it = slots_.find(key);
+        if (it == slots_.end()) return std::nullopt;
+        return engine::type_of(it->second.value);
+    }
     void delete_key(std::string_view key);
     void delete_all();
 

@@ -40,19 +40,21 @@ const char* to_string(load_source s) {
 }
 
 file_store::file_store(std::string path, std::shared_ptr<file_system> files)
-    : path_(std::move(path)), files_(files ? std::move(files) : std::make_shared<posix_file_system>()) {
+    : path_(std::move(path)), files_(files ? std::move(files) : std::make_shared<posix_file_system>()),
+      file_(files_->resolve(path_)) {
     if (take_lock()) load();
 }
 
 file_store::~file_store() {
     if (table_.dirty()) (void)flush();
+    if (file_lock_ >= 0) (void)files_->close(file_lock_);
     if (lock_ >= 0) (void)files_->close(lock_);
 }
 
 bool file_store::take_lock() {
     const std::string lock = lock_path();
     const std::error_code err = files_->lock(lock, lock_);
-    if (!err) return true;
+    if (!err) return take_file_lock();
     lock_ = -1;
     if (err == std::errc::resource_unavailable_try_again) {
         in_use_elsewhere_ = true;
@@ -61,6 +63,22 @@ bool file_store::take_lock() {
     }
     log::warning("store: cannot lock " + printable(lock) + " (" + err.message() +
                  "); a second run on this store would not be noticed");
+    return true;
+}
+
+bool file_store::take_file_lock() {
+    const std::error_code err = files_->lock_existing(file_, file_lock_);
+    if (err) file_lock_ = -1;
+    if (err == std::errc::resource_unavailable_try_again) {
+        in_use_elsewhere_ = true;
+        refuse_saves("another run is using the store " + printable(path_) + " under another name");
+        return false;
+    }
+    if (err && err != std::errc::no_such_file_or_directory)
+        log::warning("store: cannot lock " + printable(file_) + " (" + err.message() +
+                     "); a second run through another name of it would not be noticed");
+    // Ours alone now: a temporary file still here was left by a run that crashed while saving.
+    (void)files_->remove_regular(temp_path());
     return true;
 }
 
@@ -98,7 +116,7 @@ void file_store::end_of_frame() {
 }
 
 void file_store::load() {
-    switch (try_load(path_)) {
+    switch (try_load(file_)) {
     case read_result::loaded:
         loaded_from_ = load_source::main;
         main_is_good_ = true;
@@ -175,20 +193,20 @@ bool file_store::save() {
                    " a start reads; nothing was written and the saved data is unchanged");
         return false;
     }
-    const std::string tmp = temp_path();
+    std::string tmp;
     if (!write_temp(tmp)) return false;
 
     const std::string backup = backup_path();
     const bool rotated = main_is_good_ && rotate_backup();
-    if (const std::error_code err = files_->rename(tmp, path_)) {
+    if (const std::error_code err = files_->rename(tmp, file_)) {
         // Put the old file back; should that fail too, the next load finds it as the backup.
-        if (rotated && files_->rename(backup, path_)) main_is_good_ = false;
+        if (rotated && files_->rename(backup, file_)) main_is_good_ = false;
         (void)files_->remove(tmp);
         return fail("renaming", tmp, err);
     }
     main_is_good_ = true;
 
-    const std::string folder = folder_of(path_);
+    const std::string folder = folder_of(file_);
     if (const std::error_code err = files_->sync_directory(folder)) {
         log::error("store: saved " + printable(path_) + " but syncing the folder " + printable(folder) + " failed (" +
                    err.message() + "); it will be saved again");
@@ -199,7 +217,7 @@ bool file_store::save() {
 
 bool file_store::rotate_backup() {
     const std::string backup = backup_path();
-    const std::error_code err = files_->rename(path_, backup);
+    const std::error_code err = files_->rename(file_, backup);
     if (!err) return true;
     // A lost backup costs one generation of history; refusing the save would cost the progress itself.
     if (!is_missing(err))
@@ -208,9 +226,14 @@ bool file_store::rotate_backup() {
     return false;
 }
 
-bool file_store::write_temp(const std::string& tmp) {
+bool file_store::write_temp(std::string& tmp) {
     file_system::file_id file = -1;
-    if (const std::error_code err = files_->open_for_write(tmp, file)) return fail("creating", tmp, err);
+    for (int n = 0;; ++n) {
+        tmp = n == 0 ? temp_path() : temp_path() + "-" + std::to_string(n);
+        const std::error_code err = files_->create_new(tmp, file);
+        if (!err) break;
+        if (err != std::errc::file_exists || n + 1 == max_temp_names) return fail("creating", tmp, err);
+    }
 
     std::span<const std::byte> rest(buffer_);
     std::error_code err;

@@ -1,8 +1,12 @@
 #pragma once
 // The store kept in a file. Loading and saving rules:
-// - Start (the constructor): takes the run's advisory lock on "<file>.lock" (the lock file stays, empty). When
-//   another run holds it, nothing is read and nothing will be saved: in_use_elsewhere() is true and the runner
-//   refuses to start. A lock that cannot be taken for another reason is logged as a warning and the run goes on.
+// - The file: the path given with every symbolic link followed (file()). Every file below is named after it and
+//   written beside it, so a store reached through a link saves into the link's target and the link stays a link.
+// - Start (the constructor): takes the run's advisory lock on "<file>.lock" (the lock file stays, empty), and a
+//   lock on the store file itself when there is one, so a second name of it (a hard link, a folder reached two
+//   ways) meets the same lock. When another run holds either, nothing is read and nothing will be saved:
+//   in_use_elsewhere() is true and the runner refuses to start. A lock that cannot be taken for another reason is
+//   logged as a warning and the run goes on. A regular "<file>.tmp" left by a run that crashed is removed.
 // - Load: the file, else "<file>.bak", else defaults (empty). A missing file is not an error.
 //   - A file whose contents fail the checks (or that is larger than max_file_bytes) is logged as an error naming it
 //     and moved aside to "<file>.corrupt-N", the first unused N from 1 (no upper bound; an existing name is never
@@ -17,8 +21,9 @@
 //   again, so a full disk costs one attempt per change, not one per frame.
 // - A save whose file would be larger than max_file_bytes (what a start reads) is refused before anything is
 //   written, with an error line; memory keeps the data and the store stays dirty.
-// - Each save writes the whole store to "<file>.tmp" in the same folder (every write checked, then synced and
-//   closed), moves the current file to "<file>.bak" (the previous generation), renames the tmp over the file and
+// - Each save writes the whole store to a new temporary file in the same folder, "<file>.tmp" or, when any name
+//   is already there (a folder, a link: never followed, never replaced), the first free "<file>.tmp-N" up to
+//   max_temp_names (every write checked, then synced and closed), moves the current file to "<file>.bak" (the previous generation), renames the tmp over the file and
 //   syncs the folder. A crash at any point leaves the old file or the backup readable. When only the move to
 //   "<file>.bak" fails (a folder in the way, say), the new file still replaces the old one, with a warning that
 //   no backup was kept. On any other failure the tmp is removed, the old file stays (moved back from the backup
@@ -47,10 +52,16 @@ public:
     [[nodiscard]] bool flush() override;
     void end_of_frame() override;
 
+    // Temporary names tried in turn before a save gives up.
+    static constexpr int max_temp_names = 8;
+
+    // The path as given, for messages.
     const std::string& path() const { return path_; }
-    std::string backup_path() const { return path_ + ".bak"; }
-    std::string temp_path() const { return path_ + ".tmp"; }
-    std::string lock_path() const { return path_ + ".lock"; }
+    // The store file itself: path() with its links followed.
+    const std::string& file() const { return file_; }
+    std::string backup_path() const { return file_ + ".bak"; }
+    std::string temp_path() const { return file_ + ".tmp"; }
+    std::string lock_path() const { return file_ + ".lock"; }
     load_source loaded_from() const { return loaded_from_; }
 
     // True when this run saves nothing: the file could not be read for now, a damaged file could not be moved
@@ -65,6 +76,8 @@ private:
     enum class read_result : std::uint8_t { loaded, absent, refused };
 
     bool take_lock();
+    // The lock on the store file itself; false when another run holds it.
+    bool take_file_lock();
     void load();
     read_result try_load(const std::string& from);
     // Moves a damaged file to the first free "<file>.corrupt-N"; false when it stays where it is.
@@ -72,11 +85,13 @@ private:
     void refuse_saves(std::string why);
     bool save();
     bool rotate_backup();
-    bool write_temp(const std::string& tmp);
+    // Creates and fills a new temporary file; its name in `tmp`. False (logged) when it cannot.
+    bool write_temp(std::string& tmp);
     bool fail(const char* step, const std::string& file, std::error_code err);
 
     std::string path_;
     std::shared_ptr<file_system> files_;
+    std::string file_;
     load_source loaded_from_ = load_source::defaults;
     // The file at path_ is one we read or wrote; only such a file becomes the backup.
     bool main_is_good_ = false;
@@ -85,6 +100,8 @@ private:
     bool has_failed_ = false;
     std::vector<std::byte> buffer_;
     file_system::file_id lock_ = -1;
+    // The lock on the store file itself (-1: none, the file was absent or could not be locked).
+    file_system::file_id file_lock_ = -1;
     bool in_use_elsewhere_ = false;
     bool refusal_logged_ = false;
     std::string refusal_;

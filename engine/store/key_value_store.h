@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include <optional>
+
 #include "engine/store/store_value.h"
 
 namespace engine {
@@ -39,6 +41,8 @@ public:
     virtual void set_text(std::string_view key, std::string_view value) = 0;
 
     virtual bool has_key(std::string_view key) const = 0;
+    // The type the key holds, or nothing when it is absent.
+    virtual std::optional<value_type> type_of(std::string_view key) const = 0;
     virtual void delete_key(std::string_view key) = 0;
     virtual void delete_all() = 0;
 

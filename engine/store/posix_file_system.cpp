@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,22 @@ namespace engine {
 namespace {
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
+
+// Locks the open file without waiting; closes it when the lock is not had.
+std::error_code take_flock(int fd, int& out) {
+    int r = 0;
+    do {
+        r = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (r != 0 && errno == EINTR);
+    if (r != 0) {
+        const int e = errno;
+        ::close(fd);
+        if (e == EWOULDBLOCK) return std::make_error_code(std::errc::resource_unavailable_try_again);
+        return {e, std::generic_category()};
+    }
+    out = fd;
+    return {};
+}
 
 } // namespace
 
@@ -69,11 +86,12 @@ bool posix_file_system::exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-std::error_code posix_file_system::open_for_write(const std::string& path, file_id& out) {
+std::error_code posix_file_system::create_new(const std::string& path, file_id& out) {
     out = -1;
     int fd = -1;
+    // O_EXCL with O_CREAT fails on any name already there, a link included, and never follows one.
     do {
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return last_error();
     out = fd;
@@ -127,6 +145,13 @@ std::error_code posix_file_system::remove(const std::string& path) {
     return {};
 }
 
+std::error_code posix_file_system::remove_regular(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return last_error();
+    if (!S_ISREG(st.st_mode)) return std::make_error_code(std::errc::invalid_argument);
+    return remove(path);
+}
+
 std::error_code posix_file_system::sync_directory(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return last_error();
@@ -144,18 +169,41 @@ std::error_code posix_file_system::lock(const std::string& path, file_id& out) {
         fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return last_error();
-    int r = 0;
+    return take_flock(fd, out);
+}
+
+std::error_code posix_file_system::lock_existing(const std::string& path, file_id& out) {
+    out = -1;
+    int fd = -1;
+    // Read-only and non-blocking: a FIFO at the path cannot hang the start; only a regular file is locked.
     do {
-        r = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (r != 0 && errno == EINTR);
-    if (r != 0) {
-        const int e = errno;
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return last_error();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        if (e == EWOULDBLOCK) return std::make_error_code(std::errc::resource_unavailable_try_again);
-        return {e, std::generic_category()};
+        return std::make_error_code(std::errc::invalid_argument);
     }
-    out = fd;
-    return {};
+    return take_flock(fd, out);
+}
+
+std::string posix_file_system::resolve(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path p(path);
+    // The kernel's own limit on links followed in one lookup.
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code err;
+        if (!fs::is_symlink(fs::symlink_status(p, err)) || err) break;
+        fs::path target = fs::read_symlink(p, err);
+        if (err) break;
+        p = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    // The folder written without links, so two spellings of one folder give one lock name.
+    std::error_code err;
+    const fs::path folder = fs::canonical(p.parent_path().empty() ? fs::path(".") : p.parent_path(), err);
+    if (err) return p.string();
+    return (folder / p.filename()).string();
 }
 
 } // namespace engine

@@ -15,6 +15,7 @@ void table_store::set_float(std::string_view key, float value) { table_.set_floa
 void table_store::set_text(std::string_view key, std::string_view value) { table_.set_text(key, value); }
 
 bool table_store::has_key(std::string_view key) const { return table_.has_key(key); }
+std::optional<value_type> table_store::type_of(std::string_view key) const { return table_.type_of(key); }
 void table_store::delete_key(std::string_view key) { table_.delete_key(key); }
 void table_store::delete_all() { table_.delete_all(); }
 

@@ -17,6 +17,7 @@ public:
     void set_text(std::string_view key, std::string_view value) override;
 
     bool has_key(std::string_view key) const override;
+    std::optional<value_type> type_of(std::string_view key) const override;
     void delete_key(std::string_view key) override;
     void delete_all() override;
 

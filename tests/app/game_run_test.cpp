@@ -51,8 +51,10 @@ TEST_F(game_run, going_offline_slows_the_scene_and_back_online_restores_it) {
 }
 
 TEST_F(game_run, the_result_line_comes_last_even_when_the_closing_save_fails) {
-    // A folder where the store's temporary file goes: every save fails, also the last one at the close.
+    // Folders at every name the store's temporary file may take: every save fails, also the last one at the close.
     fs::create_directories(dir_ / "store.kv.tmp");
+    for (int n = 1; n < engine::file_store::max_temp_names; ++n)
+        fs::create_directories(dir_ / ("store.kv.tmp-" + std::to_string(n)));
     runner::run_options o;
     o.fresh = true;
     o.seconds = 0.5;

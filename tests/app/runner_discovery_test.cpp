@@ -21,9 +21,10 @@ TEST(scene_list, every_scene_shows_its_build_index_and_its_levels) {
                             "    5  Formula transport City Scene            0..9\n", // the ten levels the menu offers
                             "    9  GamePlayQuardBikeTransferMode Baked     0..9\n",
                             "   10  GamePlayParkingMode                     0..49\n",
-                            "   11  GamePlayBikeParkingMode                 0..49\n"})
+                            "   11  GamePlayBikeParkingMode                 0..49\n",
+                            "   12  AIRange                                 -\n"})
         EXPECT_NE(text.find(row), std::string::npos) << row << "in\n" << text;
-    EXPECT_EQ(support::count(text, "\n"), 13); // the heading and twelve scenes
+    EXPECT_EQ(support::count(text, "\n"), 14); // the heading and thirteen scenes
 }
 
 TEST(scene_list, a_mistyped_scene_suggests_the_nearest_names) {

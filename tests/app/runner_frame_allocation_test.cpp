@@ -2,6 +2,9 @@
 // restarting a level again and again keeps the same number of watched panels.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <streambuf>
+
 #include "session_on.h"
 
 // The counting allocation functions of the benchmarks serve this program too.
@@ -9,8 +12,18 @@
 
 namespace {
 
+// Takes the trace's characters and keeps none, so that writing a line costs the test's stream no room.
+struct discarding_buffer : std::streambuf {
+    int overflow(int c) override { return c; }
+};
+
 struct session_on : support::session_on {
-    using support::session_on::session_on;
+    session_on(const char* scene, int level) : support::session_on(scene, level) {
+        // Lines still go through the runner's whole path; only the test's copy of them is dropped.
+        static_cast<std::ostream&>(out).rdbuf(&dropped);
+    }
+    ~session_on() { static_cast<std::ostream&>(out).rdbuf(nullptr); }
+    discarding_buffer dropped;
     // Allocations of the runner's own work around the game's frames (the game's own are not counted).
     std::size_t runner_allocations_over(int frames) {
         std::size_t counted = 0;
@@ -27,6 +40,7 @@ struct session_on : support::session_on {
     }
 };
 
+// The countdown's text lines are written every second of these frames.
 TEST(runner_frame, the_runner_s_own_work_in_a_warm_level_allocates_nothing) {
     for (const char* scene : {"GamePlayParkingMode", "Formula transport City Scene"}) {
         session_on s(scene, 0);

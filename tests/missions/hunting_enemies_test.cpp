@@ -16,6 +16,7 @@
 #include "missions/FlyingAi.h"
 #include "missions/FlyingAiEvents.h"
 #include "missions/GameController.h"
+#include "missions/enemy_body.h"
 #include "shell/UiManager.h"
 #include "support/scene_host.h"
 
@@ -123,6 +124,21 @@ TEST_F(hunting_enemies, two_lethal_hits_in_one_frame_report_one_kill_and_the_bod
     EXPECT_FALSE(e.object().active_self());
 }
 
+TEST_F(hunting_enemies, a_hit_on_the_body_reaches_each_enemy_kind_above_it_unless_its_full_health_is_below_zero) {
+    EnemyScript& e = animal({30, 0, 30});
+    auto& both = e.object().add_component<FlyingAi>(); // a rider on a beast: both take the hit
+    engine::scene_object& leg = host.world().create_object("Leg", &e.object());
+    auto& body = leg.add_component<enemy_body>();
+    frames(1);
+    body.TakeDamage(10);
+    EXPECT_EQ(e.currentHealth, 90);
+    EXPECT_EQ(both.currentHealth, 90);
+    e.maxHealth = -1;
+    body.TakeDamage(10);
+    EXPECT_EQ(e.currentHealth, 90) << "a negative full health: the gun does not hurt it";
+    EXPECT_EQ(both.currentHealth, 80);
+}
+
 TEST_F(hunting_enemies, a_negative_amount_hurts_like_a_positive_one) {
     EnemyScript& e = animal({30, 0, 30});
     frames(1);
@@ -165,6 +181,22 @@ TEST_F(hunting_enemies, the_cooldown_spaces_the_attack_triggers_and_the_strike_h
     EXPECT_NEAR(attacks[1] - attacks[0], e.attackCooldown, 2 * dt);
     EXPECT_NEAR(attacks[2] - attacks[1], e.attackCooldown, 2 * dt);
     EXPECT_EQ(taken(), 21);
+}
+
+TEST_F(hunting_enemies, a_strike_hurts_the_player_only_within_its_area) {
+    struct row {
+        float x; // the animal's distance from the player's centre, 1 m up; the ground is always within the area
+        int taken;
+    };
+    for (const row r : {row{1.5f, 7}, row{4, 0}}) {
+        EnemyScript& e = animal({r.x, 0, 0});
+        e.OnAttackArea = 2.5f;
+        e.AttackValue = 7;
+        const int before = taken();
+        e.OnAttack();
+        EXPECT_EQ(taken() - before, r.taken) << r.x;
+        e.object().set_active(false);
+    }
 }
 
 TEST_F(hunting_enemies, with_no_player_spawned_an_animal_idles) {
@@ -213,6 +245,12 @@ TEST_F(hunting_enemies, a_bird_killed_in_the_air_is_counted_when_it_lands) {
     EXPECT_TRUE(b.rb->use_gravity());
     frames(150);
     EXPECT_EQ(kills(), 1) << "down on the ground";
+    engine::scene_object& crate = host.world().create_object("Crate"); // a later collision with the body
+    crate.transform().set_position(b.transform().position() + engine::vec3{0, 2, 0});
+    crate.add_component<engine::box_collider>(engine::vec3{0.5f, 0.5f, 0.5f});
+    crate.add_component<engine::rigid_body>();
+    frames(50);
+    EXPECT_EQ(kills(), 1) << "a landed body is not counted again";
     frames(400);
     EXPECT_EQ(kills(), 1) << "once";
     EXPECT_FALSE(b.object().active_self());

@@ -13,8 +13,23 @@
 #include "fp_play_fixture.h"
 #include "framework/weapons/ammo/weapon_reload_system.h"
 #include "framework/weapons/inventory/fp_inventory.h"
+#include "framework/weapons/shooting/weapon_ray_shooting_system.h"
 #include "framework/weapons/weapon_report.h"
+#include "engine/anim/animator.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "framework/core/values/layer_names.h"
+#include "framework/weapons/animation/bullet_shell.h"
+#include "framework/weapons/decals/decal.h"
+#include "framework/weapons/decals/decal_object.h"
+#include "framework/core/mapping/decal_mapping.h"
+#include "framework/core/pooling/pool_manager.h"
+#include "engine/physics/physics_world.h"
 #include "missions/EnemyScript.h"
+#include "missions/FlyingAi.h"
+#include "missions/enemy_body.h"
 #include "services/touch_controls.h"
 
 namespace {
@@ -35,16 +50,37 @@ protected:
     // Stands the player 25 m short of the animal, level with it (the hills hide the herd from the camp), and turns
     // it so that the active gun's muzzle looks at the middle of the animal's body (its collider's centre).
     void aim(FPInventory& inv, const engine::scene_object& animal) {
+        aim_at(inv, animal.get_component<engine::collider>()->bounds().center,
+               animal.transform().position() + engine::vec3{0, 1.0f, -25});
+    }
+    // Stands the player at `from` and turns it so that the active gun's muzzle looks at the target point.
+    void aim_at(FPInventory& inv, engine::vec3 target, engine::vec3 stand) {
         engine::transform& root = inv.transform();
-        const engine::vec3 target = animal.get_component<engine::collider>()->bounds().center;
-        root.set_position(animal.transform().position() + engine::vec3{0, 1.0f, -25});
+        root.set_position(stand);
         for (int i = 0; i < 3; ++i) {
             const engine::transform* muzzle = inv.GetActiveWeaponTransform()->find("Muzzle");
             const engine::vec3 from = muzzle->position();
             root.set_rotation(engine::quat::look_rotation(target - from));
         }
     }
+    // The level loaded and its object on, its contents not started yet (their first frame is the next one).
+    void open(int mode, int level) {
+        store_int(PlayerPrefsHandler::PP_CurrentMode, mode);
+        store_int(std::to_string(mode) + PlayerPrefsHandler::PP_CurrentLevel, level);
+        ASSERT_TRUE(host.start("GamePlay"));
+    }
     bool said(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+    // A line of the report that starts so.
+    bool said_starting(const std::string& part) const {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(part); });
+    }
+    // The impact marks in use, parented to that object.
+    int marks_on(const engine::scene_object& o) const {
+        int n = 0;
+        for (TarvikFPSRuntime::DecalObject* d : host.world().find_objects_of_type<TarvikFPSRuntime::DecalObject>())
+            if (d->object().active_in_hierarchy() && d->transform().parent() == &o.transform()) ++n;
+        return n;
+    }
     std::vector<std::string> lines;
 };
 
@@ -82,7 +118,7 @@ TEST_F(hunting_guns, the_rifle_brings_down_the_animal_it_is_aimed_at_and_reloads
     auto* rifle = inv.GetActiveWeaponTransform()->object().get_component<WeaponReloadSystem>();
     const int fired = 30 - rifle->ammoCount;
     EXPECT_GT(fired, 4) << "every tap fired, also past the kill";
-    EXPECT_TRUE(said("shot Rifle " + std::to_string(rifle->ammoCount) + "/120"));
+    EXPECT_TRUE(said("shot Rifle " + std::to_string(rifle->ammoCount) + "/120 recoil Idle")) << "standing still";
     services::touch_controls::current().press("Reload");
     seconds(3.5);
     EXPECT_EQ(rifle->ammoCount, 30);
@@ -93,6 +129,160 @@ TEST_F(hunting_guns, the_rifle_brings_down_the_animal_it_is_aimed_at_and_reloads
     engine::input_state::current().release(engine::key_code::digit2);
     seconds(1.5);
     EXPECT_TRUE(said("switch Pistol"));
+}
+
+TEST_F(hunting_guns, an_enemy_whose_full_health_is_below_zero_takes_no_damage_from_the_gun) {
+    open(content::beast_mode, 0);
+    EnemyScript& lion = *level_object(content::beast_mode, 0)->get_components_in_children<EnemyScript>().front();
+    lion.maxHealth = -1; // before its first frame: its health starts at -1
+    FPInventory& inv = player();
+    seconds(1);
+    ASSERT_TRUE(inv.HasActiveWeapon());
+    // The rifle's damage step for a ray that struck the lion's body, three times.
+    auto* rifle = inv.GetActiveWeaponTransform()->object().get_component<TarvikFPSRuntime::WeaponRayShootingSystem>();
+    for (int shot = 0; shot < 3; ++shot) rifle->SendDamage(&lion.transform());
+    EXPECT_TRUE(said("hit " + lion.object().name() + " damage 25 health -1")) << "hit, and nothing taken";
+    EXPECT_EQ(lion.currentHealth, -1);
+    EXPECT_FALSE(lion.ISDead);
+    EXPECT_EQ(game().CurrentKills, 0);
+    seconds(1);
+    EXPECT_EQ(game().CurrentKills, 0);
+}
+
+TEST_F(hunting_guns, an_animal_hit_with_no_player_to_chase_ends_its_patrol_where_it_stands) {
+    play(content::beast_mode, 1);
+    seconds(2);
+    EnemyScript& wolf = *level_object(content::beast_mode, 1)->get_components_in_children<EnemyScript>().front();
+    ASSERT_TRUE(wolf.FollowWaypoints) << "on its patrol";
+    game().PlayerTransform = nullptr;
+    seconds(0.1); // the animals look for the player every frame
+    wolf.object().get_component<enemy_body>()->TakeDamage(10);
+    seconds(0.5);
+    const engine::vec3 hit_at = wolf.transform().position();
+    seconds(3);
+    EXPECT_FALSE(wolf.FollowWaypoints);
+    EXPECT_LT(engine::distance(wolf.transform().position(), hit_at), 0.5f) << "it stands";
+    EXPECT_FALSE(wolf.object().get_component<engine::animator>()->get_bool("Run"));
+    // The player back: the hit animal runs at him.
+    game().PlayerTransform = player().transform();
+    seconds(1);
+    EXPECT_GT(engine::distance(wolf.transform().position(), hit_at), wolf.RunSpeed * 0.5f);
+}
+
+TEST_F(hunting_guns, a_shot_at_a_grounded_bird_s_feet_hurts_the_bird) {
+    open(content::beast_mode, 4); // a rhino herd and a vulture
+    const std::vector<FlyingAi*> birds = level_object(content::beast_mode, 4)->get_components_in_children<FlyingAi>();
+    ASSERT_EQ(birds.size(), 1u);
+    FlyingAi& vulture = *birds.front();
+    vulture.flyingWaypoints.clear(); // before its first frame: it stands on the ground
+    vulture.attackRadius = 0;        // and pays the hunter no heed
+    for (EnemyScript* rhino : level_object(content::beast_mode, 4)->get_components_in_children<EnemyScript>())
+        rhino->attackRadius = 0;
+    FPInventory& inv = player();
+    seconds(1);
+    ASSERT_TRUE(inv.HasActiveWeapon());
+    // It perches on a rock in front of the hunter, its feet at the height of his muzzle.
+    const engine::vec3 stand = inv.transform().position();
+    const float muzzle_height = inv.GetActiveWeaponTransform()->find("Muzzle")->position().y - stand.y;
+    const engine::vec3 perch = stand + engine::vec3{0, muzzle_height - 0.2f, 6};
+    engine::scene_object& rock = host.world().create_object("Perch");
+    rock.transform().set_position(perch - engine::vec3{0, 2, 0});
+    rock.add_component<engine::box_collider>(engine::vec3{1.5f, 4, 1.5f});
+    vulture.transform().set_position(perch + engine::vec3{0, 0.75f, 0});
+    seconds(2);
+    ASSERT_EQ(vulture.currentState, FlyingAi::AIState::Ground);
+    engine::scene_object* feet = vulture.object().find_child("Feet");
+    ASSERT_NE(feet, nullptr);
+    aim_at(inv, feet->get_component<engine::box_collider>()->bounds().center, stand);
+    services::touch_controls::current().press("Shoot");
+    seconds(0.5);
+    EXPECT_TRUE(said("hit Feet damage 25 health 35")) << "the feet pass the hit on";
+    EXPECT_EQ(vulture.currentHealth, 35);
+}
+
+TEST_F(hunting_guns, a_spent_shell_leaves_the_gun_at_a_few_metres_a_second_and_drops_beside_the_hunter) {
+    play(content::beast_mode, 0);
+    FPInventory& inv = player();
+    seconds(1);
+    ASSERT_TRUE(inv.HasActiveWeapon());
+    const engine::vec3 stand = inv.transform().position();
+    services::touch_controls::current().press("Shoot");
+    host.frame();
+    host.frame();
+    std::vector<TarvikFPSRuntime::BulletShell*> thrown;
+    for (TarvikFPSRuntime::BulletShell* s : host.world().find_objects_of_type<TarvikFPSRuntime::BulletShell>())
+        if (s->object().active_in_hierarchy()) thrown.push_back(s);
+    ASSERT_EQ(thrown.size(), 1u) << "one shot, one shell";
+    engine::scene_object& shell = thrown.front()->object();
+    EXPECT_EQ(shell.layer(), TarvikFPSRuntime::LayerNames::NameToLayer("Weapon"));
+    const float speed = shell.get_component<engine::rigid_body>()->velocity().length();
+    EXPECT_GT(speed, 1.0f);
+    EXPECT_LT(speed, 8.0f) << "a few metres a second, as a spent case leaves the port";
+    seconds(1.5);
+    const engine::vec3 at = shell.transform().position();
+    const float aside = engine::distance(engine::vec3{at.x, 0, at.z}, engine::vec3{stand.x, 0, stand.z});
+    EXPECT_LT(aside, 3.0f) << "at the hunter's feet";
+    EXPECT_NEAR(at.y, stand.y, 0.2f) << "on the ground";
+    EXPECT_GE(shell.get_component<engine::audio_source>()->one_shot_count(), 1) << "it clinks as it lands";
+}
+
+TEST_F(hunting_guns, a_shot_at_a_tree_leaves_a_bark_mark_on_it) {
+    play(content::beast_mode, 0);
+    FPInventory& inv = player();
+    seconds(1);
+    ASSERT_TRUE(inv.HasActiveWeapon());
+    engine::scene_object* tree = host.world().find("CampTree_0");
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(marks_on(*tree), 0);
+    // Eight metres short of the camp's big tree, the muzzle level with a point of its trunk.
+    const engine::vec3 stand = tree->transform().position() + engine::vec3{0, 0.05f, -8};
+    aim_at(inv, tree->transform().position() + engine::vec3{0, 1.5f, 0}, stand);
+    const float muzzle = inv.GetActiveWeaponTransform()->find("Muzzle")->position().y;
+    aim_at(inv, tree->transform().position() + engine::vec3{0, muzzle - stand.y, 0}, stand);
+    services::touch_controls::current().press("Shoot");
+    seconds(0.3);
+    EXPECT_TRUE(said_starting("decal Bark Hole ")) << "a bark mark";
+    EXPECT_TRUE(said("decal Bark Hole A on CampTree_0") || said("decal Bark Hole B on CampTree_0"));
+    EXPECT_EQ(marks_on(*tree), 1) << "on the tree, moving with it";
+    seconds(11);
+    EXPECT_EQ(marks_on(*tree), 0) << "back to its pool after its time";
+}
+
+TEST_F(hunting_guns, the_animals_the_rocks_and_the_ground_take_their_own_marks_from_ready_pools) {
+    play(content::beast_mode, 0);
+    auto* pools = TarvikFPSRuntime::PoolManager::Instance();
+    ASSERT_NE(pools, nullptr);
+    for (const char* mark : {"Blood Splash", "Bark Hole A", "Stone Chip B", "Grass Scuff", "Dust Puff A"}) {
+        ASSERT_TRUE(pools->ContainsContainer(mark)) << mark;
+        EXPECT_EQ(pools->GetPoolContainer(mark)->GetLength(), 12) << mark << ": made as the scene loaded";
+    }
+    FPInventory& inv = player();
+    seconds(1);
+    EnemyScript& lion = *level_object(content::beast_mode, 0)->get_components_in_children<EnemyScript>().front();
+    lion.isMoving = false;
+    lion.FollowWaypoints = false;
+    seconds(0.5);
+    // Rays that struck the lion, a rock and the ground by the lion, raised as the rifle's hits.
+    auto* rifle = inv.GetActiveWeaponTransform()->object().get_component<TarvikFPSRuntime::WeaponRayShootingSystem>();
+    auto strike = [&](engine::vec3 from, engine::vec3 way, const std::string& expected) {
+        engine::ray_hit hit;
+        ASSERT_TRUE(engine::physics_world::current()->ray_cast(from, way, hit, 20.0f,
+                                                               {.triggers = engine::trigger_interaction::ignore}));
+        ASSERT_EQ(hit.collider->object().name(), expected);
+        rifle->GetOnFireHitEvent().invoke(hit);
+    };
+    const engine::vec3 body = lion.object().get_component<engine::collider>()->bounds().center;
+    strike(body + engine::vec3{0, 0, -6}, {0, 0, 1}, lion.object().name());
+    EXPECT_TRUE(said("decal Blood Splash on " + lion.object().name()) ||
+                said("decal Blood Spray on " + lion.object().name()));
+    EXPECT_EQ(marks_on(lion.object()), 1);
+    engine::scene_object* rock = host.world().find("BeastLevel_0_Rock_0");
+    ASSERT_NE(rock, nullptr);
+    strike(rock->get_component<engine::collider>()->bounds().center + engine::vec3{-5, 0, 0}, {1, 0, 0}, rock->name());
+    EXPECT_TRUE(said("decal Stone Chip A on BeastLevel_0_Rock_0") || said("decal Stone Chip B on BeastLevel_0_Rock_0"));
+    strike(lion.transform().position() + engine::vec3{4, 5, 0}, {0, -1, 0}, "BeastLevel_0_Terrain");
+    EXPECT_TRUE(said("decal Grass Scuff on BeastLevel_0_Terrain") || said_starting("decal Dust Puff"))
+        << "the painted layer under the point";
 }
 
 } // namespace

@@ -79,10 +79,12 @@ TEST_F(calendar_fixture, a_clock_set_back_opens_nothing_and_never_pays_a_date_tw
 }
 
 TEST_F(calendar_fixture, the_state_is_read_back_from_the_store_by_a_later_calendar) {
-    make(3).claim();
-    engine::world later;
-    engine::device_clock::set_start(may_first_noon + 600);
-    DailyRewards& again = later.create_object("Calendar").add_component<DailyRewards>();
+    DailyRewards& first = make(3);
+    first.claim();
+    w.destroy(first.object());
+    w.step(0.1f);
+    at(may_first_noon + 600);
+    DailyRewards& again = w.create_object("Calendar").add_component<DailyRewards>();
     again.All_Daily_rewards = {{"a", 1, nullptr}, {"b", 2, nullptr}, {"c", 3, nullptr}};
     EXPECT_EQ(again.next_day(), 2);
     EXPECT_FALSE(again.can_claim()) << "the same date as the stored claim";
@@ -122,6 +124,20 @@ TEST_F(calendar_fixture, a_claim_time_that_cannot_be_read_is_taken_as_a_claim_ma
     EXPECT_EQ(store.get_text("LastRewardTime", ""), "2024-05-01T12:00:00.0000000");
     at(may_first_noon + day);
     EXPECT_EQ(c.claim(), 3);
+}
+
+TEST_F(calendar_fixture, a_stored_day_of_none_or_the_last_row_is_read_without_a_word) {
+    for (int stored : {0, 3}) {
+        store.set_int("LastReward", stored);
+        store.set_text("LastRewardTime", "2024-04-01T12:00:00.0000000");
+        engine::log_capture log;
+        DailyRewards& c = make(3);
+        EXPECT_EQ(c.next_day(), 1) << "day 1, also after the last row";
+        EXPECT_TRUE(c.can_claim());
+        EXPECT_FALSE(log.contains("outside")) << stored;
+        w.destroy(c.object());
+        w.step(0.1f);
+    }
 }
 
 TEST_F(calendar_fixture, a_stored_day_beyond_the_rows_is_held_to_them) {

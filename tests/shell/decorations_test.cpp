@@ -229,9 +229,9 @@ TEST_F(decorations, a_second_music_component_destroys_itself_and_the_nitro_stop_
     };
     SoundsManager& first = make("Sounds");
     w.step(0.1f);
-    SoundsManager& second = make("Sounds (again)");
+    const engine::handle<SoundsManager> second(make("Sounds (again)"));
     w.step(0.1f);
-    EXPECT_TRUE(second.destroyed());
+    EXPECT_TRUE(second.empty()) << "the second copy destroyed itself";
     EXPECT_EQ(SoundsManager::Instance(), &first);
 
     store.set_float("SoundsVolume", 0.25f);

@@ -180,6 +180,25 @@ TEST_F(first_person_menu, a_rewarded_and_a_bought_unlock_of_one_environment_open
     EXPECT_FALSE(interactable("JungleDesertButton"));
 }
 
+TEST_F(first_person_menu, an_environment_sells_for_exactly_a_thousand_coins_and_not_for_one_less) {
+    click("PlayButton");
+    EnvironmentSelection& env = *EnvironmentSelection::Instance;
+    struct row {
+        int coins;
+        bool sold;
+        int left;
+    };
+    for (const row r : {row{999, false, 999}, row{1000, true, 0}}) {
+        host.store().set_int("PP_CurrentBeastEnv2", 0);
+        env.InSufficientCoins->set_active(false);
+        PlayerPrefsHandler::Coins(r.coins);
+        env.BuyBeastMode(2);
+        EXPECT_EQ(PlayerPrefsHandler::Coins(), r.left) << r.coins;
+        EXPECT_EQ(host.stored("PP_CurrentBeastEnv2"), r.sold ? 1 : 0) << r.coins;
+        EXPECT_EQ(env.InSufficientCoins->active_self(), !r.sold) << r.coins;
+    }
+}
+
 TEST_F(first_person_menu, each_environment_button_stores_its_own_mode_and_sends_its_own_event) {
     struct row {
         const char* button;

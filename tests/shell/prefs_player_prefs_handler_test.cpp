@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "engine/store/active_store.h"
@@ -98,6 +99,38 @@ TEST_F(prefs, the_key_names_are_as_stored) {
     EXPECT_EQ(P::PP_CurrentJungleEnv, "PP_CurrentForestEnv");
     EXPECT_EQ(P::PP_CurrentGunUnlocked, "CurrentGunUnlocked");
     EXPECT_EQ(P::PP_Sensitiivty, "PP_Sensitiivty");
+}
+
+} // namespace
+
+namespace {
+
+// A balance stored as another type (a hand edit, an older build) is read by its whole part, and the next payment
+// adds to it rather than starting over.
+TEST_F(prefs, coins_stored_as_a_float_or_a_number_in_text_count_by_their_whole_part) {
+    struct row {
+        std::function<void(engine::key_value_store&)> put;
+        int read;
+    };
+    const row rows[] = {
+        {[](engine::key_value_store& s) { s.set_float("Coins", 1250.75f); }, 1250},
+        {[](engine::key_value_store& s) { s.set_float("Coins", -3.9f); }, -3},
+        {[](engine::key_value_store& s) { s.set_float("Coins", 1e20f); }, 2147483647},
+        {[](engine::key_value_store& s) { s.set_float("Coins", std::numeric_limits<float>::quiet_NaN()); }, 0},
+        {[](engine::key_value_store& s) { s.set_text("Coins", "900"); }, 900},
+        {[](engine::key_value_store& s) { s.set_text("Coins", "42.9"); }, 42},
+        {[](engine::key_value_store& s) { s.set_text("Coins", "lots"); }, 0},
+        {[](engine::key_value_store& s) { s.set_text("Coins", "12 coins"); }, 0},
+        {[](engine::key_value_store& s) { s.set_int("Coins", 77); }, 77},
+    };
+    for (const row& r : rows) {
+        store.delete_all();
+        r.put(store);
+        EXPECT_EQ(P::Coins(), r.read);
+        if (r.read == std::numeric_limits<int>::max()) continue; // held to the limit; no room for a payment
+        P::Coins(P::Coins() + 100);
+        EXPECT_EQ(store.get_int("Coins", -1), r.read + 100) << "a payment adds to what was there";
+    }
 }
 
 } // namespace

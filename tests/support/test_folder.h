@@ -1,11 +1,13 @@
 #pragma once
-// A fresh folder for one test under the system's temporary folder, named after the test (and the run's seed, so
-// parallel runs do not meet), removed again when the test ends.
+// A fresh folder for one test under the system's temporary folder, named after the test and the process (so that
+// the same test run at once by two programs, say two builds of the tree, never shares a folder), removed again
+// when the test ends.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 namespace support {
 
@@ -15,7 +17,7 @@ public:
         const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
         path_ =
             std::filesystem::temp_directory_path() /
-            (std::string(prefix) + "_" + std::to_string(unit.random_seed()) + "_" + unit.current_test_info()->name());
+            (std::string(prefix) + "_" + std::to_string(::getpid()) + "_" + unit.current_test_info()->name());
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

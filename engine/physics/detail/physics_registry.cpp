@@ -106,6 +106,7 @@ void physics_registry::unfile(collider& c) {
     unfollow(e.follow);
     if (e.mover) std::erase(movers_, slot);
     if (e.grid == grid_kind::resting) resting_.remove(slot);
+    if (e.in_resting_bodies) resting_bodies_.remove(slot);
     if (e.grid == grid_kind::moving) moving_.remove(slot);
     triggers_.remove(slot);
     const std::uint32_t version = e.version;
@@ -220,6 +221,7 @@ void physics_registry::resolve_body(std::uint32_t slot, collider& c) {
     link_body(slot, now);
     mass_changed(now);
     ++e.version;
+    if (e.grid != grid_kind::none) regrid(slot);
 }
 
 void physics_registry::attach_below(std::uint32_t body) {
@@ -358,7 +360,7 @@ void physics_registry::queue_region(std::uint32_t slot, bool wake) {
 
 void physics_registry::visit_regions() {
     for (const region& r : region_queue_) {
-        resting_.query_box(r.box, [&](std::uint32_t slot) {
+        resting_bodies_.query_box(r.box, [&](std::uint32_t slot) {
             const collider_entry& e = colliders_[slot];
             if (e.body < 0 || !boxes_[slot].overlaps(r.box)) return;
             if (!r.wake) {
@@ -385,6 +387,10 @@ void physics_registry::regrid(std::uint32_t slot) {
     }
     if (target == grid_kind::resting) resting_.update(slot, boxes_[slot]);
     if (target == grid_kind::moving) moving_.update(slot, boxes_[slot]);
+    const bool with_body = target == grid_kind::resting && e.body >= 0;
+    if (with_body) resting_bodies_.update(slot, boxes_[slot]);
+    if (!with_body && e.in_resting_bodies) resting_bodies_.remove(slot);
+    e.in_resting_bodies = with_body;
     if (target != grid_kind::none && e.trigger)
         triggers_.update(slot, boxes_[slot]);
     else
@@ -454,15 +460,16 @@ void physics_registry::refresh_filing() {
 
 void physics_registry::maintain_grids() {
     resting_.maintain(boxes_);
+    resting_bodies_.maintain(boxes_);
     moving_.maintain(boxes_, true);
     triggers_.maintain(boxes_, true);
 }
 
 void physics_registry::set_cell_size(float metres) {
     const float before = resting_.cell_size();
-    for (broad_phase* g : {&resting_, &moving_, &triggers_}) g->set_cell_size(metres);
+    for (broad_phase* g : {&resting_, &resting_bodies_, &moving_, &triggers_}) g->set_cell_size(metres);
     if (resting_.cell_size() == before) return;
-    for (broad_phase* g : {&resting_, &moving_, &triggers_}) g->rebuild(boxes_);
+    for (broad_phase* g : {&resting_, &resting_bodies_, &moving_, &triggers_}) g->rebuild(boxes_);
 }
 
 } // namespace engine

@@ -73,6 +73,7 @@ struct collider_entry {
     bool settled = false;      // resting, and its pairs were found at rest: they are kept from step to step
     bool listed = false;       // in the unsettled list
     grid_kind grid = grid_kind::none;
+    bool in_resting_bodies = false;
     std::uint32_t follow = no_slot;         // its transform's follow record
     std::uint32_t next_on_follow = no_slot; // the next collider on the same transform
     std::uint32_t next_in_body = no_slot;   // the next collider of the same body
@@ -204,6 +205,9 @@ private:
     std::vector<mass_sums> mass_scratch_;
     std::vector<collider*> subtree_scratch_;
     broad_phase resting_;
+    // The resting colliders that belong to a body (the only ones a region can wake or unsettle), so that the
+    // regions of moved static colliders do not visit every static collider of the level.
+    broad_phase resting_bodies_;
     broad_phase moving_;
     broad_phase triggers_;
 };

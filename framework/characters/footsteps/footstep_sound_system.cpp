@@ -1,9 +1,13 @@
 #include "framework/characters/footsteps/footstep_sound_system.h"
 
+#include <string>
+
+#include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_queries.h"
 #include "engine/physics/ray_hit.h"
+#include "framework/characters/footsteps/footstep_report.h"
 #include "framework/core/mapping/footstep_mapping.h"
 #include "framework/core/terrain/surface_lookup.h"
 #include "framework/core/terrain/terrain_manager.h"
@@ -47,7 +51,8 @@ void FootstepSoundSystem::StepSoundProcessing() {
     }
     UpdateStoredTime();
     if (!RateTimeElapsed()) return;
-    const FootstepSounds sounds = GetFootstepProperty();
+    std::string_view surface;
+    const FootstepSounds sounds = LookUpSurface(&surface);
     if (sounds == FootstepSounds::Empty) return;
     FootstepSounds::Clip clip;
     if (playSoundType == PlaySoundType::Sequential) {
@@ -58,6 +63,8 @@ void FootstepSoundSystem::StepSoundProcessing() {
     }
     ResetStoredTime();
     PlaySound(clip);
+    if (clip && FootstepReport::Observed())
+        FootstepReport::Line(object().name() + " " + std::string(surface) + " " + clip->name());
 }
 
 void FootstepSoundSystem::JumpSoundProcessing() {
@@ -73,12 +80,15 @@ void FootstepSoundSystem::LandSoundProcessing() {
     previousGrounded = grounded;
 }
 
-FootstepSounds FootstepSoundSystem::GetFootstepProperty() const {
+FootstepSounds FootstepSoundSystem::GetFootstepProperty() const { return LookUpSurface(nullptr); }
+
+FootstepSounds FootstepSoundSystem::LookUpSurface(std::string_view* surface) const {
     engine::ray_hit hit;
     if (!engine::physics::ray_cast(transform().position(), engine::vec3::down(), hit, range,
                                    {groundLayer, engine::trigger_interaction::ignore}))
         return FootstepSounds::Empty;
-    const FootstepSounds* sounds = SurfaceValue(footstepMapping.get(), terrainManager.get(), hit.collider, hit.point);
+    const FootstepSounds* sounds =
+        SurfaceValue(footstepMapping.get(), terrainManager.get(), hit.collider, hit.point, surface);
     return sounds != nullptr ? *sounds : FootstepSounds::Empty;
 }
 

@@ -9,6 +9,7 @@
 // clip on a jump, and the land clip on the first grounded frame after being airborne (unless IgnoreNextLand).
 // Subclasses supply the velocity, the grounded and the jumped state.
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -73,6 +74,8 @@ public:
 
 protected:
     void SetCurrentInterval(double value) { storedTime = value; }
+    // The lookup; with `surface`, a mapped surface's name.
+    FootstepSounds LookUpSurface(std::string_view* surface) const;
     void ResetStoredTime() { storedTime = 0; }
     void PlaySound(const FootstepSounds::Clip& clip);
 

@@ -55,7 +55,7 @@ void ObjectHealth::DeathCheck() {
     if (IsAlive() || isPreviouslyDead) return;
     OnDeadCallback.raise();
     isPreviouslyDead = true;
-    invoke(DelayAndLevelFailName, LevelFailDelay);
+    if (DeathFailsLevel()) invoke(DelayAndLevelFailName, LevelFailDelay);
 }
 
 void ObjectHealth::TakeDamage(int amount) {

@@ -4,7 +4,8 @@
 //
 // Game rules of every ObjectHealth, whichever object it is: each TakeDamage flashes the first-person HUD's hit
 // effect, and each death asks the first-person UI manager to fail the level 3 s later ("DelayAndLevelFail", a
-// delayed call on game time, not cancelled by a wake-up). Both are skipped while there is no UI manager or hit
+// delayed call on game time, not cancelled by a wake-up), except the death of a non-player character's health
+// (DeathFailsLevel). Both are skipped while there is no UI manager or hit
 // effect; the fail entry itself does nothing once the level has ended.
 // Damage amounts and sums are taken in 64 bits and held to the int range, so the int limits behave.
 // Code-event subscribers run in subscription order.
@@ -29,6 +30,9 @@ public:
     bool IsAlive() const override { return health > 0; }
     void on_create() override;
     virtual void SetHealth(int value);
+    // Whether a death of this health fails the level (the delayed "DelayAndLevelFail"): every health's does but a
+    // non-player character's, whose death is the player's doing.
+    virtual bool DeathFailsLevel() const { return true; }
 
     int GetMaxHealth() const { return maxHealth; }
     void SetMaxHealth(int value) { maxHealth = value; }

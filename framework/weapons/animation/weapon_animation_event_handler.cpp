@@ -1,6 +1,8 @@
 #include "framework/weapons/animation/weapon_animation_event_handler.h"
 
+#include "engine/app/log.h"
 #include "engine/core/scene_object.h"
+#include "services/sound_player.h"
 
 namespace TarvikFPSRuntime {
 
@@ -20,9 +22,22 @@ void WeaponAnimationEventHandler::PlaySound(std::shared_ptr<engine::audio_clip> 
     if (sound && source != nullptr) source->play_one_shot(std::move(sound));
 }
 
+void WeaponAnimationEventHandler::PlaySoundByName(std::string clipName) {
+    const services::sound_player* sounds = services::sound_player::instance();
+    std::shared_ptr<engine::audio_clip> clip = sounds != nullptr ? sounds->clips().find(clipName) : nullptr;
+    if (!clip) {
+        engine::log::warning("weapon events: '" + object().name() + "' has no sound clip named '" + clipName +
+                             "'; nothing plays");
+        return;
+    }
+    PlaySound(std::move(clip));
+}
+
 const engine::call_table* WeaponAnimationEventHandler::calls() const {
     static const engine::call_table table{
-        nullptr, {engine::bind_call("AddShakeProperty", &WeaponAnimationEventHandler::AddShakeProperty)}};
+        nullptr,
+        {engine::bind_call("AddShakeProperty", &WeaponAnimationEventHandler::AddShakeProperty),
+         engine::bind_call("PlaySound", &WeaponAnimationEventHandler::PlaySoundByName)}};
     return &table;
 }
 

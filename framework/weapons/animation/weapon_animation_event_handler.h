@@ -1,6 +1,8 @@
 #pragma once
 // The target of the weapon clips' animation events: camera shakes by name from the shake mapping, and one-shot
-// sounds. The shake service is taken at creation and tested at each use.
+// sounds. The shake service is taken at creation and tested at each use. An animation event names its sound clip:
+// the call "PlaySound" takes the clip's name and plays that clip of the sound player's library (a name it does not
+// hold, or no sound player, plays nothing, with a log line).
 #include <memory>
 #include <string>
 
@@ -18,6 +20,8 @@ public:
     void on_create() override;
     virtual void AddShakeProperty(std::string name);
     virtual void PlaySound(std::shared_ptr<engine::audio_clip> sound);
+    // The clip of that name, as the animation events' "PlaySound" names it.
+    void PlaySoundByName(std::string clipName);
 
     const std::shared_ptr<const ShakeMapping>& GetShakePropertiesMapping() const { return shakePropertiesMapping; }
     void SetShakePropertiesMapping(std::shared_ptr<const ShakeMapping> value) {

@@ -371,7 +371,14 @@ void FPInventory::HideWeaponForce() {
     if (InventoryBusy()) {
         inventoryCoroutine.Stop();
         if (engine::transform* coming = GetWeaponTransform(pendingItem)) coming->object().set_active(false);
-        if (activeWeaponKey == none && pendingItem) activeWeaponKey = requestedKey;
+        // A replace cut short while it put the old weapon away: that one is still in the hands.
+        if (engine::transform* going = GetWeaponTransform(replacedItem)) going->object().set_active(false);
+        replacedItem = nullptr;
+        // The key the cut-short routine would have ended on, as it would have chosen it.
+        if (activeWeaponKey == none && pendingItem) {
+            const engine::key_code slotKey = SlotKeyOf(pendingItem);
+            activeWeaponKey = slotKey != none ? slotKey : requestedKey;
+        }
         pendingItem = nullptr;
     }
     if (activeWeaponKey == none) return;

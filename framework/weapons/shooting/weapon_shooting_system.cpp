@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "framework/characters/camera/camera_shake.h"
+#include "framework/characters/controller/controller_state_text.h"
 #include "framework/characters/controller/fp_controller.h"
 #include "framework/core/input/a_input.h"
 #include "framework/core/input/inc.h"
@@ -169,7 +170,9 @@ void WeaponShootingSystem::Shot() {
     // The shot takes its round here, once; no designer binding subtracts another.
     if (WeaponReloadSystem* reload = weaponReloadSystem.get()) reload->AmmoSubtraction();
     ResetRecoilChanges();
-    if (WeaponReport::Observed()) WeaponReport::Line("shot " + object().name() + " " + Counts());
+    if (WeaponReport::Observed())
+        WeaponReport::Line("shot " + object().name() + " " + Counts() +
+                           (appliedRecoilState ? " recoil " + ControllerStateText(*appliedRecoilState) : ""));
     OnFireCallback.raise();
 }
 
@@ -255,10 +258,12 @@ bool WeaponShootingSystem::CameraZooming() const {
 }
 
 void WeaponShootingSystem::ApplyRecoilPattern() {
+    appliedRecoilState.reset();
     FPController* c = controller.get();
     if (!recoilMapping || c == nullptr) return;
     const ControllerState state = c->GetState();
     if (!recoilMapping->ContainsKey(state)) return;
+    appliedRecoilState = state;
     const RecoilPattern& pattern = recoilMapping->GetValue(state);
     ApplyFirePointAccuracy(pattern.verticalBulletSpread, pattern.horizontalBulletSpread);
     c->GetCameraControl().AddRecoil(pattern);

@@ -13,6 +13,7 @@
 // source, animator, the controller on the root, the camera shake among the parents, the main camera) are each
 // looked for at creation; a missing one is named in a log line and its step is skipped.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
 #include "engine/math/vec3.h"
+#include "framework/characters/controller/controller_state.h"
 #include "framework/characters/owned_coroutine.h"
 #include "framework/core/values/animator_state.h"
 #include "framework/weapons/shooting/fire_sounds.h"
@@ -181,6 +183,8 @@ protected:
     engine::handle<CameraShake> shakeCamera;
     OwnedCoroutine<> fireModeCoroutine;
     engine::vec3 originalFirePointRotation; // local Euler degrees of the fire point as designed
+    // The movement state whose pattern the last ApplyRecoilPattern took; none when it took none.
+    std::optional<ControllerState> appliedRecoilState;
     bool isShooting = false;
     bool isShootingStarted = false;
     engine::callback_list<FireMode> OnFireModeChangedCallback;

@@ -171,6 +171,48 @@ TEST(nav_build, the_mesh_comes_with_the_scene_that_loads_it) {
     EXPECT_EQ(path.corners.size(), 2u);
 }
 
+TEST(nav_build, a_scene_loaded_again_takes_the_mesh_built_from_the_same_ground) {
+    engine::world w;
+    engine::scene_list scenes;
+    scenes.add("Yard", 0, [](engine::world& sw) { build_yard(sw); });
+    // The same yard with its wall moved 8 m east: other ground, so another mesh.
+    scenes.add("Yard, wall moved", 1, [](engine::world& sw) {
+        sw.begin_build();
+        add_block(sw, "Paving", {0, -0.5f, 0}, {2 * ground_half_size, 1, 2 * ground_half_size});
+        add_block(sw, "Garden wall", {8, 1.5f, 0}, {2 * wall_half_length, 3, 2 * wall_half_thickness});
+        sw.create_object("Navigation").add_component<engine::nav_mesh_surface>();
+        sw.end_build();
+    });
+    engine::scene_manager manager(w, scenes);
+    manager.load_now("Yard");
+    w.step(0.02f);
+    const engine::nav_mesh_data* first = nav_mesh::current();
+    ASSERT_NE(first, nullptr);
+    manager.load_now("Yard, wall moved");
+    w.step(0.02f);
+    const engine::nav_mesh_data* moved = nav_mesh::current();
+    ASSERT_NE(moved, nullptr);
+    EXPECT_NE(moved, first) << "other ground is built afresh";
+    nav_path path;
+    ASSERT_TRUE(nav_mesh::calculate_path({1, 0, -6}, {1, 0, 6}, nav_mesh::all_areas, path));
+    EXPECT_EQ(path.corners.size(), 2u) << "the moved wall no longer stands between";
+
+    manager.load_now("Yard");
+    w.step(0.02f);
+    EXPECT_EQ(nav_mesh::current(), first) << "the yard's own mesh, kept from its first load";
+    ASSERT_TRUE(nav_mesh::calculate_path({1, 0, -6}, {1, 0, 6}, nav_mesh::all_areas, path));
+    EXPECT_GE(path.corners.size(), 3u) << "round the wall again";
+
+    // Other settings on the same ground build another mesh.
+    engine::nav_build_settings wider;
+    wider.agent_radius = 1.0f;
+    w.find("Navigation")->get_component<engine::nav_mesh_surface>()->set_settings(wider);
+    w.find("Navigation")->get_component<engine::nav_mesh_surface>()->rebuild();
+    ASSERT_NE(nav_mesh::current(), nullptr);
+    EXPECT_NE(nav_mesh::current(), first);
+    EXPECT_EQ(nav_mesh::current()->settings().agent_radius, 1.0f);
+}
+
 TEST(nav_build, a_long_level_is_built_in_tiles_that_join_up) {
     // A 150 m causeway: three tiles of 64 m at the default cell size, built side by side.
     engine::world w;

@@ -56,7 +56,7 @@ TEST_F(FileStoreFault, ASaveOverTheReadLimitIsRefusedBeforeAnythingIsWritten) {
         EXPECT_TRUE(log.contains(log_level::error, "more than the " + std::to_string(file_store::max_file_bytes)));
         EXPECT_TRUE(log.contains(log_level::error, "nothing was written"));
     }
-    EXPECT_EQ(files->calls(fs_call::open_for_write), 0);
+    EXPECT_EQ(files->calls(fs_call::create_new), 0);
     EXPECT_EQ(files->calls(fs_call::rename), 0);
     EXPECT_EQ(read_bytes(path), old_file);
     EXPECT_EQ(read_bytes(path + ".bak"), old_backup);
@@ -107,7 +107,7 @@ TEST_P(FileStoreReadFault, IsNotCorruptionAndTheRunSavesNothingOverIt) {
         EXPECT_TRUE(log.contains(log_level::error, "not saving " + path));
         store.end_of_frame();
     } // nor does the destructor
-    EXPECT_EQ(files->calls(fs_call::open_for_write), 0);
+    EXPECT_EQ(files->calls(fs_call::create_new), 0);
     EXPECT_EQ(files->calls(fs_call::rename), 0);
     EXPECT_EQ(files->calls(fs_call::rename_no_replace), 0) << "nothing is moved aside";
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"store.kv", "store.kv.bak", "store.kv.lock"}));
@@ -194,7 +194,7 @@ TEST_F(FileStoreFault, ADamagedFileThatCannotBeMovedAsideIsNeverOverwritten) {
     }
     EXPECT_EQ(read_bytes(path), to_bytes("damaged"));
     EXPECT_EQ(read_bytes(path + ".bak"), old_backup);
-    EXPECT_EQ(files->calls(fs_call::open_for_write), 0);
+    EXPECT_EQ(files->calls(fs_call::create_new), 0);
 }
 
 // ---- the backup rotation blocked ----

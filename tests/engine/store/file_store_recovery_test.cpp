@@ -214,7 +214,7 @@ TEST_P(FileStoreCrash, TheNextStartFindsOldOrNewDataWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, FileStoreCrash,
-    ::testing::Values(crash_point{"CreatingTemp", fs_call::open_for_write, 1, 0, false, load_source::main},
+    ::testing::Values(crash_point{"CreatingTemp", fs_call::create_new, 1, 0, false, load_source::main},
                       crash_point{"MidWrite", fs_call::write, 1, 10, false, load_source::main},
                       crash_point{"BeforeSync", fs_call::sync, 1, 0, false, load_source::main},
                       crash_point{"BeforeClose", fs_call::close, 1, 0, false, load_source::main},
@@ -278,10 +278,10 @@ TEST_P(FileStoreSaveFailure, ReportsItAndKeepsTheOldFile) {
     EXPECT_EQ(saved(path).get_int("Coins", 0), 1);
 
     // No retry every frame while nothing changes; the next change saves again.
-    const int opens = files->calls(fs_call::open_for_write);
+    const int opens = files->calls(fs_call::create_new);
     store.end_of_frame();
     store.end_of_frame();
-    EXPECT_EQ(files->calls(fs_call::open_for_write), opens);
+    EXPECT_EQ(files->calls(fs_call::create_new), opens);
     store.set_int("Coins", 3);
     store.end_of_frame();
     EXPECT_FALSE(store.dirty());
@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FileStoreSaveFailure,
     ::testing::Values(
         save_failure{"TempCannotBeCreated",
-                     [](scripted_file_system& f) { f.fail(fs_call::open_for_write, std::errc::permission_denied); }},
+                     [](scripted_file_system& f) { f.fail(fs_call::create_new, std::errc::permission_denied); }},
         save_failure{"NoSpace", [](scripted_file_system& f) { f.fail(fs_call::write, std::errc::no_space_on_device); }},
         save_failure{"ShortWriteThenNoSpace",
                      [](scripted_file_system& f) {

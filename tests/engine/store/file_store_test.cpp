@@ -92,17 +92,17 @@ TEST_F(FileStore, SetsAreCoalescedIntoOneWriteAtEndOfFrame) {
         store.set_float("PP_Sound", static_cast<float>(i) / 100.0f);
     }
     EXPECT_FALSE(exists(path)) << "a set alone must not write";
-    EXPECT_EQ(files->calls(fs_call::open_for_write), 0);
+    EXPECT_EQ(files->calls(fs_call::create_new), 0);
 
     store.end_of_frame();
-    EXPECT_EQ(files->calls(fs_call::open_for_write), 1);
+    EXPECT_EQ(files->calls(fs_call::create_new), 1);
     EXPECT_FALSE(store.dirty());
 
     store.end_of_frame();
     store.set_int("Currency", 99); // the value it already holds
     store.end_of_frame();
     EXPECT_TRUE(store.flush());
-    EXPECT_EQ(files->calls(fs_call::open_for_write), 1) << "nothing changed, nothing to write";
+    EXPECT_EQ(files->calls(fs_call::create_new), 1) << "nothing changed, nothing to write";
 
     EXPECT_EQ(saved(path).get_int("Currency", -1), 99);
 }

@@ -62,9 +62,9 @@ bool scripted_file_system::exists(const std::string& path) {
     return real_.exists(path);
 }
 
-std::error_code scripted_file_system::open_for_write(const std::string& path, file_id& out) {
-    if (const auto err = intercept(fs_call::open_for_write)) return *err;
-    const std::error_code err = real_.open_for_write(path, out);
+std::error_code scripted_file_system::create_new(const std::string& path, file_id& out) {
+    if (const auto err = intercept(fs_call::create_new)) return *err;
+    const std::error_code err = real_.create_new(path, out);
     if (!err) open_.insert(out);
     return err;
 }
@@ -126,6 +126,19 @@ std::error_code scripted_file_system::lock(const std::string& path, file_id& out
     const std::error_code err = real_.lock(path, out);
     if (!err) open_.insert(out);
     return err;
+}
+
+std::error_code scripted_file_system::lock_existing(const std::string& path, file_id& out) {
+    out = -1;
+    if (const auto err = intercept(fs_call::lock_existing)) return *err;
+    const std::error_code err = real_.lock_existing(path, out);
+    if (!err) open_.insert(out);
+    return err;
+}
+
+std::error_code scripted_file_system::remove_regular(const std::string& path) {
+    if (const auto err = intercept(fs_call::remove_regular)) return *err;
+    return real_.remove_regular(path);
 }
 
 } // namespace store_test

@@ -18,7 +18,7 @@ namespace store_test {
 enum class fs_call : std::uint8_t {
     read_file,
     exists,
-    open_for_write,
+    create_new,
     write,
     sync,
     close,
@@ -26,7 +26,9 @@ enum class fs_call : std::uint8_t {
     rename_no_replace,
     remove,
     sync_directory,
-    lock
+    lock,
+    lock_existing,
+    remove_regular
 };
 
 class scripted_file_system final : public engine::file_system {
@@ -44,7 +46,7 @@ public:
 
     std::error_code read_file(const std::string& path, std::size_t max_bytes, std::vector<std::byte>& out) override;
     bool exists(const std::string& path) override;
-    std::error_code open_for_write(const std::string& path, file_id& out) override;
+    std::error_code create_new(const std::string& path, file_id& out) override;
     std::error_code write(file_id file, std::span<const std::byte> data, std::size_t& written) override;
     std::error_code sync(file_id file) override;
     std::error_code close(file_id file) override;
@@ -53,6 +55,9 @@ public:
     std::error_code remove(const std::string& path) override;
     std::error_code sync_directory(const std::string& path) override;
     std::error_code lock(const std::string& path, file_id& out) override;
+    std::error_code lock_existing(const std::string& path, file_id& out) override;
+    std::error_code remove_regular(const std::string& path) override;
+    std::string resolve(const std::string& path) override { return real_.resolve(path); }
 
 private:
     enum class kind : std::uint8_t { fail, crash, limit };
@@ -77,7 +82,7 @@ private:
     void add(fs_call c, int nth, kind what, std::errc err, std::size_t bytes);
 
     engine::posix_file_system real_;
-    std::array<int, 11> calls_{};
+    std::array<int, 13> calls_{};
     std::vector<fault> faults_;
     std::vector<cued_action> hooks_;
     std::set<file_id> open_;

@@ -15,6 +15,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/terrain/terrain.h"
 #include "engine/terrain/terrain_data.h"
+#include "framework/characters/footsteps/footstep_report.h"
 #include "framework/characters/footsteps/fp_footstep_sound_system.h"
 #include "framework/core/mapping/footstep_mapping.h"
 #include "framework/core/terrain/terrain_manager.h"
@@ -160,6 +161,18 @@ TEST_F(FootstepSoundsTest, the_surface_is_the_painted_texture_on_a_terrain_and_t
         seen = 0;
         Frames(1);
     }
+}
+
+TEST_F(FootstepSoundsTest, each_step_that_sounds_is_reported_with_its_surface_and_clip) {
+    std::vector<std::string> lines;
+    TarvikFPSRuntime::FootstepReport::AddObserver([&](std::string_view line) { lines.emplace_back(line); });
+    Walker(20, 50, 2);
+    Seconds(1.6);
+    MoveTo(-7.5f, 50);
+    Seconds(1.6);
+    MoveTo(-17.5f, 50); // stone: no step, no line
+    Seconds(1.6);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Walker Grass Grass 0", "Walker Planks Planks 1"}));
 }
 
 TEST_F(FootstepSoundsTest, a_ray_of_no_length_finds_no_ground) {

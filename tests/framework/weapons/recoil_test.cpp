@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/core/mapping/recoil_mapping.h"
 #include "framework/weapons/animation/weapon_animation_system.h"
 #include "framework/weapons/shooting/weapon_ray_shooting_system.h"
+#include "framework/weapons/weapon_report.h"
 #include "weapon_fixture.h"
 
 namespace framework_tests {
@@ -96,6 +98,17 @@ TEST_F(RecoilTest, a_patterned_shot_shakes_the_camera_and_kicks_the_weapon_which
     services::touch_controls::current().press("Shoot");
     Frames(2);
     EXPECT_EQ(shake->ShakeCount(), 0u) << "no pattern for the state: no shake";
+}
+
+TEST_F(RecoilTest, the_shot_report_names_the_state_whose_pattern_it_took_and_nothing_without_one) {
+    std::vector<std::string> said;
+    TarvikFPSRuntime::WeaponReport::AddObserver([&](std::string_view l) { said.emplace_back(l); });
+    Rifle(true);
+    controller->state = State::Running;
+    Spread(1);
+    controller->state = State::Running | State::Zooming;
+    Spread(1);
+    EXPECT_EQ(said, (std::vector<std::string>{"shot Rifle 999/90 recoil Running", "shot Rifle 998/90"}));
 }
 
 TEST_F(RecoilTest, a_zoomed_camera_plays_the_zoom_shot_and_a_reload_zooms_out) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/collision.h"
 #include "engine/physics/physic_material.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
@@ -339,6 +340,83 @@ TEST_F(ProjectileTest, a_rocket_explodes_once_and_damages_its_neighbours) {
     EXPECT_EQ(near.GetHealth(), 80) << "its neighbour the area damage";
     EXPECT_EQ(fired->GetAudioSource()->one_shot_count(), 1) << "the explosion sounds";
     EXPECT_TRUE(fired->GetShellRigidbody()->is_kinematic());
+}
+
+TEST_F(ProjectileTest, the_launch_impulse_is_the_round_s_plus_the_gun_s_amplifier) {
+    auto& bulletTemplate = Template<PhysicsBullet>(25);
+    auto& launcher = Launcher(bulletTemplate);
+    PhysicsBullet* fired = nullptr;
+    launcher.AddOnFireBulletCallback([&](PhysicsBullet* b) { fired = b; });
+    struct Case {
+        float amplifier;
+        float speed; // m/s of a 0.1 kg bullet
+    };
+    for (const Case c : {Case{0, 100}, Case{5, 150}}) {
+        launcher.impulseAmplifier = c.amplifier;
+        fired = nullptr;
+        services::touch_controls::current().press("Shoot");
+        Frames(2);
+        ASSERT_NE(fired, nullptr) << c.amplifier;
+        EXPECT_NEAR(fired->GetShellRigidbody()->velocity().length(), c.speed, 1) << c.amplifier;
+        fired->Push();
+        Seconds(0.5);
+    }
+}
+
+TEST_F(ProjectileTest, a_bullet_that_never_hits_returns_after_its_delay_having_hurt_nothing) {
+    auto& aside = Target(15);
+    aside.object().transform().set_position({20, 1, 15}); // off the line of fire
+    auto& bulletTemplate = Template<PhysicsBullet>(25);
+    bulletTemplate.SetDelayedTime(1);
+    auto& launcher = Launcher(bulletTemplate);
+    PhysicsBullet* fired = nullptr;
+    int hits = 0;
+    launcher.AddOnFireBulletCallback([&](PhysicsBullet* b) {
+        fired = b;
+        b->AddOnAnyHitCallback([&](engine::transform*) { ++hits; });
+    });
+    services::touch_controls::current().press("Shoot");
+    Seconds(0.9);
+    ASSERT_NE(fired, nullptr);
+    EXPECT_TRUE(fired->object().active_self()) << "still flying";
+    Seconds(0.2);
+    EXPECT_FALSE(fired->object().active_self()) << "back in the pool after its delay";
+    EXPECT_EQ(fired->GetShellRigidbody()->velocity().length(), 0);
+    EXPECT_EQ(hits, 0);
+    EXPECT_EQ(aside.GetHealth(), 100);
+}
+
+TEST_F(ProjectileTest, a_lying_rocket_ignores_a_second_contact_and_returns_after_its_delay_ready_to_fly) {
+    auto& hit = Target(15, "Deer");
+    auto& near = Target(17, "Boar");
+    auto& rocket = Template<TarvikFPSRuntime::PhysicsRocket>(30);
+    rocket.overlapDamage = 20;
+    rocket.damageRadius = 3;
+    rocket.SetDelayedTime(2);
+    auto& launcher = Launcher(rocket);
+    TarvikFPSRuntime::PhysicsRocket* fired = nullptr;
+    launcher.AddOnFireBulletCallback(
+        [&](PhysicsBullet* b) { fired = dynamic_cast<TarvikFPSRuntime::PhysicsRocket*>(b); });
+    services::touch_controls::current().press("Shoot");
+    Seconds(0.5);
+    ASSERT_NE(fired, nullptr);
+    ASSERT_TRUE(fired->HasExploded());
+    ASSERT_EQ(hit.GetHealth(), 70);
+    ASSERT_EQ(near.GetHealth(), 80);
+    // The boar's body touches the lying rocket: a second contact as the engine reports it.
+    engine::collider& boar = *near.object().child(0)->get_component<engine::collider>();
+    engine::collision contact;
+    contact.collider = &boar;
+    contact.transform = &boar.transform();
+    contact.object = &boar.object();
+    fired->on_collision_enter(contact);
+    Seconds(1);
+    EXPECT_EQ(hit.GetHealth(), 70) << "no second blast";
+    EXPECT_EQ(near.GetHealth(), 80);
+    EXPECT_TRUE(fired->object().active_self()) << "it lies there until its delay runs out";
+    Seconds(0.6);
+    EXPECT_FALSE(fired->object().active_self()) << "returned 2 s after its launch";
+    EXPECT_FALSE(fired->GetShellRigidbody()->is_kinematic()) << "free to fly at its next launch";
 }
 
 } // namespace

@@ -2,7 +2,13 @@
 
 #include <memory>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/anim/animator_graph.h"
+#include "engine/anim/name_hash.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collision.h"
+#include "engine/store/memory_store.h"
 #include "engine/physics/sphere_collider.h"
 #include "framework/core/pooling/pool_manager.h"
 #include "framework/weapons/animation/bullet_shell.h"
@@ -10,6 +16,8 @@
 #include "framework/weapons/animation/weapon_animation_system.h"
 #include "framework/weapons/animation/weapon_bullet_shell_effect.h"
 #include "framework/weapons/shooting/weapon_ray_shooting_system.h"
+#include "services/sound_player.h"
+#include "framework/characters/look_rig.h"
 #include "weapon_fixture.h"
 
 namespace framework_tests {
@@ -124,6 +132,54 @@ TEST_F(WeaponAnimationTest, animation_events_play_mapped_shakes_by_name_and_soun
     events.PlaySound(nullptr);
     events.PlaySound(std::make_shared<engine::audio_clip>("Bolt Pull", 0.4f));
     EXPECT_EQ(speaker.one_shot_count(), 1);
+}
+
+TEST_F(WeaponAnimationTest, a_clip_event_plays_the_sound_it_names_from_the_sound_player_s_clips) {
+    static engine::memory_store store; // outlives the world, as the sound player needs
+    services::sound_player& sounds = services::sound_player::install(store);
+    sounds.clips().add("Bolt Pull", 0.4f);
+    engine::scene_object& gun = w.create_object("Sniper");
+    auto& speaker = gun.add_component<engine::audio_source>();
+    auto& anim = gun.add_component<engine::animator>();
+    gun.add_component<TarvikFPSRuntime::WeaponAnimationEventHandler>();
+    // The shot's clip works the bolt half a second in; a second event names a clip nobody has.
+    engine::animator_controller ctl;
+    ctl.name = "Sniper";
+    engine::animator_layer_def base;
+    base.name = "Base";
+    engine::animator_state_def idle;
+    idle.name = "Idle";
+    engine::animator_state_def fire;
+    fire.name = "Fire";
+    fire.length = 1;
+    fire.loop = false;
+    fire.events = {{0.5f, "PlaySound", std::string("Bolt Pull")}, {0.8f, "PlaySound", std::string("Slide Rack")}};
+    base.states = {idle, fire};
+    ctl.layers = {base};
+    anim.set_controller(engine::animator_graph::make(ctl));
+    Frames(1);
+    anim.cross_fade_in_fixed_time("Fire", 0);
+    Seconds(0.3);
+    EXPECT_EQ(speaker.one_shot_count(), 0);
+    Seconds(0.4);
+    ASSERT_EQ(speaker.one_shot_count(), 1) << "the bolt, by its name";
+    Seconds(0.5);
+    EXPECT_EQ(speaker.one_shot_count(), 1) << "a name the clips lack plays nothing";
+}
+
+TEST_F(WeaponAnimationTest, the_zoom_control_plays_the_zoom_in_state_and_again_the_zoom_out_state) {
+    LookRig rig(w);
+    engine::scene_object& gun = w.create_object("Rifle", &rig.camera->object());
+    auto& a = gun.add_component<engine::animator>();
+    gun.add_component<WeaponAnimationSystem>();
+    Frames(1);
+    for (const char* state : {"Zoom In", "Zoom Out", "Zoom In"}) {
+        const auto before = a.state_calls().total();
+        services::touch_controls::current().press("Zoom");
+        Frames(1);
+        ASSERT_EQ(a.state_calls().total(), before + 1) << state;
+        EXPECT_EQ(a.state_calls().back().state, engine::string_to_hash(state));
+    }
 }
 
 } // namespace

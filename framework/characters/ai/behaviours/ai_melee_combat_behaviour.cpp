@@ -1,6 +1,8 @@
 #include "framework/characters/ai/behaviours/ai_melee_combat_behaviour.h"
 
+#include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "framework/characters/ai/ai_report.h"
 #include "framework/characters/ai/behaviours/combat_steps.h"
 
 namespace TarvikFPSRuntime::AI {
@@ -38,6 +40,7 @@ void AIMeleeCombatBehaviour::MakeAttack() {
     const engine::transform* t = target.get();
     const engine::transform* origin = attackPoint ? attackPoint.get() : transform.get();
     if (t == nullptr || origin == nullptr) return;
+    if (AIReport::Observed()) AIReport::Line(transform->object().name() + " strikes " + t->object().name());
     const engine::vec3 direction = CombatSteps::AimDirection(origin->position(), t->position(), accuracy);
     CombatSteps::Hit(*origin, direction, attackRange, cullingLayer, {decalMapping.get(), attackDamage, attackImpulse});
     PlayAttackAnimation();

@@ -1,6 +1,8 @@
 #include "framework/characters/ai/behaviours/ai_ranged_combat_behaviour.h"
 
 #include "engine/app/random.h"
+#include "engine/core/scene_object.h"
+#include "framework/characters/ai/ai_report.h"
 #include "framework/characters/ai/behaviours/combat_steps.h"
 #include "framework/characters/ai/core/ai_core.h"
 
@@ -87,6 +89,7 @@ void AIRangedCombatBehaviour::MakeShoot() {
     const engine::transform* t = target.get();
     const engine::transform* origin = firePoint ? firePoint.get() : transform.get();
     if (t != nullptr && origin != nullptr) {
+        if (AIReport::Observed()) AIReport::Line(transform->object().name() + " fires at " + t->object().name());
         const engine::vec3 aim = t->position() + engine::vec3::up() * targetOffset;
         const engine::vec3 direction = CombatSteps::AimDirection(origin->position(), aim, accuracy);
         const BulletItem* bullet = bulletItem.get();

@@ -1,7 +1,9 @@
 #pragma once
-// A non-player character's footsteps: the speed of its core's agent, always grounded, never jumping. Switches
-// on and off with the core.
+// A non-player character's footsteps: the speed of the navigation agent on its object (the core's own), always
+// grounded, never jumping. Switches on and off with the core, when there is one: a creature moved by its agent
+// alone sounds its steps as well.
 #include "engine/core/handle.h"
+#include "engine/nav/nav_agent.h"
 #include "framework/characters/footsteps/footstep_sound_system.h"
 
 namespace TarvikFPSRuntime::AI {
@@ -20,6 +22,7 @@ public:
 
 private:
     engine::handle<AICore> core;
+    engine::handle<engine::nav_agent> navMeshAgent;
 };
 
 } // namespace TarvikFPSRuntime::AI

@@ -39,9 +39,13 @@ void AIIKSystem::SetAIController(AICore* value) { controller = value; }
 void AIFootstepSoundSystem::on_create() {
     FootstepSoundSystem::on_create();
     core = FollowCore(*this);
+    navMeshAgent = object().get_component<engine::nav_agent>();
 }
 
-engine::vec3 AIFootstepSoundSystem::GetVelocity() { return AgentVelocity(core); }
+engine::vec3 AIFootstepSoundSystem::GetVelocity() {
+    const engine::nav_agent* agent = navMeshAgent.get();
+    return agent != nullptr ? agent->velocity() : engine::vec3{};
+}
 AICore* AIFootstepSoundSystem::GetCore() const { return core.get(); }
 
 } // namespace TarvikFPSRuntime::AI

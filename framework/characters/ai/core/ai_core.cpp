@@ -2,6 +2,7 @@
 
 #include "engine/app/log.h"
 #include "engine/core/scene_object.h"
+#include "framework/characters/ai/ai_report.h"
 
 namespace TarvikFPSRuntime::AI {
 
@@ -59,7 +60,11 @@ void AICore::SwitchBehaviour(std::string_view behaviourName) {
     for (std::size_t i = 0; i < behaviours.size(); ++i) {
         const std::shared_ptr<AIBehaviour> found = behaviours[i];
         if (!found || found->GetName() != behaviourName) continue;
-        if (const std::shared_ptr<AIBehaviour> was = activeBehaviour) was->Stop();
+        const std::shared_ptr<AIBehaviour> was = activeBehaviour;
+        if (was) was->Stop();
+        if (AIReport::Observed())
+            AIReport::Line(object().name() + " " + (was ? was->GetName() : std::string("none")) + " -> " +
+                           found->GetName());
         activeBehaviour = found;
         found->Start();
         OnSwitchBehaviourCallback.raise(*found);

@@ -3,6 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/sight_queries.h"
+#include "framework/characters/ai/ai_report.h"
 #include "framework/characters/ai/core/ai_core.h"
 #include "framework/characters/health/i_health.h"
 
@@ -64,11 +65,13 @@ void AIFieldOfView::SearchTargetProcessing() {
         if (!engine::sight::line_of_sight(at + lift, target + lift, obstacleMask)) continue;
         VisibleTargets.emplace_back(t);
         if (!isFindedTargets) {
+            if (AIReport::Observed()) AIReport::Line(object().name() + " sees " + t.object().name());
             OnFindTargetsCallback.raise();
             isFindedTargets = true;
         }
     }
     if (VisibleTargets.empty() && isFindedTargets) {
+        if (AIReport::Observed()) AIReport::Line(object().name() + " lost sight");
         OnLostTargetsCallback.raise();
         isFindedTargets = false;
     }

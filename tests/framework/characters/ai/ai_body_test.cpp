@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "../../core/game_hooks_double.h"
 #include "ai_rig.h"
 #include "engine/anim/name_hash.h"
 #include "engine/physics/collision.h"
@@ -91,6 +92,19 @@ TEST_F(AIBodyTest, a_hit_plays_the_reaction_a_death_stops_the_character_and_a_wa
     EXPECT_TRUE(ik->enabled());
     EXPECT_TRUE(steps->enabled());
     EXPECT_TRUE(core->object().get_component<AI::AIFieldOfView>()->enabled());
+}
+
+TEST_F(AIBodyTest, a_characters_death_does_not_fail_the_level_a_players_does) {
+    GameHooksDouble game;
+    Guard();
+    Frames(1);
+    health->TakeDamage(100);
+    auto& player = prey->get_component<TarvikFPSRuntime::CharacterHealth>()[0];
+    Seconds(3.5);
+    EXPECT_EQ(game.fails, 0) << "the character died";
+    player.TakeDamage(100);
+    Seconds(3.5);
+    EXPECT_EQ(game.fails, 1) << "the player died";
 }
 
 class AIRagdollTest : public AIBodyTest {
