@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/log.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/physic_material.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/camera.h"
 #include "framework/core/game_hooks_double.h"
 #include "framework/core/mapping/decal_mapping.h"
 #include "framework/core/pooling/pool_manager.h"
@@ -259,6 +261,38 @@ TEST_F(ShootingTest, pellets_spread_within_their_variance_and_the_fire_point_ret
     }
     EXPECT_GT(spread, 0.1f);
     EXPECT_NEAR((shotgun.GetFirePoint()->forward() - engine::vec3{0, 0, 1}).length(), 0, 1e-4);
+}
+
+TEST_F(ShootingTest, a_gun_without_a_fire_point_makes_one_at_the_main_camera_s_local_place_turned_as_the_gun) {
+    struct Case {
+        bool mainCamera;
+        engine::vec3 at; // the fire point's local position
+    };
+    for (const Case c : {Case{true, {0.1f, 1.6f, 0.3f}}, Case{false, {0, 0, 0}}}) {
+        engine::scene_object& head = w.create_object("Head"); // the camera's local place is not its world place
+        head.transform().set_position({4, 5, 6});
+        engine::scene_object& eye = w.create_object("Eye", &head);
+        eye.transform().set_local_position({0.1f, 1.6f, 0.3f});
+        eye.add_component<engine::camera>();
+        if (c.mainCamera) eye.set_tag(std::string(engine::camera::main_camera_tag));
+        engine::scene_object& gun = w.create_object("Carbine");
+        gun.set_active(false);
+        gun.transform().set_local_rotation(engine::quat::euler({0, 30, 0}));
+        auto& weapon = gun.add_component<WeaponRayShootingSystem>();
+        engine::log_capture log;
+        gun.set_active(true);
+        engine::transform* point = weapon.firePoint.get();
+        ASSERT_NE(point, nullptr) << c.mainCamera;
+        EXPECT_EQ(point->object().name(), "Fire point [Carbine]");
+        EXPECT_EQ(point->parent(), &gun.transform());
+        EXPECT_EQ(point->local_position(), c.at) << c.mainCamera;
+        EXPECT_LT(engine::quat::angle(point->local_rotation(), gun.transform().local_rotation()), 1e-3f);
+        EXPECT_EQ(point->local_scale(), (engine::vec3{1, 1, 1}));
+        EXPECT_EQ(log.contains("no main camera"), !c.mainCamera) << c.mainCamera;
+        w.destroy(gun);
+        w.destroy(head);
+        Frames(1);
+    }
 }
 
 class ProjectileTest : public ShootingTest {
