@@ -305,6 +305,23 @@ protected:
         gun.object().set_active(true);
         return gun;
     }
+    // A rocket of 30 direct damage and 20 to what lies within 3 m of the object it hits.
+    TarvikFPSRuntime::PhysicsRocket& Rocket() {
+        auto& rocket = Template<TarvikFPSRuntime::PhysicsRocket>(30);
+        rocket.overlapDamage = 20;
+        rocket.damageRadius = 3;
+        return rocket;
+    }
+    // Fires one rocket from a launcher of that template and lets it fly for half a second.
+    TarvikFPSRuntime::PhysicsRocket* Launch(TarvikFPSRuntime::PhysicsRocket& rocket) {
+        auto& launcher = Launcher(rocket);
+        launcher.AddOnFireBulletCallback(
+            [this](PhysicsBullet* b) { lastRocket = dynamic_cast<TarvikFPSRuntime::PhysicsRocket*>(b); });
+        services::touch_controls::current().press("Shoot");
+        Seconds(0.5);
+        return lastRocket;
+    }
+    TarvikFPSRuntime::PhysicsRocket* lastRocket = nullptr;
     template <class Projectile>
     Projectile& Template(int damage) {
         engine::scene_object& t = w.create_template("Bullet");
@@ -355,18 +372,11 @@ TEST_F(ProjectileTest, a_pooled_bullet_hits_the_hit_area_and_returns_at_rest) {
 TEST_F(ProjectileTest, a_rocket_explodes_once_and_damages_its_neighbours) {
     auto& hit = Target(15, "Deer");
     auto& near = Target(17, "Boar");
-    auto& rocket = Template<TarvikFPSRuntime::PhysicsRocket>(30);
-    rocket.overlapDamage = 20;
-    rocket.damageRadius = 3;
+    auto& rocket = Rocket();
     rocket.explosionSound = std::make_shared<engine::audio_clip>("Boom", 1.0f);
     w.create_object("Speaker", &rocket.object()).add_component<engine::audio_source>();
     rocket.object().add_component<engine::audio_source>();
-    auto& launcher = Launcher(rocket);
-    TarvikFPSRuntime::PhysicsRocket* fired = nullptr;
-    launcher.AddOnFireBulletCallback(
-        [&](PhysicsBullet* b) { fired = dynamic_cast<TarvikFPSRuntime::PhysicsRocket*>(b); });
-    services::touch_controls::current().press("Shoot");
-    Seconds(0.5);
+    TarvikFPSRuntime::PhysicsRocket* fired = Launch(rocket);
     ASSERT_NE(fired, nullptr);
     EXPECT_TRUE(fired->HasExploded());
     EXPECT_TRUE(fired->object().active_self()) << "it lies where it hit until its delay runs out";
@@ -423,16 +433,9 @@ TEST_F(ProjectileTest, a_bullet_that_never_hits_returns_after_its_delay_having_h
 TEST_F(ProjectileTest, a_lying_rocket_ignores_a_second_contact_and_returns_after_its_delay_ready_to_fly) {
     auto& hit = Target(15, "Deer");
     auto& near = Target(17, "Boar");
-    auto& rocket = Template<TarvikFPSRuntime::PhysicsRocket>(30);
-    rocket.overlapDamage = 20;
-    rocket.damageRadius = 3;
+    auto& rocket = Rocket();
     rocket.SetDelayedTime(2);
-    auto& launcher = Launcher(rocket);
-    TarvikFPSRuntime::PhysicsRocket* fired = nullptr;
-    launcher.AddOnFireBulletCallback(
-        [&](PhysicsBullet* b) { fired = dynamic_cast<TarvikFPSRuntime::PhysicsRocket*>(b); });
-    services::touch_controls::current().press("Shoot");
-    Seconds(0.5);
+    TarvikFPSRuntime::PhysicsRocket* fired = Launch(rocket);
     ASSERT_NE(fired, nullptr);
     ASSERT_TRUE(fired->HasExploded());
     ASSERT_EQ(hit.GetHealth(), 70);
