@@ -325,6 +325,12 @@ TEST_F(first_person_level, a_foreign_mode_plays_mode_zero_and_a_foreign_gun_spaw
         EXPECT_EQ(game().GroundMesh->shared_material(), game().GroundMaterials[0]) << "and on mode 0's ground";
         EXPECT_NE(host.world().find("Player_Rifle"), nullptr) << "entry 0 stands in for the unknown gun";
     }
+    for (const int known : {beast_mode, jeep_mode}) {
+        engine::log_capture log;
+        play(known, 0);
+        EXPECT_FALSE(log.contains("no level row")) << known;
+        EXPECT_EQ(stored(PlayerPrefsHandler::PP_CurrentMode, -9), known);
+    }
 }
 
 TEST_F(first_person_level, the_chosen_gun_spawns_its_template_at_a_start_of_the_camp) {

@@ -71,6 +71,14 @@ protected:
         player->set_active(true);
         return inv;
     }
+    // One turn of the wheel, then time for the switch; answers the active item.
+    Item Wheel(FPInventory& inv, float v) {
+        services::touch_controls::current().set_axis("Mouse ScrollWheel", v);
+        Frames(1);
+        services::touch_controls::current().set_axis("Mouse ScrollWheel", 0);
+        Seconds(1);
+        return inv.GetActiveWeaponItem();
+    }
     bool On(const Item& item) const { return w.find(item->GetDisplayName()) != nullptr; }
     int WeaponsOn() const { return On(rifle) + On(shotgun) + On(pistol) + On(sniper); }
     void Key(key_code k) {
@@ -292,13 +300,7 @@ TEST_F(InventoryTest, death_during_a_replace_hides_the_old_weapon_and_wake_up_br
 
 TEST_F(InventoryTest, the_wheel_steps_through_slots_and_across_groups) {
     auto& inv = Player();
-    auto wheel = [&](float v) {
-        services::touch_controls::current().set_axis("Mouse ScrollWheel", v);
-        Frames(1);
-        services::touch_controls::current().set_axis("Mouse ScrollWheel", 0);
-        Seconds(1);
-        return inv.GetActiveWeaponItem();
-    };
+    auto wheel = [&](float v) { return Wheel(inv, v); };
     EXPECT_EQ(wheel(-0.25f), nullptr) << "0.25 is below the threshold";
     EXPECT_EQ(wheel(-0.3f), rifle) << "no active weapon: the first filled slot of the first group";
     EXPECT_EQ(wheel(-0.3f), shotgun);
@@ -362,13 +364,7 @@ TEST_F(InventoryTest, the_wheel_wraps_within_a_single_group) {
     auto& inv = Player();
     ASSERT_TRUE(inv.RemoveGroup("Pistols"));
     ASSERT_TRUE(inv.Add(sniper));
-    auto wheel = [&](float v) {
-        services::touch_controls::current().set_axis("Mouse ScrollWheel", v);
-        Frames(1);
-        services::touch_controls::current().set_axis("Mouse ScrollWheel", 0);
-        Seconds(1);
-        return inv.GetActiveWeaponItem();
-    };
+    auto wheel = [&](float v) { return Wheel(inv, v); };
     EXPECT_EQ(wheel(-0.3f), rifle);
     EXPECT_EQ(wheel(0.3f), sniper) << "up from the first slot: the last";
     EXPECT_EQ(wheel(-0.3f), rifle) << "down from the last slot: the first";
