@@ -1,6 +1,7 @@
 #include "content/parts/first_person_level.h"
 
 #include <string>
+#include <utility>
 
 #include "content/data/animals.h"
 #include "content/data/guns.h"
@@ -151,7 +152,8 @@ void build_level_panels(engine::world& w, engine::scene_object& canvas, UiManage
 }
 
 void build_player_templates(engine::world& w, GameController& game, const gun_items& items,
-                            const std::shared_ptr<const TarvikFPSRuntime::FootstepMapping>& boots) {
+                            const std::shared_ptr<const TarvikFPSRuntime::FootstepMapping>& boots,
+                            std::shared_ptr<TarvikFPSRuntime::DecalMapping> decals) {
     const bool rigid = engine::settings().get_int(rigid_body_player_key, 0) == 1;
     for (const gun* g : picker_guns) {
         engine::scene_object& player = w.create_template("Player_" + std::string(g->name));
@@ -161,7 +163,7 @@ void build_player_templates(engine::world& w, GameController& game, const gun_it
             build_walking_player(w, player);
         game.Playerprefabs.emplace_back(player);
     }
-    arm_player_templates(w, game.Playerprefabs, items);
+    arm_player_templates(w, game.Playerprefabs, items, std::move(decals));
     for (const auto& player : game.Playerprefabs) {
         add_hunter_body(w, *player);
         add_hunter_steps(*player, boots);

@@ -14,8 +14,9 @@ class scene_object;
 class world;
 } // namespace engine
 namespace TarvikFPSRuntime {
+class DecalMapping;
 class FootstepMapping;
-}
+} // namespace TarvikFPSRuntime
 class GameController;
 class TimeUpScript;
 class UiManager;
@@ -27,8 +28,9 @@ void build_level_typewriters(engine::world& w, GameController& game);
 // The countdown and its offer on the canvas; the scene adds the theme rows its scenery has.
 TimeUpScript& build_level_countdown(engine::world& w, engine::scene_object& canvas, UiManager& ui);
 void build_level_panels(engine::world& w, engine::scene_object& canvas, UiManager& ui);
-// Walkers' steps sound by `boots`.
+// Walkers' steps sound by `boots`; their guns' hits leave the scene's impact marks (`decals`; none without them).
 void build_player_templates(engine::world& w, GameController& game, const gun_items& items,
-                            const std::shared_ptr<const TarvikFPSRuntime::FootstepMapping>& boots);
+                            const std::shared_ptr<const TarvikFPSRuntime::FootstepMapping>& boots,
+                            std::shared_ptr<TarvikFPSRuntime::DecalMapping> decals = nullptr);
 
 } // namespace content

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "content/data/grenades.h"
 #include "content/data/guns.h"
+#include "content/glue/hit_decals.h"
 #include "content/parts/camp_supplies.h"
 #include "content/parts/grenade_rack.h"
 #include "content/parts/gun_sights.h"
@@ -15,13 +17,13 @@
 #include "engine/app/log.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/physic_material.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/sprite.h"
 #include "framework/core/mapping/decal_mapping.h"
 #include "framework/core/mapping/recoil_mapping.h"
+#include "framework/core/pooling/pool_manager.h"
 #include "framework/core/values/layer_names.h"
 #include "framework/core/values/lnc.h"
 #include "framework/weapons/ammo/weapon_default_reload_system.h"
@@ -29,7 +31,6 @@
 #include "framework/weapons/animation/bullet_shell.h"
 #include "framework/weapons/animation/weapon_animation_system.h"
 #include "framework/weapons/animation/weapon_bullet_shell_effect.h"
-#include "framework/weapons/decals/decal_object.h"
 #include "framework/weapons/grenades/quick_grenade_thrower.h"
 #include "framework/weapons/grenades/quick_melee_attacker.h"
 #include "framework/weapons/grenades/weapon_grenade_system.h"
@@ -55,6 +56,7 @@ constexpr engine::vec3 hold_position{0.15f, -0.15f, 0.3f};
 // A spent cartridge case: 10 g, thrown out of the ejection port to the gun's right at 3 m/s.
 constexpr float shell_mass = 0.01f;          // kg
 constexpr float shell_ejection_speed = 3.0f; // m/s
+constexpr float shell_life = 4.0f;           // seconds in the world before it goes back to its pool
 
 // A pattern for every movement state the walking hunter reports, scaled by its motion's and flags' factors.
 std::shared_ptr<RecoilMapping> recoil_of(const gun& r) {
@@ -76,8 +78,8 @@ std::shared_ptr<RecoilMapping> recoil_of(const gun& r) {
     return mapping;
 }
 
-// Templates and assets every gun shares, made once per world: spent shells by calibre, the recoil of each gun, the
-// impact decals of the surfaces the hunt has (hide and bark), and the decal mapping over them.
+// Templates and assets every gun shares, made once per world: spent shells by calibre, the recoil of each gun, and
+// the scene's impact decals by surface (none without them).
 struct shared_parts {
     std::array<engine::handle<BulletShell>, guns.size()> shells;
     std::array<std::shared_ptr<RecoilMapping>, guns.size()> recoil; // by gun row
@@ -95,32 +97,39 @@ BulletShell& make_shell(engine::world& w, std::string_view name) {
     auto& shell = t.add_component<BulletShell>();
     shell.SetPoolObjectID(std::string(name)); // stable across loads and runs
     shell.sound = std::make_shared<engine::audio_clip>("Shell Drop", 0.3f);
-    shell.SetDelayedTime(4);
+    shell.SetDelayedTime(shell_life);
     return shell;
 }
 
-DecalObject& make_decal(engine::world& w, std::string_view name) {
-    engine::scene_object& t = w.create_template(std::string(name));
-    t.add_component<engine::audio_source>();
-    auto& decal = t.add_component<DecalObject>();
-    decal.SetPoolObjectID(std::string(name));
-    decal.SetDelayedTime(10);
-    return decal;
+// Shells one gun can have in the world at once: a shot each `rate` seconds for a shell's life, and one more for the
+// shot of the frame a shell goes back.
+int shells_in_flight(const gun& r) { return static_cast<int>(std::ceil(shell_life / r.rate)) + 1; }
+
+// The shell's pool filled as the scene loads, so that firing never copies a template mid-hunt. The pool service
+// outlives loads: a pool made by an earlier load keeps its copies and is only topped up.
+void warm_shell_pool(BulletShell& shell, int count) {
+    PoolManager* pools = Singleton<PoolManager>::Instance();
+    if (pools == nullptr) return;
+    PoolContainer* pool = pools->GetPoolContainer(&shell);
+    if (pool == nullptr)
+        pools->InstantiateContainer(&shell, PoolContainer::Allocator::Free, count);
+    else if (pool->GetLength() < count && pool->GetSize() < count)
+        pool->Reallocate(PoolContainer::Allocator::Free, count);
 }
 
-shared_parts make_shared_parts(engine::world& w) {
+shared_parts make_shared_parts(engine::world& w, std::shared_ptr<DecalMapping> decals) {
     shared_parts parts;
     for (std::size_t i = 0; i < guns.size(); ++i) {
         parts.shells[i] = make_shell(w, guns[i].shell);
         parts.recoil[i] = recoil_of(guns[i]);
     }
-    parts.decals = std::make_shared<DecalMapping>();
-    using Storage = Serialization::Collections::PoolObjectStorage;
-    parts.decals->Add(engine::physic_material::make("Hide"),
-                      Storage({engine::handle<PoolObject>(make_decal(w, "Blood Splash"))}));
-    parts.decals->Add(engine::physic_material::make("Bark"),
-                      Storage({engine::handle<PoolObject>(make_decal(w, "Bark Hole A")),
-                               engine::handle<PoolObject>(make_decal(w, "Bark Hole B"))}));
+    for (std::size_t i = 0; i < guns.size(); ++i) {
+        int most = 0; // guns of one calibre share their shells' pool
+        for (const gun& r : guns)
+            if (r.shell == guns[i].shell) most = std::max(most, shells_in_flight(r));
+        if (BulletShell* shell = parts.shells[i].get()) warm_shell_pool(*shell, most);
+    }
+    parts.decals = decals ? std::move(decals) : std::make_shared<DecalMapping>();
     parts.grenades = make_grenade_templates(w);
     return parts;
 }
@@ -214,6 +223,7 @@ engine::scene_object& build_gun(engine::world& w, engine::scene_object& containe
     bullets->ballsVariance = r.spread;
     bullets->decalMapping = parts.decals;
     shooting.bulletItem = bullets;
+    weapon.add_component<hit_decals>(); // each hit leaves its surface's mark
 
     auto& hands = weapon.add_component<WeaponAnimationSystem>();
     hands.swaySystem = {0.02f, 0.04f, 4};
@@ -265,12 +275,12 @@ engine::scene_object& make_gun(engine::world& w, engine::scene_object& container
         engine::log::error("guns: no gun named '" + std::string(name) + "'; the rifle stands in");
         r = picker_guns.front();
     }
-    return build_gun(w, container, *r, make_shared_parts(w), item_of(make_gun_items(w), r->name));
+    return build_gun(w, container, *r, make_shared_parts(w, nullptr), item_of(make_gun_items(w), r->name));
 }
 
 void arm_player_templates(engine::world& w, std::span<const engine::handle<engine::scene_object>> players,
-                          const gun_items& items) {
-    const shared_parts parts = make_shared_parts(w);
+                          const gun_items& items, std::shared_ptr<DecalMapping> decals) {
+    const shared_parts parts = make_shared_parts(w, std::move(decals));
     for (const auto& handle : players) {
         engine::scene_object* player = handle.get();
         if (player == nullptr) continue;

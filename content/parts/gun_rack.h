@@ -16,8 +16,9 @@
 #include "engine/core/world.h"
 
 namespace TarvikFPSRuntime {
+class DecalMapping;
 class WeaponItem;
-}
+} // namespace TarvikFPSRuntime
 
 namespace content {
 
@@ -29,12 +30,12 @@ gun_items make_gun_items(engine::world& w);
 std::shared_ptr<TarvikFPSRuntime::WeaponItem> item_of(const gun_items& items, std::string_view name);
 
 // One gun of the table (content/data/guns.h), by name: the player's weapon object under
-// container, switched off (the inventory brings it up).
+// container, switched off (the inventory brings it up); its hits leave no marks.
 engine::scene_object& make_gun(engine::world& w, engine::scene_object& container, std::string_view name);
 
 // Arms each player template (named "Player_<gun>") with the rack of guns and an inventory that brings its own gun
-// up at the first frame.
+// up at the first frame. The guns' hits leave the scene's impact decals (content/parts/impact_decals.h).
 void arm_player_templates(engine::world& w, std::span<const engine::handle<engine::scene_object>> players,
-                          const gun_items& items);
+                          const gun_items& items, std::shared_ptr<TarvikFPSRuntime::DecalMapping> decals);
 
 } // namespace content

@@ -15,6 +15,7 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh_surface.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/terrain/terrain.h"
@@ -101,9 +102,9 @@ void add_loop(engine::world& w, engine::scene_object& level, const std::string& 
     }
 }
 
-void add_ground_animal(engine::world& w, engine::scene_object& level, const std::string& name, const animal& kind,
-                       engine::vec3 home, engine::vec3 camp, float phase,
-                       const std::shared_ptr<const TarvikFPSRuntime::FootstepMapping>& paws) {
+engine::scene_object& add_ground_animal(engine::world& w, engine::scene_object& level, const std::string& name,
+                                        const animal& kind, engine::vec3 home, engine::vec3 camp, float phase,
+                                        const std::shared_ptr<const TarvikFPSRuntime::FootstepMapping>& paws) {
     engine::scene_object& creature = child(w, level, name, ground_at(home));
     creature.set_layer(enemy_layer);
     creature.set_tag("Enemy");
@@ -141,10 +142,11 @@ void add_ground_animal(engine::world& w, engine::scene_object& level, const std:
     } else {
         add_loop(w, level, name, home, loop_radius, 0, phase, enemy.waypoints);
     }
+    return creature;
 }
 
-void add_bird(engine::world& w, engine::scene_object& level, const std::string& name, const bird_kind& kind,
-              engine::vec3 centre, float phase) {
+engine::scene_object& add_bird(engine::world& w, engine::scene_object& level, const std::string& name,
+                               const bird_kind& kind, engine::vec3 centre, float phase) {
     engine::scene_object& bird =
         child(w, level, name, ground_at(centre + engine::vec3{flight_radius, 0, 0}, flight_height));
     bird.set_layer(enemy_layer);
@@ -180,6 +182,12 @@ void add_bird(engine::world& w, engine::scene_object& level, const std::string& 
     ai.DeathName = "Hit";
     add_health_bar(w, bird, 1.2f, ai.HealthObject, ai.Healthbar);
     add_loop(w, level, name, centre, flight_radius, flight_height, phase, ai.flyingWaypoints);
+    return bird;
+}
+
+// Every collider of an animal is its hide.
+void dress_in(engine::scene_object& animal, const std::shared_ptr<engine::physic_material>& hide) {
+    for (engine::collider* c : animal.get_components_in_children<engine::collider>(true)) c->set_material(hide);
 }
 
 } // namespace
@@ -188,7 +196,8 @@ int birds_in(const hunt_level& l) { return l.herd >= 3 ? 1 : 0; }
 
 void add_hunt_herd(engine::world& w, engine::scene_object& level, std::string_view level_name, const hunt_level& l,
                    const bird_kind& bird, engine::vec3 camp,
-                   const std::shared_ptr<const TarvikFPSRuntime::FootstepMapping>& paws) {
+                   const std::shared_ptr<const TarvikFPSRuntime::FootstepMapping>& paws,
+                   const std::shared_ptr<engine::physic_material>& hide) {
     const std::string name(level_name);
     const engine::vec3 centre = level.transform().position() + engine::vec3{0, 0, 30};
     add_ground(w, level, name, centre, camp);
@@ -196,11 +205,14 @@ void add_hunt_herd(engine::world& w, engine::scene_object& level, std::string_vi
     const int ground = l.herd - birds_in(l);
     for (int n = 0; n < ground; ++n) {
         const float offset = (static_cast<float>(n) - static_cast<float>(ground - 1) * 0.5f) * herd_spread;
-        add_ground_animal(w, level, numbered(name + "_" + std::string(kind.name), n), kind,
-                          centre + engine::vec3{offset, 0, 0}, camp, static_cast<float>(n) * 1.3f, paws);
+        dress_in(add_ground_animal(w, level, numbered(name + "_" + std::string(kind.name), n), kind,
+                                   centre + engine::vec3{offset, 0, 0}, camp, static_cast<float>(n) * 1.3f, paws),
+                 hide);
     }
     for (int b = 0; b < birds_in(l); ++b)
-        add_bird(w, level, numbered(name + "_" + std::string(bird.name), b), bird, centre, static_cast<float>(b));
+        dress_in(add_bird(w, level, numbered(name + "_" + std::string(bird.name), b), bird, centre,
+                          static_cast<float>(b)),
+                 hide);
 }
 
 } // namespace content

@@ -14,6 +14,7 @@
 #include "engine/math/vec3.h"
 
 namespace engine {
+class physic_material;
 class scene_object;
 class world;
 } // namespace engine
@@ -31,9 +32,10 @@ inline constexpr int enemy_layer = 11;      // the ray weapons mark enemies on t
 int birds_in(const hunt_level& l);
 
 // Fills the level object with its enemies, loops and ground; `camp` is the player's start area (world position).
-// The ground animals sound their steps by `paws`.
+// The ground animals sound their steps by `paws`; every collider of the animals and birds is of `hide`.
 void add_hunt_herd(engine::world& w, engine::scene_object& level, std::string_view level_name, const hunt_level& l,
                    const bird_kind& bird, engine::vec3 camp,
-                   const std::shared_ptr<const TarvikFPSRuntime::FootstepMapping>& paws);
+                   const std::shared_ptr<const TarvikFPSRuntime::FootstepMapping>& paws,
+                   const std::shared_ptr<engine::physic_material>& hide);
 
 } // namespace content

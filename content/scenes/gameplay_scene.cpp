@@ -14,9 +14,12 @@
 #include "content/parts/footsteps.h"
 #include "content/parts/gun_rack.h"
 #include "content/parts/hunt_herds.h"
+#include "content/parts/hunt_scenery.h"
+#include "content/parts/hunt_surfaces.h"
 #include "content/parts/hunt_story.h"
 #include "content/parts/hunting_stand.h"
 #include "content/parts/hunting_terrain.h"
+#include "content/parts/impact_decals.h"
 #include "content/parts/player_glue.h"
 #include "content/parts/scene_objects.h"
 #include "content/parts/transport_scene.h"
@@ -53,12 +56,13 @@ std::shared_ptr<engine::material> made(std::string_view name) {
     return std::make_shared<engine::material>(std::string(name));
 }
 
-// A hunting level: its herd on the hunting ground, its zones, a few trees; the level's events show the hunting
-// controls and the HUD.
+// A hunting level: its herd on the hunting ground, its zones, a copse and a few rocks; the level's events show the
+// hunting controls and the HUD.
 engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& holder, const hunt& h, int index,
                                        const std::shared_ptr<engine::terrain_data>& ground,
                                        engine::scene_object& subtitles,
-                                       const std::shared_ptr<const TarvikFPSRuntime::FootstepMapping>& paws) {
+                                       const std::shared_ptr<const TarvikFPSRuntime::FootstepMapping>& paws,
+                                       const hunt_surfaces& surfaces) {
     const hunt_level& l = h.levels[static_cast<std::size_t>(index)];
     const std::string name = numbered(std::string(h.name) + "Level", index);
     engine::scene_object& root = make_object(w, &holder, name, false);
@@ -72,12 +76,9 @@ engine::scene_object& build_hunt_level(engine::world& w, engine::scene_object& h
         zone.transform().set_local_position({static_cast<float>(z) * 15.0f - 15.0f, 0, 20});
         manager.SubLevels.emplace_back(zone);
     }
-    for (int t = 0; t < 3; ++t)
-        make_object(w, &root, numbered(name + "_Tree", t))
-            .transform()
-            .set_position(on_hunting_ground({l.x + static_cast<float>(t) * 12.0f - 12.0f, 0, l.z + 40}));
+    add_level_scenery(w, root, name, surfaces);
     add_hunting_terrain(w, root, ground);
-    add_hunt_herd(w, root, name, l, *h.bird, {0, 0, 0}, paws);
+    add_hunt_herd(w, root, name, l, *h.bird, {0, 0, 0}, paws, surfaces.hide);
     manager.LevelEvents.bind(manager, "SetControls", true);
     manager.LevelEvents.bind(manager, "SetCutSceneactive", false);
     // The zones open one by one as the hunt goes on; the first is open from the start.
@@ -172,7 +173,7 @@ themed_renderers build_camp(engine::world& w, GameController& game, const gun_it
 // the row of each of its environments; the jeep's row is the city's level roots.
 void build_hunts(engine::world& w, GameController& game, const transport_scene::built& city,
                  const std::shared_ptr<engine::terrain_data>& ground_data,
-                 const std::shared_ptr<const TarvikFPSRuntime::FootstepMapping>& paws) {
+                 const std::shared_ptr<const TarvikFPSRuntime::FootstepMapping>& paws, const hunt_surfaces& surfaces) {
     engine::scene_object& subtitles = game.SubstitleManager->object();
     engine::scene_object& hunts = make_object(w, nullptr, "HuntingGrounds");
     game.GameLevels.resize(first_person_modes.size());
@@ -182,7 +183,7 @@ void build_hunts(engine::world& w, GameController& game, const transport_scene::
     for (const hunt* h : all_hunts) {
         GameController::object_list levels;
         for (int i = 0; i < static_cast<int>(h->levels.size()); ++i)
-            levels.emplace_back(build_hunt_level(w, hunts, *h, i, ground_data, subtitles, paws));
+            levels.emplace_back(build_hunt_level(w, hunts, *h, i, ground_data, subtitles, paws, surfaces));
         for (std::size_t m = 0; m < first_person_modes.size(); ++m)
             if (first_person_modes[m].name == h->name) game.GameLevels[m].GameLevels = levels;
     }
@@ -220,15 +221,18 @@ void build_gameplay_scene(engine::world& w) {
     const gun_items items = make_gun_items(w);
     const themed_renderers themed = build_camp(w, game, items);
     // The hunting ground's terrain, shared by every hunting level; steps sound its grass and earth, and the boards
-    // of the camp's stand.
+    // of the camp's stand. Shots leave their marks on it, on the animals' hide, the trees' bark and the rocks' stone.
     const std::shared_ptr<engine::terrain_data> ground_data = hunting_terrain_data();
     add_terrain_surfaces(w);
+    const hunt_surfaces surfaces = make_hunt_surfaces();
+    const auto decals = make_impact_decals(w, std::span(&ground_data, 1), surfaces.all());
+    add_camp_trees(w, *w.find("Camp", true), surfaces);
     const footstep_grounds grounds{.terrains = {ground_data}, .materials = collider_materials(w)};
-    build_player_templates(w, game, items, footstep_mapping(boot_steps, grounds));
+    build_player_templates(w, game, items, footstep_mapping(boot_steps, grounds), decals);
     build_level_hud(w, ui);
     add_camp_rides(w, *w.find("Camp", true), *ui.Hudcanvas, ui);
     build_level_typewriters(w, game);
-    build_hunts(w, game, city, ground_data, footstep_mapping(paw_steps, grounds));
+    build_hunts(w, game, city, ground_data, footstep_mapping(paw_steps, grounds), surfaces);
 
     engine::scene_object& canvas = ui_kit::make_object(w, nullptr, "Canvas");
     canvas.add_component<engine::canvas>();

@@ -1,5 +1,5 @@
 // The runner from the splash by clicks into the first beast hunt, and the hunter's shots there: a shot crouched takes
-// the crouched recoil.
+// the crouched recoil; a shot at the camp's big tree leaves a bark mark on it.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -46,6 +46,21 @@ TEST(first_person_shots_run, a_crouched_shot_takes_the_crouched_recoil) {
     ASSERT_NE(shot, std::string::npos) << trace;
     EXPECT_GT(shot, crouched);
     EXPECT_NE(trace.find("weapon shot Rifle 28/120 recoil Idle\n"), std::string::npos) << "stood up again\n" << trace;
+}
+
+TEST(first_person_shots_run, a_shot_at_the_camp_s_big_tree_leaves_a_bark_mark_on_it) {
+    // The hunter starts at the camp's south-east corner (6, 0, -6) looking north; a step sideways to the west puts
+    // the big tree 24 m ahead of him.
+    const std::string trace = run_from_the_splash("20 axis Horizontal -1\n"
+                                                  "21.27 axis Horizontal 0\n"
+                                                  "23 press Shoot\n",
+                                                  25);
+    ASSERT_NE(trace.find("player 6.0 0.0 -6.0"), std::string::npos) << trace;
+    ASSERT_NE(trace.find("weapon shot Rifle 29/120"), std::string::npos) << trace;
+    EXPECT_TRUE(trace.find("weapon decal Bark Hole A on CampTree_0") != std::string::npos ||
+                trace.find("weapon decal Bark Hole B on CampTree_0") != std::string::npos)
+        << trace;
+    EXPECT_EQ(trace.find("weapon decal Bark"), trace.rfind("weapon decal ")) << "one shot, one mark";
 }
 
 } // namespace

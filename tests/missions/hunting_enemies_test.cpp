@@ -183,6 +183,47 @@ TEST_F(hunting_enemies, the_cooldown_spaces_the_attack_triggers_and_the_strike_h
     EXPECT_EQ(taken(), 21);
 }
 
+TEST_F(hunting_enemies, a_strike_hurts_the_player_only_within_its_area) {
+    struct row {
+        float x; // the animal's distance from the player's centre, 1 m up; the ground is always within the area
+        int taken;
+    };
+    for (const row r : {row{1.5f, 7}, row{4, 0}}) {
+        EnemyScript& e = animal({r.x, 0, 0});
+        e.OnAttackArea = 2.5f;
+        e.AttackValue = 7;
+        const int before = taken();
+        e.OnAttack();
+        EXPECT_EQ(taken() - before, r.taken) << r.x;
+        e.object().set_active(false);
+    }
+}
+
+TEST_F(hunting_enemies, a_walking_animal_stops_while_its_animator_plays_a_hit_an_attack_or_its_death) {
+    struct row {
+        int layer;
+        const char* state;
+        bool busy;
+    };
+    const row rows[] = {{0, "Hit", true},   {0, "Attack", true}, {1, "Death", true},
+                        {0, "Death", false}, {0, "Walk", false}, {1, "Hit", false}};
+    for (const row r : rows) {
+        EnemyScript& e = animal({30, 0, 30});
+        engine::scene_object& point = host.world().create_object("Waypoint");
+        point.transform().set_position({40, 0, 30});
+        e.waypoints.emplace_back(point.transform());
+        e.attackRadius = 0;
+        frames(1);
+        e.StartMoving();
+        e.animator->set_layer_count(2);
+        e.animator->set_current_state(r.layer, r.state);
+        frames(1);
+        EXPECT_EQ(e.navMeshAgent->is_stopped(), r.busy) << r.state << " on layer " << r.layer;
+        EXPECT_EQ(e.FollowWaypoints, !r.busy) << r.state << " on layer " << r.layer;
+        e.object().set_active(false);
+    }
+}
+
 TEST_F(hunting_enemies, with_no_player_spawned_an_animal_idles) {
     game->PlayerTransform = nullptr;
     EnemyScript& e = animal({1.5f, 0, 0});
@@ -229,6 +270,12 @@ TEST_F(hunting_enemies, a_bird_killed_in_the_air_is_counted_when_it_lands) {
     EXPECT_TRUE(b.rb->use_gravity());
     frames(150);
     EXPECT_EQ(kills(), 1) << "down on the ground";
+    engine::scene_object& crate = host.world().create_object("Crate"); // a later collision with the body
+    crate.transform().set_position(b.transform().position() + engine::vec3{0, 2, 0});
+    crate.add_component<engine::box_collider>(engine::vec3{0.5f, 0.5f, 0.5f});
+    crate.add_component<engine::rigid_body>();
+    frames(50);
+    EXPECT_EQ(kills(), 1) << "a landed body is not counted again";
     frames(400);
     EXPECT_EQ(kills(), 1) << "once";
     EXPECT_FALSE(b.object().active_self());

@@ -61,7 +61,8 @@ TEST(level_countdown_text, minutes_then_two_digit_seconds) {
         const char* text;
     };
     for (const row r :
-         {row{1, 5, "01:05"}, row{10, 0, "010:00"}, row{0, 0, "00:00"}, row{1, 7, "01:07"}, row{59, 59, "059:59"}})
+         {row{1, 5, "01:05"}, row{10, 0, "010:00"}, row{0, 0, "00:00"}, row{1, 7, "01:07"}, row{59, 59, "059:59"},
+          row{0, 9, "00:09"}, row{0, 10, "00:10"}})
         EXPECT_EQ(TimeUpScript::format(r.minutes, r.seconds), r.text);
 }
 

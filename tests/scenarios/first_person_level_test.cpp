@@ -115,6 +115,19 @@ TEST_F(first_person_level, the_open_count_grows_only_when_the_finished_level_was
     }
 }
 
+TEST_F(first_person_level, the_completed_count_grows_only_when_the_finished_level_was_not_counted_yet) {
+    struct row {
+        int completed_before, completed_after; // finishing level 4 (the fifth)
+    };
+    for (const row r : {row{3, 4}, row{4, 5}, row{5, 5}}) {
+        store_int(std::to_string(jungle_mode) + unlocked, 8);
+        store_int(std::to_string(jungle_mode) + completed, r.completed_before);
+        play(jungle_mode, 4);
+        kill(jungle_mode, 4, 3);
+        EXPECT_EQ(mode_key(jungle_mode, completed, 1), r.completed_after) << "completed " << r.completed_before;
+    }
+}
+
 TEST_F(first_person_level, kills_past_the_target_count_but_change_nothing_stored_and_win_once) {
     play(beast_mode, 0);
     ASSERT_EQ(game().TotalKills, 1);
@@ -197,6 +210,13 @@ TEST_F(first_person_level, a_jeep_level_hides_the_hunting_hud) {
     play(jeep_mode, 0);
     EXPECT_FALSE(ui().HuntingControls->active_self());
     EXPECT_FALSE(ui().Hudcanvas->active_self());
+}
+
+TEST_F(first_person_level, a_level_that_sets_no_animal_shows_no_animal_image_and_sends_no_level_start) {
+    play(jeep_mode, 0);
+    ASSERT_FALSE(level_object(jeep_mode, 0)->get_component<LevelManager>()->SetAnimal);
+    for (std::size_t i = 0; i < ui().ImagesSet.size(); ++i) EXPECT_FALSE(ui().ImagesSet[i]->active_self()) << i;
+    EXPECT_EQ(sent_with("_Started"), 0);
 }
 
 TEST_F(first_person_level, a_level_that_ended_ignores_later_ends) {
@@ -304,6 +324,12 @@ TEST_F(first_person_level, a_foreign_mode_plays_mode_zero_and_a_foreign_gun_spaw
                     << "only mode 0's stored level 2 plays";
         EXPECT_EQ(game().GroundMesh->shared_material(), game().GroundMaterials[0]) << "and on mode 0's ground";
         EXPECT_NE(host.world().find("Player_Rifle"), nullptr) << "entry 0 stands in for the unknown gun";
+    }
+    for (const int known : {beast_mode, jeep_mode}) {
+        engine::log_capture log;
+        play(known, 0);
+        EXPECT_FALSE(log.contains("no level row")) << known;
+        EXPECT_EQ(stored(PlayerPrefsHandler::PP_CurrentMode, -9), known);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "framework/core/pooling/pool_object.h"
 #include "framework/core/terrain/surface_lookup.h"
 #include "framework/core/terrain/terrain_manager.h"
+#include "framework/weapons/weapon_report.h"
 
 namespace TarvikFPSRuntime {
 
@@ -83,7 +84,11 @@ engine::scene_object* Decal::Place(const DecalMapping* mapping, const engine::co
     if (!TryGetDecal(mapping, other, point, decal)) return nullptr;
     PoolManager* pool = PoolManagerInstance();
     if (pool == nullptr) return nullptr;
-    return pool->CreateOrPop(decal, point, engine::quat::look_rotation(normal), &other->transform());
+    engine::scene_object* placed =
+        pool->CreateOrPop(decal, point, engine::quat::look_rotation(normal), &other->transform());
+    if (placed != nullptr && WeaponReport::Observed())
+        WeaponReport::Line("decal " + decal->object().name() + " on " + other->object().name());
+    return placed;
 }
 
 engine::scene_object* Decal::Spawn(const DecalMapping* mapping, const engine::ray_hit& hitInfo) {
