@@ -1,11 +1,13 @@
 // Counts heap allocations over steady frames of the first-person play scene: a hunting level counting down with
 // its kill text, the same with the rifle firing, the largest beast hunt with its tigers striking under fire, and a
-// jeep level driven by the built-in player, must run without asking the heap once warm.
+// jeep level driven by the built-in player, and the AI range with its soldiers patrolling and the gunner firing,
+// must run without asking the heap once warm.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "content/scenes/gameplay_scene.h"
+#include "framework/characters/ai/core/ai_core.h"
 #include "framework/characters/health/fp_health.h"
 #include "framework/core/pooling/pool_manager.h"
 #include "framework/weapons/ammo/weapon_reload_system.h"
@@ -127,6 +129,24 @@ TEST(first_person_steady_frames, a_jeep_level_drives_without_the_heap) {
     ASSERT_TRUE(host.start("GamePlay"));
     host.frames(120);
     EXPECT_EQ(allocations_over(host, 60), 0);
+}
+
+// The soldiers' beats walked round, the gunner's magazines emptied and reloaded at the unkillable hunter by the
+// gate, their steps, sight, IK and look-at all running (the trace's report lines are built only when heard).
+TEST(first_person_steady_frames, the_ai_range_with_its_gunner_firing_runs_without_the_heap) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "routine frames use the heap under the address sanitizer";
+#endif
+    support::scene_host host{support::first_start::skipped};
+    ASSERT_TRUE(host.start("AIRange"));
+    auto* health = GameController::instance->PlayerTransform->object().get_component<TarvikFPSRuntime::FPHealth>();
+    health->maxHealth = 1 << 30;
+    health->health = health->maxHealth;
+    TimeUpScript::instance->SetLevelTime(1e6f);
+    host.frames(2400);
+    EXPECT_EQ(allocations_over(host, 600), 0);
+    const auto* gunner = host.world().find("Gunner_0")->get_component<TarvikFPSRuntime::AI::AICore>();
+    EXPECT_EQ(gunner->GetActiveBehaviour()->GetName(), "Fire") << "still firing";
 }
 
 } // namespace
