@@ -202,6 +202,31 @@ TEST_F(hunting_enemies, a_strike_hurts_the_player_only_within_its_area) {
     }
 }
 
+TEST_F(hunting_enemies, a_walking_animal_stops_while_its_animator_plays_a_hit_an_attack_or_its_death) {
+    struct row {
+        int layer;
+        const char* state;
+        bool busy;
+    };
+    const row rows[] = {{0, "Hit", true},   {0, "Attack", true}, {1, "Death", true},
+                        {0, "Death", false}, {0, "Walk", false}, {1, "Hit", false}};
+    for (const row r : rows) {
+        EnemyScript& e = animal({30, 0, 30});
+        engine::scene_object& point = host.world().create_object("Waypoint");
+        point.transform().set_position({40, 0, 30});
+        e.waypoints.emplace_back(point.transform());
+        e.attackRadius = 0;
+        frames(1);
+        e.StartMoving();
+        e.animator->set_layer_count(2);
+        e.animator->set_current_state(r.layer, r.state);
+        frames(1);
+        EXPECT_EQ(e.navMeshAgent->is_stopped(), r.busy) << r.state << " on layer " << r.layer;
+        EXPECT_EQ(e.FollowWaypoints, !r.busy) << r.state << " on layer " << r.layer;
+        e.object().set_active(false);
+    }
+}
+
 TEST_F(hunting_enemies, with_no_player_spawned_an_animal_idles) {
     game->PlayerTransform = nullptr;
     EnemyScript& e = animal({1.5f, 0, 0});

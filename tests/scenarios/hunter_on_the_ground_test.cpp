@@ -105,7 +105,10 @@ TEST_F(hunter_on_the_ground, a_dead_hunter_lies_limp_the_death_camera_orbits_him
     seconds(1);
     const engine::vec3 hips = o.get_component<FPAdaptiveRagdoll>()->GetHipsTransform()->position();
     const engine::vec3 view = death->transform().position();
-    EXPECT_NEAR(engine::vec3::distance(view, hips), 3.2f, 1.0f) << "the camera stands off the body";
+    const engine::transform* pivot = o.get_component<FPAdaptiveRagdoll>()->GetFreeCamera().Pivot();
+    ASSERT_NE(pivot, nullptr);
+    EXPECT_NEAR(engine::vec3::distance(view, pivot->position()), 3, 0.25f) << "the camera stands 3 m off the body";
+    EXPECT_NEAR(pivot->position().y - hips.y, 0.6f, 0.3f) << "its pivot above the hips";
     services::touch_controls::current().set_axis("Mouse X", 1);
     seconds(0.5);
     services::touch_controls::current().set_axis("Mouse X", 0);

@@ -3,10 +3,13 @@
 // one-step reload computes it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "content/data/decals.h"
+#include "content/parts/hunt_herds.h"
 #include "content/scenes/gameplay_scene.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -199,6 +202,60 @@ TEST_F(hunting_guns, a_shot_at_a_grounded_bird_s_feet_hurts_the_bird) {
     seconds(0.5);
     EXPECT_TRUE(said("hit Feet damage 25 health 35")) << "the feet pass the hit on";
     EXPECT_EQ(vulture.currentHealth, 35);
+}
+
+TEST_F(hunting_guns, the_rifle_brings_down_a_bird_in_flight_which_is_counted_when_it_meets_the_hunting_ground) {
+    open(content::beast_mode, 4); // a rhino herd and a vulture
+    for (EnemyScript* rhino : level_object(content::beast_mode, 4)->get_components_in_children<EnemyScript>())
+        rhino->attackRadius = 0;
+    const std::vector<FlyingAi*> birds = level_object(content::beast_mode, 4)->get_components_in_children<FlyingAi>();
+    ASSERT_EQ(birds.size(), 1u);
+    FlyingAi& vulture = *birds.front();
+    vulture.attackRadius = 0; // it circles on, paying the hunter no heed
+    FPInventory& inv = player();
+    // Its circle brought over the hunter's stand, 10 m up and 20 m ahead, before its first frame.
+    const engine::vec3 stand = inv.transform().position();
+    const engine::vec3 centre = stand + inv.transform().forward() * 20 + engine::vec3{0, 10, 0};
+    vulture.transform().set_position(centre);
+    for (std::size_t k = 0; k < vulture.flyingWaypoints.size(); ++k)
+        vulture.flyingWaypoints[k]->set_position(centre + engine::vec3{k % 2 == 0 ? 4.0f : -4.0f, 0, 0});
+    seconds(1);
+    game().TotalKills += 1; // the hunt goes on past this kill
+    ASSERT_TRUE(inv.HasActiveWeapon());
+    ASSERT_GT(vulture.transform().position().y - stand.y, 5.0f) << "aloft";
+    const engine::collider& body = *vulture.object().get_component<engine::collider>();
+    // The look controls follow the bird with the muzzle; a tap whenever it is in the sights.
+    services::touch_controls& touch = services::touch_controls::current();
+    double last_tap = -1;
+    for (int f = 0; f < 600 && !vulture.ISDead; ++f) {
+        const engine::transform& muzzle = *inv.GetActiveWeaponTransform()->find("Muzzle");
+        const engine::vec3 to = body.bounds().center - muzzle.position();
+        const auto pitch = [](engine::vec3 d) { return std::atan2(d.y, std::hypot(d.x, d.z)) * 57.29578f; };
+        const float yaw_error = (std::atan2(to.x, to.z) - std::atan2(muzzle.forward().x, muzzle.forward().z)) * 57.29578f;
+        const float pitch_error = pitch(to) - pitch(muzzle.forward());
+        touch.set_axis("Mouse X", std::clamp(yaw_error * 0.05f, -1.0f, 1.0f));
+        touch.set_axis("Mouse Y", std::clamp(pitch_error * 0.05f, -1.0f, 1.0f));
+        if (std::fabs(yaw_error) < 1 && std::fabs(pitch_error) < 1 && host.time() - last_tap > 0.4) {
+            touch.press("Shoot");
+            last_tap = host.time();
+        }
+        host.frame();
+    }
+    touch.set_axis("Mouse X", 0);
+    touch.set_axis("Mouse Y", 0);
+    ASSERT_TRUE(vulture.ISDead) << "the rifle's rays reach the bird";
+    EXPECT_TRUE(said("hit Wings damage 25 health 35")) << "the wings pass the rifle's hits on";
+    EXPECT_TRUE(said("kill Wings"));
+    const int before = game().CurrentKills;
+    const double died = host.time();
+    ASSERT_TRUE(host.run_until([&] { return game().CurrentKills > before; }, FlyingAi::fall_report_seconds + 1));
+    EXPECT_LT(host.time() - died, FlyingAi::fall_report_seconds - 1) << "counted as it landed, not by the fall report";
+    engine::ray_hit under;
+    const engine::vec3 lies = vulture.transform().position();
+    ASSERT_TRUE(engine::physics_world::current()->ray_cast(
+        lies + engine::vec3{0, 50, 0}, engine::vec3::down(), under, 200,
+        {.layer_mask = ~(1 << content::enemy_layer), .triggers = engine::trigger_interaction::ignore}));
+    EXPECT_LT(lies.y - under.point.y, 1.5f) << "it lies on the hunting ground";
 }
 
 TEST_F(hunting_guns, a_spent_shell_leaves_the_gun_at_a_few_metres_a_second_and_drops_beside_the_hunter) {

@@ -55,13 +55,13 @@ public:
     int cullingLayer = engine::all_layers;
     float searchRate = 0; // seconds between searches; 0: every frame
 
+    // One search pass: engages, releases and raises as the ray says (the search routine's step).
+    void Search();
+
 protected:
     virtual engine::routine SearchLootObject();
 
 private:
-    // One search: engages, releases and raises as the ray says.
-    void Search();
-
     OwnedCoroutine<> lootObjectSearch;
     engine::handle<LootObjectBase> inSight;
     bool found = false;

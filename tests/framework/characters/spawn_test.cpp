@@ -13,6 +13,7 @@
 #include "engine/ui/ui_text.h"
 #include "framework/characters/health/character_health.h"
 #include "framework/characters/spawn/controller_respawner.h"
+#include "framework/characters/spawn/death_camera_properties.h"
 #include "framework/characters/spawn/on_death_hud_respawn_logic.h"
 #include "framework/characters/spawn/on_death_respawn_logic.h"
 #include "framework/characters/spawn/respawn_handler.h"
@@ -149,6 +150,15 @@ TEST_F(SpawnTest, running_an_item_again_spawns_a_full_set_and_the_designer_event
     Seconds(1);
     EXPECT_EQ(spawned.size(), 4u);
     EXPECT_EQ(designer, 4);
+}
+
+TEST_F(SpawnTest, an_item_without_a_target_spawns_nothing_with_a_log_line) {
+    engine::log_capture log;
+    auto item = std::make_shared<SpawnSettings>();
+    item->SetID("ghosts");
+    Manager({item});
+    Frames(3);
+    EXPECT_TRUE(log.contains("item 'ghosts' has no target"));
 }
 
 TEST_F(SpawnTest, points_missing_or_shortened_spawn_at_the_origin_or_wrap_with_a_log_line) {
@@ -329,6 +339,14 @@ TEST_F(ControllerRespawnerTest, with_no_respawn_health_the_player_stays_dead_and
     EXPECT_EQ(respawner.GetStoredDelay(), 0);
     Seconds(2);
     EXPECT_EQ(respawner.GetStoredDelay(), 0);
+}
+
+TEST(DeathCameraPropertiesTest, the_default_sits_half_a_metre_down_turning_at_five) {
+    const auto& d = TarvikFPSRuntime::DeathCameraProperties::Default;
+    EXPECT_EQ(d.GetPosition(), (vec3{0, -0.5f, 0}));
+    EXPECT_EQ(d.GetRotation(), vec3{});
+    EXPECT_EQ(d.GetPositionSpeed(), 5);
+    EXPECT_EQ(d.GetRotationSpeed(), 5);
 }
 
 TEST(TextFormatTest, number_patterns_round_halves_away_from_zero) {

@@ -221,8 +221,12 @@ TEST_F(GrabTest, a_collision_of_fifteen_m_per_s_breaks_the_hold_and_stops_a_loos
     EXPECT_NEAR(Body(grazed).velocity().z, -6, 0.3f) << "9 m/s: it keeps it";
 }
 
-TEST_F(GrabTest, grabs_drops_throws_and_breaks_are_report_lines) {
+TEST_F(GrabTest, grabs_drops_throws_and_breaks_are_report_lines_and_raise_the_designer_events) {
     Lines report;
+    int grabs = 0, drops = 0, throws = 0;
+    hands->onGrabEvent.add_listener([&] { ++grabs; });
+    hands->onDropEvent.add_listener([&] { ++drops; });
+    hands->onThrowEvent.add_listener([&] { ++throws; });
     TarvikFPSRuntime::GrabReport::AddObserver([&](std::string_view l) { report.emplace_back(l); });
     GrabJoint& crate = Crate(1.2f);
     Press("F");
@@ -236,6 +240,9 @@ TEST_F(GrabTest, grabs_drops_throws_and_breaks_are_report_lines) {
     EXPECT_EQ(report, (Lines{"grabbed Crate", "dropped Crate", "grabbed Crate", "thrown Crate", "grabbed Crate",
                              "broke loose Crate"}));
     EXPECT_EQ(lines.back(), "drop") << "breaking loose drops it";
+    EXPECT_EQ(grabs, 3);
+    EXPECT_EQ(drops, 2) << "the button's and the break's";
+    EXPECT_EQ(throws, 1);
 }
 
 TEST_F(GrabTest, a_weapon_switch_death_or_going_limp_drops_the_crate) {
