@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "physics_scenes.h"
@@ -59,6 +60,8 @@ public:
         return n;
     }
     btDiscreteDynamicsWorld& world() { return world_; }
+    // Ghost objects (the kinematic character controller's) keep their overlapping pairs from here on.
+    void keep_ghost_pairs() { broad_phase_.getOverlappingPairCache()->setInternalGhostPairCallback(&ghost_pairs_); }
 
 private:
     static btVector3 to_bt(engine::vec3 v) { return {v.x, v.y, v.z}; }
@@ -81,6 +84,7 @@ private:
     btDefaultCollisionConfiguration config_;
     btCollisionDispatcher dispatcher_;
     btDbvtBroadphase broad_phase_;
+    btGhostPairCallback ghost_pairs_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_;
     std::vector<std::unique_ptr<btCollisionShape>> shapes_;

@@ -1,15 +1,22 @@
-// Character controllers walking a courtyard (ground, walls, crates, a low step and a ramp) the way the
-// first-person controller moves them: pressed to the ground while grounded, falling otherwise, turning when they
-// meet something. 1, 30 and 300 of them move once per frame. Reported: the frame's time per controller (less the
-// frame of the same courtyard without walkers), its ratio
-// to the anchor (one capsule cast of a controller's size in the same scene, the unit a move is made of), and the
-// heap allocations per frame after warm-up, which must be 0.
+// Character controllers walking a courtyard (ground, walls, crates and a low step) the way the first-person
+// controller moves them: pressed to the ground while grounded, falling otherwise, turning when they meet something.
+// 1, 30 and 300 of them move once per frame among 1,000 and 4,000 crates, on our side and on Bullet's (the anchor:
+// its kinematic character controller on a pair-caching ghost object, given the same walk). Reported: the time per
+// move on each side (ours: the frame less the frame of the same courtyard without walkers; Bullet's: its
+// controllers' steps alone), their ratio, the heap allocations per frame after warm-up (which must be 0), and how
+// far the two controllers' end points lie apart after a straight walk over open ground (which must be under 0.1 m).
 #include <benchmark/benchmark.h>
 
+#include <BulletDynamics/Character/btKinematicCharacterController.h>
+
+#include <cmath>
 #include <ctime>
+#include <memory>
 #include <random>
 
 #include "alloc_counter_impl.h"
+#include "bullet_side.h"
+#include "physics_scenes.h"
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -27,87 +34,174 @@ double cpu_ns() {
     return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
 }
 
+constexpr float frame = 1.0f / 60.0f;
+constexpr float speed = 3.0f;          // m/s
+constexpr float capsule_radius = 0.5f; // both sides: a 2 m capsule
+constexpr float step_height = 0.3f;
+
+// The walk both sides follow: a heading that turns away from what stops it and back to the middle near the walls.
+struct heading_rule {
+    float heading;
+    float yard; // half width, metres
+    vec3 walk() const { return {std::cos(heading) * speed, 0, std::sin(heading) * speed}; }
+    void after(bool blocked, vec3 p) {
+        if (blocked) heading += 2.0f; // radians: turn away
+        if (p.x * p.x + p.z * p.z > (yard - 5) * (yard - 5)) heading = std::atan2(-p.z, -p.x);
+    }
+};
+
 class walker : public engine::component_of<walker> {
 public:
-    explicit walker(float heading) : heading_(heading) {}
+    explicit walker(heading_rule rule) : rule_(rule) {}
 
     void on_frame() override {
         auto* cc = object().get_component<engine::character_controller>();
         const float dt = engine::time().delta;
         fall_ = cc->is_grounded() ? -5.0f : fall_ - 9.81f * dt;
-        const vec3 walk{std::cos(heading_) * 3.0f, 0, std::sin(heading_) * 3.0f};
-        const engine::collision_flags f = cc->move((walk + vec3{0, fall_, 0}) * dt);
-        if (engine::has_any(f, engine::collision_flags::sides)) heading_ += 2.0f; // radians: turn away
-        const vec3 p = transform().position();
-        if (p.x * p.x + p.z * p.z > 45.0f * 45.0f) heading_ = std::atan2(-p.z, -p.x); // back to the middle
+        const engine::collision_flags f = cc->move((rule_.walk() + vec3{0, fall_, 0}) * dt);
+        rule_.after(engine::has_any(f, engine::collision_flags::sides), transform().position());
     }
 
 private:
-    float heading_;
+    heading_rule rule_;
     float fall_ = 0;
 };
 
-struct courtyard {
-    engine::world w;
-    engine::physics_world pw{w};
-    std::mt19937 rng{7};
+// The scene as a shape list, built the same into both sides: 0.4 to 1.2 m crates spread so that there are about
+// as many per square metre at either count.
+struct yard_plan {
+    std::vector<bench::scene_item> items;
+    float half = 0;
+    std::vector<vec3> starts;
+    std::vector<float> headings;
 
-    void box(vec3 at, vec3 size) {
-        auto& o = w.create_object("block");
-        o.transform().set_position(at);
-        o.add_component<engine::box_collider>(size);
-    }
-
-    explicit courtyard(int walkers) {
-        std::uniform_real_distribution<float> x(-40, 40), size(0.5f, 2.0f), turn(0, 6.28f);
-        box({0, -0.5f, 0}, {100, 1, 100});
+    yard_plan(int crates, int walkers) {
+        half = 40.0f * std::sqrt(static_cast<float>(crates) / 1000.0f) + 5.0f;
+        std::mt19937 rng(7);
+        std::uniform_real_distribution<float> x(-half + 3, half - 3), size(0.4f, 1.2f), turn(0, 6.28f);
+        items.push_back(bench::ground_slab(half + 5));
         for (int side = 0; side < 4; ++side) {
             const float s = side < 2 ? 1.0f : -1.0f;
-            box(side % 2 == 0 ? vec3{50 * s, 1.5f, 0} : vec3{0, 1.5f, 50 * s},
-                side % 2 == 0 ? vec3{1, 3, 100} : vec3{100, 3, 1});
+            bench::scene_item wall;
+            wall.position = side % 2 == 0 ? vec3{half * s, 1.5f, 0} : vec3{0, 1.5f, half * s};
+            wall.size = side % 2 == 0 ? vec3{1, 3, 2 * half} : vec3{2 * half, 3, 1};
+            items.push_back(wall);
         }
-        for (int i = 0; i < 120; ++i) box({x(rng), 0.5f, x(rng)}, {size(rng), 1, size(rng)});
-        box({10, 0.15f, 10}, {6, 0.3f, 6}); // a step it climbs
+        for (int i = 0; i < crates; ++i) {
+            bench::scene_item crate;
+            const float h = size(rng);
+            crate.position = {x(rng), h * 0.5f, x(rng)};
+            crate.size = {size(rng), h, size(rng)};
+            items.push_back(crate);
+        }
+        bench::scene_item step;
+        step.position = {10, 0.15f, 10};
+        step.size = {6, 0.3f, 6}; // a step it climbs
+        items.push_back(step);
         for (int i = 0; i < walkers; ++i) {
-            auto& o = w.create_object("walker");
-            o.transform().set_position({x(rng), 0.5f, x(rng)});
-            auto& cc = o.add_component<engine::character_controller>();
-            cc.set_centre({0, 1.0f + cc.skin_width(), 0});
-            o.add_component<walker>(turn(rng));
+            starts.push_back({x(rng), 0.05f, x(rng)}); // feet
+            headings.push_back(turn(rng));
         }
-    }
-
-    // Nanoseconds per capsule cast of a standing controller's capsule over a frame's walk, here.
-    double anchor_ns() {
-        std::uniform_real_distribution<float> x(-40, 40), turn(0, 6.28f);
-        constexpr int casts = 20000;
-        std::vector<vec3> from(1024), along(1024);
-        for (std::size_t i = 0; i < from.size(); ++i) {
-            from[i] = {x(rng), 0.58f, x(rng)};
-            along[i] = {std::cos(turn(rng)), 0, std::sin(turn(rng))};
-        }
-        engine::ray_hit hit;
-        const double start = cpu_ns();
-        int found = 0;
-        for (int i = 0; i < casts; ++i) {
-            const vec3 p = from[static_cast<std::size_t>(i) & 1023];
-            found +=
-                pw.capsule_cast(p, p + vec3{0, 1.0f, 0}, 0.5f, along[static_cast<std::size_t>(i) & 1023], hit, 0.14f)
-                    ? 1
-                    : 0;
-        }
-        benchmark::DoNotOptimize(found);
-        return (cpu_ns() - start) / casts;
     }
 };
 
-constexpr float frame = 1.0f / 60.0f;
+struct our_yard {
+    engine::world w;
+    engine::physics_world pw{w};
+
+    our_yard(const yard_plan& plan, bool with_walkers) {
+        for (const auto& it : plan.items) bench::build(w, it);
+        if (!with_walkers) return;
+        for (std::size_t i = 0; i < plan.starts.size(); ++i) add_walker(plan.starts[i], {plan.headings[i], plan.half});
+    }
+    engine::scene_object& add_walker(vec3 feet, heading_rule rule) {
+        auto& o = w.create_object("walker");
+        o.transform().set_position(feet);
+        auto& cc = o.add_component<engine::character_controller>();
+        cc.set_centre({0, 1.0f + cc.skin_width(), 0});
+        cc.set_step_offset(step_height);
+        o.add_component<walker>(rule);
+        return o;
+    }
+};
+
+struct bullet_yard {
+    bench::bullet_side bt;
+    btCapsuleShape capsule{capsule_radius, 2.0f - 2.0f * capsule_radius};
+    struct walker_bt {
+        std::unique_ptr<btPairCachingGhostObject> ghost;
+        std::unique_ptr<btKinematicCharacterController> cc;
+        heading_rule rule;
+    };
+    std::vector<walker_bt> walkers;
+
+    explicit bullet_yard(const yard_plan& plan, bool with_walkers = true) {
+        bt.keep_ghost_pairs();
+        for (const auto& it : plan.items) bt.add(it);
+        if (!with_walkers) return;
+        for (std::size_t i = 0; i < plan.starts.size(); ++i) add_walker(plan.starts[i], {plan.headings[i], plan.half});
+    }
+    ~bullet_yard() {
+        for (auto& k : walkers) bt.world().removeCollisionObject(k.ghost.get());
+    }
+    bullet_yard(const bullet_yard&) = delete;
+    bullet_yard& operator=(const bullet_yard&) = delete;
+
+    void add_walker(vec3 feet, heading_rule rule) {
+        walker_bt k;
+        k.ghost = std::make_unique<btPairCachingGhostObject>();
+        btTransform t;
+        t.setIdentity();
+        t.setOrigin({feet.x, feet.y + 1.0f, feet.z}); // the capsule's middle
+        k.ghost->setWorldTransform(t);
+        k.ghost->setCollisionShape(&capsule);
+        k.ghost->setCollisionFlags(btCollisionObject::CF_CHARACTER_OBJECT);
+        k.cc =
+            std::make_unique<btKinematicCharacterController>(k.ghost.get(), &capsule, step_height, btVector3(0, 1, 0));
+        k.cc->setGravity({0, -9.81f, 0});
+        bt.world().addCollisionObject(k.ghost.get(), btBroadphaseProxy::CharacterFilter,
+                                      btBroadphaseProxy::StaticFilter | btBroadphaseProxy::DefaultFilter);
+        k.rule = rule;
+        walkers.push_back(std::move(k));
+    }
+    // One move of every controller, as the world's step would make them.
+    void move_all() {
+        for (auto& k : walkers) {
+            const btVector3 before = k.ghost->getWorldTransform().getOrigin();
+            const vec3 walk = k.rule.walk() * frame;
+            k.cc->setWalkDirection({walk.x, 0, walk.z});
+            k.cc->updateAction(&bt.world(), frame);
+            const btVector3 p = k.ghost->getWorldTransform().getOrigin();
+            const float moved = std::hypot(p.x() - before.x(), p.z() - before.z());
+            k.rule.after(moved < 0.5f * speed * frame, {p.x(), p.y(), p.z()});
+        }
+    }
+    vec3 feet(std::size_t i) const {
+        const btVector3 p = walkers[i].ghost->getWorldTransform().getOrigin();
+        return {p.x(), p.y() - 1.0f, p.z()};
+    }
+};
+
+// Metres between our controller's and Bullet's feet after a straight two-second walk over open ground.
+double open_ground_gap() {
+    yard_plan open(0, 0);
+    our_yard ours(open, false);
+    bullet_yard theirs(open, false);
+    const heading_rule straight{0.6f, 1000.0f};
+    auto& o = ours.add_walker({-20, 0.05f, -20}, straight);
+    theirs.add_walker({-20, 0.05f, -20}, straight);
+    for (int i = 0; i < 120; ++i) {
+        ours.w.step(frame);
+        theirs.move_all();
+    }
+    return (o.transform().position() - theirs.feet(0)).length();
+}
 
 // Nanoseconds of a frame of the courtyard without walkers: the world's and the physics' own share.
-double empty_frame_ns() {
-    courtyard empty(0);
+double empty_frame_ns(const yard_plan& plan) {
+    our_yard empty(plan, false);
     for (int i = 0; i < 300; ++i) empty.w.step(frame);
-    constexpr int frames = 3000;
+    constexpr int frames = 2000;
     const double start = cpu_ns();
     for (int i = 0; i < frames; ++i) empty.w.step(frame);
     return (cpu_ns() - start) / frames;
@@ -115,31 +209,47 @@ double empty_frame_ns() {
 
 void controllers_moving(benchmark::State& state) {
     const int walkers = static_cast<int>(state.range(0));
-    const double empty = empty_frame_ns();
-    courtyard c(walkers);
-    for (int i = 0; i < 300; ++i) c.w.step(frame); // warm-up: lists grow to the scene's size
-    const double anchor = c.anchor_ns();
-    const std::size_t before = bench::allocations.load();
+    const yard_plan plan(static_cast<int>(state.range(1)), walkers);
+    const double gap = open_ground_gap();
+    if (gap > 0.1) state.SkipWithError("our controller and Bullet's part on open ground");
+    const double empty = empty_frame_ns(plan);
+    our_yard ours(plan, true);
+    bullet_yard theirs(plan);
+    for (int i = 0; i < 300; ++i) { // warm-up: lists grow to the scene's size
+        ours.w.step(frame);
+        theirs.move_all();
+    }
+    std::size_t allocations = 0; // ours only
     long frames = 0;
-    double spent = 0;
+    double spent = 0, spent_bt = 0;
     for (auto _ : state) {
+        const std::size_t before = bench::allocations.load();
         const double start = cpu_ns();
-        c.w.step(frame);
-        spent += (cpu_ns() - start);
+        ours.w.step(frame);
+        const double mid = cpu_ns();
+        allocations += bench::allocations.load() - before;
+        theirs.move_all();
+        spent += mid - start;
+        spent_bt += cpu_ns() - mid;
         ++frames;
     }
-    const double per_controller = (spent / static_cast<double>(frames) - empty) / walkers;
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames));
-    state.counters["ns_per_controller"] = benchmark::Counter(per_controller);
-    state.counters["anchor_capsule_cast_ns"] = benchmark::Counter(anchor);
-    state.counters["empty_frame_ns"] = benchmark::Counter(empty);
-    state.counters["ratio_to_anchor"] = benchmark::Counter(per_controller / anchor);
+    const double n = static_cast<double>(frames) * walkers;
+    const double per_move = (spent - empty * static_cast<double>(frames)) / n;
+    const double per_move_bt = spent_bt / n;
+    state.counters["ours_ns"] = per_move;
+    state.counters["bullet_ns"] = per_move_bt;
+    state.counters["ratio"] = per_move / per_move_bt;
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["empty_frame_ns"] = empty;
+    state.counters["open_ground_gap_m"] = gap;
     state.SetItemsProcessed(frames * walkers);
 }
 
 } // namespace
 
-BENCHMARK(controllers_moving)->Arg(1)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(controllers_moving)
+    ->ArgNames({"walkers", "crates"})
+    ->ArgsProduct({{1, 30, 300}, {1000, 4000}})
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

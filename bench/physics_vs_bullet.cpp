@@ -4,6 +4,7 @@
 // the falling field within 1.5 times, rays at most half of Bullet's, building linear in N.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -120,15 +121,17 @@ void static_yard_with_movers(benchmark::State& state) {
     state.counters["hits_bullet"] = hits_theirs / static_cast<double>(s.rounds);
 }
 
-// 1,000 boxes asleep on the ground.
+// N boxes asleep on the ground.
 void sleeping_field(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const float slab = std::max(100.0f, std::ceil(std::sqrt(static_cast<float>(count))) + 5.0f); // holds the field
     engine::world w;
     engine::physics_world pw(w);
     bench::bullet_side bt;
-    bench::build(w, bench::ground_slab(100));
-    bt.add(bench::ground_slab(100));
+    bench::build(w, bench::ground_slab(slab));
+    bt.add(bench::ground_slab(slab));
     std::vector<engine::rigid_body*> ours;
-    for (const auto& it : bench::box_field(1000, 0, 3)) {
+    for (const auto& it : bench::box_field(count, 0, 3)) {
         ours.push_back(bench::build(w, it, 1).get_component<engine::rigid_body>());
         bt.add(it, 1);
     }
@@ -242,7 +245,7 @@ void build_bodies(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(static_yard_with_movers)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(sleeping_field)->Unit(benchmark::kMicrosecond);
+BENCHMARK(sleeping_field)->Arg(1000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(falling_field)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ray_casts)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(build_bodies)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -21,6 +21,7 @@ void EnemyScript::on_activate() {
 }
 
 void EnemyScript::on_first_frame() {
+    strike_scratch_.reserve(enemy_parts::strike_scratch_room);
     if (GameController* game = GameController::instance.get())
         game->TotalKills += 1;
     else

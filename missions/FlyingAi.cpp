@@ -22,6 +22,7 @@ void set_trigger(const engine::handle<engine::collider>& c, bool trigger) {
 } // namespace
 
 void FlyingAi::on_first_frame() {
+    strike_scratch_.reserve(enemy_parts::strike_scratch_room);
     OnlyOnceSetTrigger = true;
     BaseCollider = object().get_component<engine::collider>();
     if (!flyingWaypoints.empty()) {

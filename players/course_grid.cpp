@@ -65,13 +65,4 @@ void course_grid::block_near(const engine::collider& c, float clearance) {
     }
 }
 
-bool course_grid::blocked(float x, float z) const {
-    const float fc = std::floor((x - area_.min_x) / area_.cell);
-    const float fr = std::floor((z - area_.min_z) / area_.cell);
-    if (!(fc >= 0 && fr >= 0 && fc < static_cast<float>(area_.columns) && fr < static_cast<float>(area_.rows)))
-        return true;
-    return cells_[static_cast<std::size_t>(fr) * static_cast<std::size_t>(area_.columns) +
-                  static_cast<std::size_t>(fc)] != 0;
-}
-
 } // namespace players

@@ -5,6 +5,8 @@
 // tagged "barrier" (touching one costs a star). Left out: the driven vehicle itself, triggers of any other tag
 // (the parking spots), colliders flat on the ground (the ground, park points) and whatever the caller names as
 // moving (it is watched while driving instead).
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -32,8 +34,15 @@ public:
                 const std::function<bool(const engine::collider&)>& skip);
 
     const grid_area& area() const { return area_; }
-    // Outside the area counts as blocked.
-    bool blocked(float x, float z) const;
+    // Outside the area counts as blocked. Inline: the route search asks it for every circle of every pose tried.
+    bool blocked(float x, float z) const {
+        const float fc = std::floor((x - area_.min_x) / area_.cell);
+        const float fr = std::floor((z - area_.min_z) / area_.cell);
+        if (!(fc >= 0 && fr >= 0 && fc < static_cast<float>(area_.columns) && fr < static_cast<float>(area_.rows)))
+            return true;
+        return cells_[static_cast<std::size_t>(fr) * static_cast<std::size_t>(area_.columns) +
+                      static_cast<std::size_t>(fc)] != 0;
+    }
 
     // Whether a collider stands where a vehicle drives (solid, or a "barrier" trigger; not flat on the ground).
     static bool is_obstacle(const engine::collider& c);

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <limits>
 #include <queue>
-#include <unordered_map>
 #include <utility>
 
 #include "engine/math/scalar.h"
@@ -55,9 +54,70 @@ struct open_entry {
 
 constexpr float unreachable = std::numeric_limits<float>::infinity();
 
+// goal_area::contains with the sine and cosine of the goal's heading worked out once: the same sums, so the same
+// answers, without two trigonometric calls per test.
+class goal_test {
+public:
+    explicit goal_test(const goal_area& goal)
+        : goal_(goal), sin_(std::sin(goal.centre.heading * engine::mathf::deg2rad)),
+          cos_(std::cos(goal.centre.heading * engine::mathf::deg2rad)) {}
+    bool contains(float x, float z) const {
+        const float dx = x - goal_.centre.x, dz = z - goal_.centre.z;
+        const float along = dx * sin_ + dz * cos_;
+        const float across = dx * cos_ - dz * sin_;
+        return std::fabs(along) <= goal_.half_depth && std::fabs(across) <= goal_.half_width;
+    }
+
+private:
+    const goal_area& goal_;
+    float sin_, cos_;
+};
+
+// The search's states by key (position cell and heading bin): open addressing, linear probing, grown at half full.
+// Keys are never negative.
+template <class Value>
+class state_table {
+public:
+    explicit state_table(std::size_t capacity) : slots_(capacity) {}
+    // The state's value, and true when it was not there before (then set to `fresh`).
+    std::pair<Value*, bool> try_emplace(std::int64_t key, const Value& fresh) {
+        if (2 * (size_ + 1) > slots_.size()) grow();
+        slot& s = find(key);
+        if (s.key == key) return {&s.value, false};
+        s = {key, fresh};
+        ++size_;
+        return {&s.value, true};
+    }
+    // Null when not there.
+    Value* get(std::int64_t key) {
+        slot& s = find(key);
+        return s.key == key ? &s.value : nullptr;
+    }
+
+private:
+    struct slot {
+        std::int64_t key = -1; // -1: empty
+        Value value{};
+    };
+    slot& find(std::int64_t key) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = static_cast<std::size_t>((static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
+        while (slots_[i].key != -1 && slots_[i].key != key) i = (i + 1) & mask;
+        return slots_[i];
+    }
+    void grow() {
+        std::vector<slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (const slot& s : old)
+            if (s.key != -1) find(s.key) = s;
+    }
+    std::vector<slot> slots_; // a power of two
+    std::size_t size_ = 0;
+};
+
 // Metres from each cell to the goal for a vehicle that could turn on the spot (8 neighbours, around the blocked
 // cells): the search's estimate of what is left, which leads it round walls and through gaps.
-std::vector<float> distances_to_goal(const course_grid& grid, const goal_area& goal) {
+std::vector<float> distances_to_goal(const course_grid& grid, const goal_test& goal) {
     const grid_area& a = grid.area();
     const auto cells = static_cast<std::size_t>(a.columns) * static_cast<std::size_t>(a.rows);
     std::vector<float> d(cells, unreachable);
@@ -118,22 +178,21 @@ class route_search {
 public:
     route_search(const course_grid& grid, const vehicle_shape& v, const goal_area& goal)
         : grid_(grid), area_(grid.area()), v_(v), goal_(goal), step_(std::max(0.6f, area_.cell * 2.5f)),
-          substeps_(std::max(2, static_cast<int>(std::ceil(step_ / (area_.cell * 0.5f))))), circles_(body_circles(v)),
-          to_goal_(distances_to_goal(grid, goal)) {
-        nodes_.reserve(1 << 16);
-        states_.reserve(1 << 15);
+          substeps_(std::clamp(static_cast<int>(std::ceil(step_ / (area_.cell * 0.5f))), 2, max_substeps)), circles_(body_circles(v)),
+          to_goal_(distances_to_goal(grid, goal_)), states_(1 << 15) {
+        nodes_.reserve(1 << 14);
     }
 
     // The node that reached the goal, or -1 when the budget ran out first.
     int run(pose start) {
         nodes_.push_back({start, 0, -1, 0});
         open_.push({heuristic(start), 0});
-        states_[key_of(start)] = {0, false};
+        states_.try_emplace(key_of(start), {0, false});
         for (int expanded = 0; !open_.empty() && expanded < expansion_budget; ++expanded) {
             const open_entry e = open_.top();
             open_.pop();
             const node n = nodes_[static_cast<std::size_t>(e.id)];
-            reached& here = states_[key_of(n.at)];
+            reached& here = *states_.get(key_of(n.at));
             if (here.closed) continue; // expanded before, from no greater cost
             here.closed = true;
             if (goal_.contains(n.at.x, n.at.z)) return e.id;
@@ -157,6 +216,7 @@ public:
     }
 
 private:
+    static constexpr int max_substeps = 16; // a move of 2.5 cells is tested at most each half cell: 5
     // Per state reached: the least cost found so far, and whether it has been expanded.
     struct reached {
         float g;
@@ -164,11 +224,21 @@ private:
     };
 
     // Whether the body's circles all stand on free cells.
-    bool free_at(const pose& p) const {
-        const float h = rad(p.heading);
+    bool free_at(const pose& p) {
+        const turn& t = turned(rad(p.heading));
         for (float o : circles_)
-            if (grid_.blocked(p.x + std::sin(h) * o, p.z + std::cos(h) * o)) return false;
+            if (grid_.blocked(p.x + t.sin * o, p.z + t.cos * o)) return false;
         return true;
+    }
+
+    // The sine and cosine of an angle in radians, kept for the last angle asked: a straight move asks the same
+    // angle at each of its steps and again for the room at each.
+    struct turn {
+        float angle, sin, cos;
+    };
+    const turn& turned(float angle) {
+        if (!(angle == last_turn_.angle)) last_turn_ = {angle, std::sin(angle), std::cos(angle)};
+        return last_turn_;
     }
 
     std::int64_t key_of(const pose& p) const {
@@ -193,29 +263,32 @@ private:
     // steps each tested for room, ended early where it reaches the goal; a clear move to a state not reached as
     // cheaply is opened.
     void move(const node& n, int id, std::int8_t direction, float steer) {
+        // The poses along the arc first, ended where one reaches the goal; the room at each is tested only when
+        // the end is a state worth opening, which gives the same answers as testing along the way.
+        pose along[max_substeps];
         pose p = n.at;
-        bool clear = true;
         const float ds = step_ / static_cast<float>(substeps_) * static_cast<float>(direction);
         float driven = 0;
-        for (int i = 0; i < substeps_ && clear; ++i) {
-            const float mid = rad(p.heading + steer * v_.steer_degrees_per_metre * ds * 0.5f);
-            p.x += std::sin(mid) * ds;
-            p.z += std::cos(mid) * ds;
+        int poses = 0;
+        for (int i = 0; i < substeps_; ++i) {
+            const turn& mid = turned(rad(p.heading + steer * v_.steer_degrees_per_metre * ds * 0.5f));
+            p.x += mid.sin * ds;
+            p.z += mid.cos * ds;
             p.heading += steer * v_.steer_degrees_per_metre * ds;
             driven += std::fabs(ds);
-            clear = free_at(p);
-            if (clear && goal_.contains(p.x, p.z)) break; // the move ends where it reaches the goal
+            along[poses++] = p;
+            if (goal_.contains(p.x, p.z)) break; // the move ends where it reaches the goal
         }
-        if (!clear) return;
         const float h = heuristic(p);
         if (h == unreachable) return;
         float g = n.g + driven * (direction < 0 ? reverse_factor : 1.0f) + std::fabs(steer) * turn_cost * driven;
         if (n.direction != 0 && n.direction != direction) g += switch_cost;
-        const auto [it, fresh] = states_.try_emplace(key_of(p), reached{g, false});
-        if (!fresh) {
-            if (it->second.closed || it->second.g <= g) return;
-            it->second.g = g;
-        }
+        const std::int64_t key = key_of(p);
+        if (const reached* known = states_.get(key); known != nullptr && (known->closed || known->g <= g)) return;
+        for (int i = 0; i < poses; ++i)
+            if (!free_at(along[i])) return;
+        const auto [state, fresh] = states_.try_emplace(key, reached{g, false});
+        if (!fresh) state->g = g;
         nodes_.push_back({p, g, id, direction});
         open_.push({g + h, static_cast<int>(nodes_.size() - 1)});
     }
@@ -223,13 +296,14 @@ private:
     const course_grid& grid_;
     const grid_area& area_;
     const vehicle_shape& v_;
-    const goal_area& goal_;
+    const goal_test goal_;
     const float step_;   // metres of one move
     const int substeps_; // room tests along a move
     const std::vector<float> circles_;
     const std::vector<float> to_goal_; // per cell
     std::vector<node> nodes_;
-    std::unordered_map<std::int64_t, reached> states_;
+    state_table<reached> states_;
+    turn last_turn_{std::numeric_limits<float>::quiet_NaN(), 0, 0}; // NaN: none yet
     std::priority_queue<open_entry, std::vector<open_entry>, std::greater<>> open_;
 };
 

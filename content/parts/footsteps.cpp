@@ -1,11 +1,13 @@
 #include "content/parts/footsteps.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physic_material.h"
 #include "engine/terrain/terrain_data.h"
 #include "framework/characters/footsteps/footstep_sound_system.h"
@@ -55,6 +57,13 @@ std::shared_ptr<TarvikFPSRuntime::FootstepMapping> footstep_mapping(std::span<co
     for (const auto& material : grounds.materials)
         if (const footstep_surface* row = row_named(rows, material->name)) mapping->SetValue(material, sounds_of(*row));
     return mapping;
+}
+
+std::vector<std::shared_ptr<engine::physic_material>> collider_materials(const engine::world& w) {
+    std::vector<std::shared_ptr<engine::physic_material>> out;
+    for (const engine::collider* c : w.find_objects_of_type<engine::collider>(true))
+        if (const auto& m = c->material(); m && std::find(out.begin(), out.end(), m) == out.end()) out.push_back(m);
+    return out;
 }
 
 void tune_footsteps(TarvikFPSRuntime::FootstepSoundSystem& steps,

@@ -29,6 +29,8 @@ struct footstep_grounds {
 
 std::shared_ptr<TarvikFPSRuntime::FootstepMapping> footstep_mapping(std::span<const footstep_surface> rows,
                                                                     const footstep_grounds& grounds);
+// The physic materials of the colliders the world holds so far (a scene being built), each once.
+std::vector<std::shared_ptr<engine::physic_material>> collider_materials(const engine::world& w);
 // Mapping, bands and reach onto a walker's footstep system.
 void tune_footsteps(TarvikFPSRuntime::FootstepSoundSystem& steps,
                     std::shared_ptr<const TarvikFPSRuntime::FootstepMapping> mapping,

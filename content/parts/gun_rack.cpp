@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "engine/ui/sprite.h"
 #include "framework/core/mapping/decal_mapping.h"
 #include "framework/core/mapping/recoil_mapping.h"
+#include "framework/core/pooling/pool_manager.h"
 #include "framework/core/values/layer_names.h"
 #include "framework/core/values/lnc.h"
 #include "framework/weapons/ammo/weapon_default_reload_system.h"
@@ -54,6 +56,7 @@ constexpr engine::vec3 hold_position{0.15f, -0.15f, 0.3f};
 // A spent cartridge case: 10 g, thrown out of the ejection port to the gun's right at 3 m/s.
 constexpr float shell_mass = 0.01f;          // kg
 constexpr float shell_ejection_speed = 3.0f; // m/s
+constexpr float shell_life = 4.0f;           // seconds in the world before it goes back to its pool
 
 // A pattern for every movement state the walking hunter reports, scaled by its motion's and flags' factors.
 std::shared_ptr<RecoilMapping> recoil_of(const gun& r) {
@@ -94,8 +97,24 @@ BulletShell& make_shell(engine::world& w, std::string_view name) {
     auto& shell = t.add_component<BulletShell>();
     shell.SetPoolObjectID(std::string(name)); // stable across loads and runs
     shell.sound = std::make_shared<engine::audio_clip>("Shell Drop", 0.3f);
-    shell.SetDelayedTime(4);
+    shell.SetDelayedTime(shell_life);
     return shell;
+}
+
+// Shells one gun can have in the world at once: a shot each `rate` seconds for a shell's life, and one more for the
+// shot of the frame a shell goes back.
+int shells_in_flight(const gun& r) { return static_cast<int>(std::ceil(shell_life / r.rate)) + 1; }
+
+// The shell's pool filled as the scene loads, so that firing never copies a template mid-hunt. The pool service
+// outlives loads: a pool made by an earlier load keeps its copies and is only topped up.
+void warm_shell_pool(BulletShell& shell, int count) {
+    PoolManager* pools = Singleton<PoolManager>::Instance();
+    if (pools == nullptr) return;
+    PoolContainer* pool = pools->GetPoolContainer(&shell);
+    if (pool == nullptr)
+        pools->InstantiateContainer(&shell, PoolContainer::Allocator::Free, count);
+    else if (pool->GetLength() < count && pool->GetSize() < count)
+        pool->Reallocate(PoolContainer::Allocator::Free, count);
 }
 
 shared_parts make_shared_parts(engine::world& w, std::shared_ptr<DecalMapping> decals) {
@@ -103,6 +122,12 @@ shared_parts make_shared_parts(engine::world& w, std::shared_ptr<DecalMapping> d
     for (std::size_t i = 0; i < guns.size(); ++i) {
         parts.shells[i] = make_shell(w, guns[i].shell);
         parts.recoil[i] = recoil_of(guns[i]);
+    }
+    for (std::size_t i = 0; i < guns.size(); ++i) {
+        int most = 0; // guns of one calibre share their shells' pool
+        for (const gun& r : guns)
+            if (r.shell == guns[i].shell) most = std::max(most, shells_in_flight(r));
+        if (BulletShell* shell = parts.shells[i].get()) warm_shell_pool(*shell, most);
     }
     parts.decals = decals ? std::move(decals) : std::make_shared<DecalMapping>();
     parts.grenades = make_grenade_templates(w);

@@ -31,11 +31,14 @@ std::vector<CrosshairState> rows_of(const crosshair_tuning& t) {
         for (unsigned set = 0; set < (1u << crosshair_flags.size()); ++set) {
             TarvikFPSRuntime::ControllerState state = m.state;
             float spread = m.spread * t.scale;
-            for (std::size_t f = 0; f < crosshair_flags.size(); ++f)
-                if ((set & (1u << f)) != 0) {
-                    state |= crosshair_flags[f].flag;
-                    spread *= crosshair_flags[f].factor;
+            unsigned bit = 1;
+            for (const crosshair_flag& f : crosshair_flags) {
+                if ((set & bit) != 0) {
+                    state |= f.flag;
+                    spread *= f.factor;
                 }
+                bit <<= 1;
+            }
             rows.emplace_back(state, CrosshairSpread(spread, m.speed));
         }
     return rows;

@@ -210,9 +210,9 @@ void add_hunt_herd(engine::world& w, engine::scene_object& level, std::string_vi
                  hide);
     }
     for (int b = 0; b < birds_in(l); ++b)
-        dress_in(add_bird(w, level, numbered(name + "_" + std::string(bird.name), b), bird, centre,
-                          static_cast<float>(b)),
-                 hide);
+        dress_in(
+            add_bird(w, level, numbered(name + "_" + std::string(bird.name), b), bird, centre, static_cast<float>(b)),
+            hide);
 }
 
 } // namespace content

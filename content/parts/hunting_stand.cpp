@@ -3,6 +3,7 @@
 #include "content/parts/hunting_terrain.h"
 #include "content/parts/scene_objects.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physic_material.h"
 #include "engine/physics/physics_world.h"
 #include "framework/characters/ladder/InteractiveLadder.h"
 #include "framework/core/values/layer_names.h"
@@ -42,7 +43,9 @@ void add_hunting_stand(engine::world& w, engine::scene_object& camp) {
     const float front = foot.z + platform_gap;
     const engine::vec3 middle{foot.x, foot.y, front + platform_side / 2};
     box(w, stand, "StandPlatform", middle + engine::vec3{0, floor_height - floor_thickness / 2, 0},
-        {platform_side, floor_thickness, platform_side});
+        {platform_side, floor_thickness, platform_side})
+        .get_component<engine::box_collider>()
+        ->set_material(engine::physic_material::make("Planks")); // boards: the boots sound them
     const float post_height = floor_height - floor_thickness;
     // Boards close the stand's front under the floor: the climber rises against them, not under the platform.
     box(w, stand, "StandFront", {middle.x, foot.y + post_height / 2, front + post_side / 2},
@@ -64,7 +67,7 @@ void add_hunting_stand(engine::world& w, engine::scene_object& camp) {
     marked.rotationOffset = {0, 180, 0}; // the climber faces the ladder, north: its forward
 
     engine::physics_world::ensure().set_layers_collide(ladder_layer,
-                                                        TarvikFPSRuntime::LayerNames::NameToLayer("Player"), false);
+                                                       TarvikFPSRuntime::LayerNames::NameToLayer("Player"), false);
 }
 
 } // namespace content

@@ -35,7 +35,7 @@ namespace {
 using Materials = std::map<std::string_view, std::shared_ptr<engine::physic_material>>;
 
 // The compound's walls, floors and cover, each surface's material made once.
-Materials build_compound(engine::world& w) {
+void build_compound(engine::world& w) {
     Materials materials;
     engine::scene_object& compound = make_object(w, nullptr, "Compound");
     for (const range_block& b : range_blocks) {
@@ -52,7 +52,6 @@ Materials build_compound(engine::world& w) {
     nav.agent_height = 2.0f;
     nav.walkable_layers = engine::layer_bit(0);
     make_object(w, &compound, "Navigation").add_component<engine::nav_mesh_surface>(nav);
-    return materials;
 }
 
 // The one level: its soldiers, its time, the HUD's hunting controls; every row of the controller plays it.
@@ -83,10 +82,8 @@ void build_ai_range_scene(engine::world& w) {
     auto& ui = w.create_object("UiManager").add_component<UiManager>();
     auto& game = w.create_object("GameController").add_component<GameController>();
 
-    const Materials materials = build_compound(w);
-    footstep_grounds grounds;
-    for (const auto& [name, m] : materials) grounds.materials.push_back(m);
-    const auto boots = footstep_mapping(boot_steps, grounds);
+    build_compound(w);
+    const auto boots = footstep_mapping(boot_steps, {.terrains = {}, .materials = collider_materials(w)});
     add_terrain_surfaces(w);
 
     engine::scene_object& start = make_object(w, nullptr, "PlayerStart");

@@ -15,8 +15,8 @@
 #include "content/parts/gun_rack.h"
 #include "content/parts/hunt_herds.h"
 #include "content/parts/hunt_scenery.h"
-#include "content/parts/hunt_surfaces.h"
 #include "content/parts/hunt_story.h"
+#include "content/parts/hunt_surfaces.h"
 #include "content/parts/hunting_stand.h"
 #include "content/parts/hunting_terrain.h"
 #include "content/parts/impact_decals.h"
@@ -220,14 +220,14 @@ void build_gameplay_scene(engine::world& w) {
     add_mode_looks(w, game);
     const gun_items items = make_gun_items(w);
     const themed_renderers themed = build_camp(w, game, items);
-    // The hunting ground's terrain, shared by every hunting level; steps sound its grass and earth. Shots leave their
-    // marks on it, on the animals' hide, the trees' bark and the rocks' stone.
+    // The hunting ground's terrain, shared by every hunting level; steps sound its grass and earth, and the boards
+    // of the camp's stand. Shots leave their marks on it, on the animals' hide, the trees' bark and the rocks' stone.
     const std::shared_ptr<engine::terrain_data> ground_data = hunting_terrain_data();
     add_terrain_surfaces(w);
-    const footstep_grounds grounds{.terrains = {ground_data}, .materials = {}};
     const hunt_surfaces surfaces = make_hunt_surfaces();
     const auto decals = make_impact_decals(w, std::span(&ground_data, 1), surfaces.all());
     add_camp_trees(w, *w.find("Camp", true), surfaces);
+    const footstep_grounds grounds{.terrains = {ground_data}, .materials = collider_materials(w)};
     build_player_templates(w, game, items, footstep_mapping(boot_steps, grounds), decals);
     build_level_hud(w, ui);
     add_camp_rides(w, *w.find("Camp", true), *ui.Hudcanvas, ui);

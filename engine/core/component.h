@@ -83,16 +83,22 @@ public:
     virtual void on_deactivate() {}
     virtual void on_destroy() {}
     virtual void on_trigger_enter(collider& /*other*/) {}
-    virtual void on_trigger_stay(collider& /*other*/) {}
+    // The default stays mark themselves too: a resting pair's stays, each step, reach only the components that
+    // have a stay step of their own (after their first).
+    virtual void on_trigger_stay(collider& /*other*/) { defaults_ |= stay_trigger; }
     virtual void on_trigger_exit(collider& /*other*/) {}
     virtual void on_collision_enter(const collision& /*contact*/) {}
-    virtual void on_collision_stay(const collision& /*contact*/) {}
+    virtual void on_collision_stay(const collision& /*contact*/) { defaults_ |= stay_collision; }
     virtual void on_collision_exit(const collision& /*contact*/) {}
     virtual void on_root_motion() {}
     virtual void on_ik(int /*layer*/) {}
     virtual void on_controller_hit(const controller_hit& /*hit*/) {}
 
     static constexpr std::uint8_t step_physics = 1, step_frame = 2, step_after_frame = 4, step_draw = 8;
+    static constexpr std::uint8_t stay_trigger = 16, stay_collision = 32;
+    // Whether the default (empty) form of that step (one of the bits above) has run: the component has none of
+    // its own.
+    bool lacks_step(std::uint8_t step) const { return (defaults_ & step) != 0; }
 
 private:
     friend class world;

@@ -238,8 +238,7 @@ void character_controller::depenetrate(sweep_state& s) {
                 const bool solid_below = c->kind() == shape_kind::height_field;
                 for (int i = 0; i < m.count; ++i) {
                     const contact& p = m.points[static_cast<std::size_t>(i)];
-                    if (!solid_below &&
-                        vec3::dot(p.point - closest_on_segment(p.point, a, b), p.normal) > through_axis)
+                    if (!solid_below && vec3::dot(p.point - closest_on_segment(p.point, a, b), p.normal) > through_axis)
                         continue;
                     if (p.depth > deepest && p.depth < limit) {
                         deepest = p.depth;
@@ -259,7 +258,8 @@ void character_controller::depenetrate(sweep_state& s) {
             // Never down through walkable ground it stands on (a roof it stood up into, say): only the part of the
             // push along that ground is taken, none of it when the push points straight down.
             ray_hit floor;
-            if (out.y < 0 && s.pw->parts_->queries.cast({a, b, s.radius, s.self}, out, deepest + s.gap, s.filter, floor) &&
+            if (out.y < 0 &&
+                s.pw->parts_->queries.cast({a, b, s.radius, s.self}, out, deepest + s.gap, s.filter, floor) &&
                 floor.normal.y > 0 && walkable(face_normal(floor, out)))
                 push = along_surface(push, floor.normal);
             if (push.sqr_length() > tiny) {

@@ -101,7 +101,8 @@ TEST(first_person_guns_run, the_sniper_reloads_nothing_into_a_full_magazine_and_
                                          1, 21, 2);
     EXPECT_NE(trace.find("weapon switch Sniper"), std::string::npos) << trace;
     EXPECT_EQ(support_count(trace, "weapon reload Sniper start"), 4) << trace;
-    EXPECT_EQ(support_count(trace, "weapon reload Sniper 5/25"), 3) << "three presses on a full magazine: nothing moved";
+    EXPECT_EQ(support_count(trace, "weapon reload Sniper 5/25"), 3)
+        << "three presses on a full magazine: nothing moved";
     const auto shot = trace.find("weapon shot Sniper 4/25");
     ASSERT_NE(shot, std::string::npos) << trace;
     const auto swapped = trace.find("weapon reload Sniper 5/20");

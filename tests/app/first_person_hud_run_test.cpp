@@ -81,6 +81,9 @@ TEST_F(first_person_hud_run, the_sniper_s_scope_fades_in_and_out_with_the_zoom) 
     ASSERT_NE(off, std::string::npos);
     EXPECT_LT(on, clear);
     EXPECT_LT(clear, off);
+    // The trace's time leads each line: the fade in takes its 0.25 s, not a frame.
+    auto time_of = [&](std::size_t at) { return std::stod(r.out.substr(r.out.rfind('\n', at) + 1, 12)); };
+    EXPECT_GT(time_of(clear) - time_of(on), 0.15);
     EXPECT_EQ(count(r.out, "sight on\n"), 1);
     EXPECT_EQ(r.out.find("crosshair "), std::string::npos) << "the sniper carries no crosshair";
 }

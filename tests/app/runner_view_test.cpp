@@ -93,3 +93,28 @@ TEST_F(runner_view, one_ad_adapter_switched_off_is_reported_at_initialisation_an
 }
 
 } // namespace
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/ui_text.h"
+#include "session_on.h"
+
+namespace {
+
+TEST(text_watch, a_text_shown_again_is_written_again_and_a_hidden_change_is_not) {
+    support::session_on s("GamePlayParkingMode", 0);
+    s.frames(2);
+    engine::scene_object& probe = s.world().create_object("Probe");
+    auto& label = probe.add_component<engine::ui_text>(std::string("ready"));
+    s.frames(2);
+    EXPECT_EQ(s.lines("text Probe \"ready\""), 1);
+    probe.set_active(false);
+    label.set_text("steady");
+    s.frames(2);
+    EXPECT_EQ(s.lines("text Probe \"steady\""), 0) << "nobody sees a hidden text change";
+    label.set_text("ready");
+    probe.set_active(true);
+    s.frames(2);
+    EXPECT_EQ(s.lines("text Probe \"ready\""), 2) << "shown again, the same text is written again";
+}
+
+} // namespace

@@ -234,6 +234,18 @@ TEST_F(cut_scene_animal, walks_three_waypoints_raises_the_end_once_and_plays_the
     EXPECT_EQ(ends, 1) << "the finished path raises nothing more";
 }
 
+TEST_F(cut_scene_animal, without_a_delay_the_second_state_never_plays) {
+    engine::scene_object& o = w.create_object("Deer");
+    auto& anim = o.add_component<engine::animator>();
+    auto& animal = o.add_component<CutSceneAnimalScipt>();
+    animal.waypoints = {point({0, 0, 0.05f})};
+    animal.AnimationName = "Graze";
+    animal.AnimationName2 = "Look";
+    w.run_frames(100, 0.02f);
+    EXPECT_TRUE(played(anim, "Graze"));
+    EXPECT_FALSE(played(anim, "Look"));
+}
+
 TEST_F(cut_scene_animal, turns_toward_its_object_only_once_allowed_and_counts_events_to_the_special_state) {
     engine::scene_object& o = w.create_object("Lion");
     o.add_component<engine::animator>();

@@ -8,12 +8,14 @@
 #include "engine/app/log.h"
 #include "engine/app/statics.h"
 #include "engine/core/world.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/ui_image.h"
 #include "framework/characters/health/object_health.h"
 #include "framework/core/game_hooks.h"
 #include "missions/GameController.h"
 #include "missions/PlayerHitEffect.h"
 #include "missions/StaticVariable.h"
+#include "missions/TimeUpScript.h"
 #include "missions/game_statics.h"
 #include "shell/PlayerPrefsHandler.h"
 #include "shell/StartImagecontroller.h"
@@ -29,11 +31,13 @@ namespace GameHook = TarvikFPSRuntime::GameHook;
 
 bool filled(const GameHooks& h) {
     return h.flashPlayerHit != nullptr && h.failLevel != nullptr && h.setEnemyFront != nullptr &&
-           h.lookSensitivity != nullptr;
+           h.lookSensitivity != nullptr && h.crosshairSprite != nullptr && h.enemyInFront != nullptr &&
+           h.cutSceneActive != nullptr && h.crosshairCovered != nullptr;
 }
 bool empty(const GameHooks& h) {
     return h.flashPlayerHit == nullptr && h.failLevel == nullptr && h.setEnemyFront == nullptr &&
-           h.lookSensitivity == nullptr;
+           h.lookSensitivity == nullptr && h.crosshairSprite == nullptr && h.enemyInFront == nullptr &&
+           h.cutSceneActive == nullptr && h.crosshairCovered == nullptr;
 }
 
 struct framework_hooks : ::testing::Test {
@@ -157,6 +161,57 @@ TEST_F(framework_hooks, the_game_s_counters_are_back_at_zero_after_the_statics_r
     engine::statics::reset_all();
     EXPECT_EQ(StaticVariable::count, 0);
     EXPECT_EQ(StartImagecontroller::firstcount, 0);
+}
+
+TEST_F(framework_hooks, the_crosshair_s_sprites_come_from_the_ui_manager_while_it_exists_and_only_those_set) {
+    using TarvikFPSRuntime::CrosshairSprite;
+    EXPECT_EQ(GameHook::GetCrosshairSprite(CrosshairSprite::Default), nullptr) << "no UI manager";
+    UiManager& manager = ui();
+    manager.DefaultSprite = engine::make_sprite("Bars");
+    manager.CenterDot = engine::make_sprite("Dot");
+    EXPECT_EQ(GameHook::GetCrosshairSprite(CrosshairSprite::Default), manager.DefaultSprite.get());
+    EXPECT_EQ(GameHook::GetCrosshairSprite(CrosshairSprite::CenterDot), manager.CenterDot.get());
+    EXPECT_EQ(GameHook::GetCrosshairSprite(CrosshairSprite::Target), nullptr) << "left unset";
+}
+
+TEST_F(framework_hooks, the_crosshair_is_covered_by_the_pause_end_objective_and_ads_panels_only_while_shown) {
+    EXPECT_FALSE(GameHook::CrosshairCovered()) << "no UI manager";
+    UiManager& manager = ui();
+    engine::world& w = host->world();
+    engine::handle<engine::scene_object>* panels[] = {&manager.Mode_01_Pause_Menu, &manager.Level_Complete_Pannel,
+                                                      &manager.Level_Failed_Pannel, &manager.ObjectivePannel,
+                                                      &manager.AdsPanel};
+    engine::scene_object& canvas = w.create_object("Canvas");
+    for (auto* panel : panels) {
+        engine::scene_object& o = w.create_object("Panel", &canvas);
+        o.set_active(false);
+        *panel = o;
+    }
+    EXPECT_FALSE(GameHook::CrosshairCovered());
+    for (auto* panel : panels) {
+        (*panel)->set_active(true);
+        EXPECT_TRUE(GameHook::CrosshairCovered());
+        canvas.set_active(false);
+        EXPECT_FALSE(GameHook::CrosshairCovered()) << "shown means active in the hierarchy";
+        canvas.set_active(true);
+        (*panel)->set_active(false);
+    }
+}
+
+TEST_F(framework_hooks, the_enemy_flag_and_the_cut_scene_are_the_level_s_while_they_exist) {
+    EXPECT_FALSE(GameHook::EnemyInFront());
+    EXPECT_FALSE(GameHook::CutSceneActive());
+    auto& game = host->world().create_object("GameController").add_component<GameController>();
+    GameHook::SetEnemyFront(true);
+    EXPECT_TRUE(game.EnemyFront);
+    EXPECT_TRUE(GameHook::EnemyInFront());
+    game.EnemyFront = false;
+    EXPECT_FALSE(GameHook::EnemyInFront());
+    auto& countdown = host->world().create_object("Countdown").add_component<TimeUpScript>();
+    countdown.CutSceneActive = true;
+    EXPECT_TRUE(GameHook::CutSceneActive());
+    countdown.CutSceneActive = false;
+    EXPECT_FALSE(GameHook::CutSceneActive());
 }
 
 } // namespace

@@ -133,10 +133,13 @@ TEST_F(hunting_enemies, a_hit_on_the_body_reaches_each_enemy_kind_above_it_unles
     body.TakeDamage(10);
     EXPECT_EQ(e.currentHealth, 90);
     EXPECT_EQ(both.currentHealth, 90);
+    e.maxHealth = 0;
+    body.TakeDamage(10);
+    EXPECT_EQ(e.currentHealth, 80) << "a full health of 0 still takes the hit";
     e.maxHealth = -1;
     body.TakeDamage(10);
-    EXPECT_EQ(e.currentHealth, 90) << "a negative full health: the gun does not hurt it";
-    EXPECT_EQ(both.currentHealth, 80);
+    EXPECT_EQ(e.currentHealth, 80) << "a negative full health: the gun does not hurt it";
+    EXPECT_EQ(both.currentHealth, 70);
 }
 
 TEST_F(hunting_enemies, a_negative_amount_hurts_like_a_positive_one) {
@@ -195,6 +198,31 @@ TEST_F(hunting_enemies, a_strike_hurts_the_player_only_within_its_area) {
         const int before = taken();
         e.OnAttack();
         EXPECT_EQ(taken() - before, r.taken) << r.x;
+        e.object().set_active(false);
+    }
+}
+
+TEST_F(hunting_enemies, a_walking_animal_stops_while_its_animator_plays_a_hit_an_attack_or_its_death) {
+    struct row {
+        int layer;
+        const char* state;
+        bool busy;
+    };
+    const row rows[] = {{0, "Hit", true},   {0, "Attack", true}, {1, "Death", true},
+                        {0, "Death", false}, {0, "Walk", false}, {1, "Hit", false}};
+    for (const row r : rows) {
+        EnemyScript& e = animal({30, 0, 30});
+        engine::scene_object& point = host.world().create_object("Waypoint");
+        point.transform().set_position({40, 0, 30});
+        e.waypoints.emplace_back(point.transform());
+        e.attackRadius = 0;
+        frames(1);
+        e.StartMoving();
+        e.animator->set_layer_count(2);
+        e.animator->set_current_state(r.layer, r.state);
+        frames(1);
+        EXPECT_EQ(e.navMeshAgent->is_stopped(), r.busy) << r.state << " on layer " << r.layer;
+        EXPECT_EQ(e.FollowWaypoints, !r.busy) << r.state << " on layer " << r.layer;
         e.object().set_active(false);
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "missions/LevelComplete.h"
+#include "shell/modeselction.h"
 #include "missions/LevelCompletedScript.h"
 #include "shell/PlayerPrefsHandler.h"
 #include "shell/UiManager.h"
@@ -107,6 +108,10 @@ TEST(level_reward, coins_stop_at_the_int_limit) {
 
 TEST(level_complete, trying_mode_four_opens_the_vehicle_menu_with_that_mode) {
     support::scene_host host{support::first_start::seeded};
+    // Modes 3 and 4 not bought and none opened one by one: both cards would be locked.
+    host.store().set_int("Mode_Unlocked3", 0);
+    host.store().set_int("Mode_Unlocked4", 0);
+    host.store().set_int("Mode_Unlocked", 0);
     host.store().set_int(PlayerPrefsHandler::PP_CurrentMode, content::jeep_mode);
     ASSERT_TRUE(host.start("GamePlay"));
     LevelComplete::instance->Random_Mode_Number = 4;
@@ -116,9 +121,13 @@ TEST(level_complete, trying_mode_four_opens_the_vehicle_menu_with_that_mode) {
     EXPECT_EQ(host.stored(store_keys::UnlockedMode), 4);
     EXPECT_TRUE(host.in_scene("MainMenuDunmoor"));
     host.frame();
-    engine::scene_object* card = host.find("ModeCard_BikeParking"); // the card of mode number 4
-    ASSERT_NE(card, nullptr);
-    EXPECT_TRUE(card->get_component<engine::ui_button>()->interactable());
+    const modeselction& cards = *modeselction::_Instance;
+    ASSERT_GT(cards.All_Game_Modes.size(), 4u);
+    EXPECT_EQ(cards.All_Game_Modes[4]->name(), "ModeCard_BikeParking");
+    EXPECT_TRUE(cards.All_Game_Modes[4]->get_component<engine::ui_button>()->interactable()) << "the tried card";
+    EXPECT_FALSE(cards.All_Game_Modes_Locks[4]->active_self());
+    EXPECT_FALSE(cards.All_Game_Modes[3]->get_component<engine::ui_button>()->interactable()) << "not tried";
+    EXPECT_TRUE(cards.All_Game_Modes_Locks[3]->active_self());
 }
 
 TEST(level_complete, the_offer_shows_the_formula_s_picture_and_opens_the_formula_card) {

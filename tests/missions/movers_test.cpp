@@ -99,6 +99,18 @@ TEST_F(movers, a_one_point_route_is_driven_once_its_events_rise_and_it_stops_the
     EXPECT_EQ(ends, 2);
 }
 
+TEST_F(movers, an_index_beyond_the_route_starts_it_again_from_the_first_point) {
+    engine::scene_object& car = w().create_object("ScriptedCar");
+    auto& drive = car.add_component<VehicleMovingScript>();
+    drive.path = {point({0, 0, 10}), point({10, 0, 10})};
+    drive.currentPathIndex = 2; // one past the last, as a designer may leave it
+    drive.movementSpeed = 1;
+    w().step(frame);
+    EXPECT_EQ(drive.currentPathIndex, 0);
+    EXPECT_GT(car.transform().position().z, 0) << "heading for the first point";
+    EXPECT_NEAR(car.transform().position().x, 0, 1e-4);
+}
+
 struct ship_fixture : movers {
     ship_fixture() {
         ship_object.transform().set_position({0, 0, 0});

@@ -115,6 +115,19 @@ TEST_F(first_person_level, the_open_count_grows_only_when_the_finished_level_was
     }
 }
 
+TEST_F(first_person_level, the_completed_count_grows_only_when_the_finished_level_was_not_counted_yet) {
+    struct row {
+        int completed_before, completed_after; // finishing level 4 (the fifth)
+    };
+    for (const row r : {row{3, 4}, row{4, 5}, row{5, 5}}) {
+        store_int(std::to_string(jungle_mode) + unlocked, 8);
+        store_int(std::to_string(jungle_mode) + completed, r.completed_before);
+        play(jungle_mode, 4);
+        kill(jungle_mode, 4, 3);
+        EXPECT_EQ(mode_key(jungle_mode, completed, 1), r.completed_after) << "completed " << r.completed_before;
+    }
+}
+
 TEST_F(first_person_level, kills_past_the_target_count_but_change_nothing_stored_and_win_once) {
     play(beast_mode, 0);
     ASSERT_EQ(game().TotalKills, 1);
@@ -311,6 +324,12 @@ TEST_F(first_person_level, a_foreign_mode_plays_mode_zero_and_a_foreign_gun_spaw
                     << "only mode 0's stored level 2 plays";
         EXPECT_EQ(game().GroundMesh->shared_material(), game().GroundMaterials[0]) << "and on mode 0's ground";
         EXPECT_NE(host.world().find("Player_Rifle"), nullptr) << "entry 0 stands in for the unknown gun";
+    }
+    for (const int known : {beast_mode, jeep_mode}) {
+        engine::log_capture log;
+        play(known, 0);
+        EXPECT_FALSE(log.contains("no level row")) << known;
+        EXPECT_EQ(stored(PlayerPrefsHandler::PP_CurrentMode, -9), known);
     }
 }
 

@@ -104,6 +104,12 @@ TEST_F(hunter_hud, every_gun_has_its_crosshair_kind_or_scope_with_a_spread_for_e
         ASSERT_NE(weapon, nullptr) << g.name;
         auto* crosshair = weapon->get_component<Crosshair>();
         EXPECT_EQ(weapon->get_component<WeaponSniperSightHandler>() != nullptr, g.scope) << g.name;
+        if (auto* sight = weapon->get_component<WeaponSniperSightHandler>()) {
+            ASSERT_NE(sight->GetSightCamera(), nullptr);
+            EXPECT_LT(sight->GetSightCamera()->field_of_view(), 20) << "the scope magnifies";
+            EXPECT_NE(sight->GetSightCamera()->target_texture(), nullptr) << "it draws into the view's texture";
+            EXPECT_EQ(sight->GetSightCamera()->pixel_width(), content::scope_sight.view);
+        }
         if (g.crosshair == content::crosshair_kind::none) {
             EXPECT_EQ(crosshair, nullptr) << g.name;
             continue;
@@ -136,6 +142,7 @@ TEST_F(hunter_hud, the_grenades_sit_on_their_slot_key_and_the_hud_counts_them) {
     EXPECT_EQ((*slots)[0].weaponItem->GetDisplayName(), frag.name);
     engine::scene_object* counter = hud().hudElements.grenadeGroup->object().find_child(std::string(frag.name));
     ASSERT_NE(counter, nullptr);
+    EXPECT_FALSE(hud().hudElements.grenadeTemplate->object().active_self()) << "the template shows no counter itself";
     EXPECT_EQ(counter->get_component_in_children<engine::ui_text>()->text(), std::to_string(frag.count));
     EXPECT_EQ(hunter().GetActiveWeaponItem()->GetDisplayName(), "Rifle") << "the rifle stays in hand";
 }

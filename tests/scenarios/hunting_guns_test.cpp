@@ -3,30 +3,34 @@
 // one-step reload computes it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "content/data/decals.h"
+#include "content/parts/hunt_herds.h"
 #include "content/scenes/gameplay_scene.h"
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/transform.h"
 #include "engine/input/input_state.h"
-#include "engine/physics/collider.h"
-#include "fp_play_fixture.h"
-#include "framework/weapons/ammo/weapon_reload_system.h"
-#include "framework/weapons/inventory/fp_inventory.h"
-#include "framework/weapons/shooting/weapon_ray_shooting_system.h"
-#include "framework/weapons/weapon_report.h"
-#include "engine/anim/animator.h"
 #include "engine/nav/nav_agent.h"
-#include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
+#include "fp_play_fixture.h"
+#include "framework/core/mapping/decal_mapping.h"
+#include "framework/core/pooling/pool_manager.h"
 #include "framework/core/values/layer_names.h"
+#include "framework/weapons/ammo/weapon_reload_system.h"
 #include "framework/weapons/animation/bullet_shell.h"
 #include "framework/weapons/decals/decal.h"
 #include "framework/weapons/decals/decal_object.h"
-#include "framework/core/mapping/decal_mapping.h"
-#include "framework/core/pooling/pool_manager.h"
-#include "engine/physics/physics_world.h"
+#include "framework/weapons/inventory/fp_inventory.h"
+#include "framework/weapons/shooting/weapon_ray_shooting_system.h"
+#include "framework/weapons/weapon_report.h"
 #include "missions/EnemyScript.h"
 #include "missions/FlyingAi.h"
 #include "missions/enemy_body.h"
@@ -200,6 +204,60 @@ TEST_F(hunting_guns, a_shot_at_a_grounded_bird_s_feet_hurts_the_bird) {
     EXPECT_EQ(vulture.currentHealth, 35);
 }
 
+TEST_F(hunting_guns, the_rifle_brings_down_a_bird_in_flight_which_is_counted_when_it_meets_the_hunting_ground) {
+    open(content::beast_mode, 4); // a rhino herd and a vulture
+    for (EnemyScript* rhino : level_object(content::beast_mode, 4)->get_components_in_children<EnemyScript>())
+        rhino->attackRadius = 0;
+    const std::vector<FlyingAi*> birds = level_object(content::beast_mode, 4)->get_components_in_children<FlyingAi>();
+    ASSERT_EQ(birds.size(), 1u);
+    FlyingAi& vulture = *birds.front();
+    vulture.attackRadius = 0; // it circles on, paying the hunter no heed
+    FPInventory& inv = player();
+    // Its circle brought over the hunter's stand, 10 m up and 20 m ahead, before its first frame.
+    const engine::vec3 stand = inv.transform().position();
+    const engine::vec3 centre = stand + inv.transform().forward() * 20 + engine::vec3{0, 10, 0};
+    vulture.transform().set_position(centre);
+    for (std::size_t k = 0; k < vulture.flyingWaypoints.size(); ++k)
+        vulture.flyingWaypoints[k]->set_position(centre + engine::vec3{k % 2 == 0 ? 4.0f : -4.0f, 0, 0});
+    seconds(1);
+    game().TotalKills += 1; // the hunt goes on past this kill
+    ASSERT_TRUE(inv.HasActiveWeapon());
+    ASSERT_GT(vulture.transform().position().y - stand.y, 5.0f) << "aloft";
+    const engine::collider& body = *vulture.object().get_component<engine::collider>();
+    // The look controls follow the bird with the muzzle; a tap whenever it is in the sights.
+    services::touch_controls& touch = services::touch_controls::current();
+    double last_tap = -1;
+    for (int f = 0; f < 600 && !vulture.ISDead; ++f) {
+        const engine::transform& muzzle = *inv.GetActiveWeaponTransform()->find("Muzzle");
+        const engine::vec3 to = body.bounds().center - muzzle.position();
+        const auto pitch = [](engine::vec3 d) { return std::atan2(d.y, std::hypot(d.x, d.z)) * 57.29578f; };
+        const float yaw_error = (std::atan2(to.x, to.z) - std::atan2(muzzle.forward().x, muzzle.forward().z)) * 57.29578f;
+        const float pitch_error = pitch(to) - pitch(muzzle.forward());
+        touch.set_axis("Mouse X", std::clamp(yaw_error * 0.05f, -1.0f, 1.0f));
+        touch.set_axis("Mouse Y", std::clamp(pitch_error * 0.05f, -1.0f, 1.0f));
+        if (std::fabs(yaw_error) < 1 && std::fabs(pitch_error) < 1 && host.time() - last_tap > 0.4) {
+            touch.press("Shoot");
+            last_tap = host.time();
+        }
+        host.frame();
+    }
+    touch.set_axis("Mouse X", 0);
+    touch.set_axis("Mouse Y", 0);
+    ASSERT_TRUE(vulture.ISDead) << "the rifle's rays reach the bird";
+    EXPECT_TRUE(said("hit Wings damage 25 health 35")) << "the wings pass the rifle's hits on";
+    EXPECT_TRUE(said("kill Wings"));
+    const int before = game().CurrentKills;
+    const double died = host.time();
+    ASSERT_TRUE(host.run_until([&] { return game().CurrentKills > before; }, FlyingAi::fall_report_seconds + 1));
+    EXPECT_LT(host.time() - died, FlyingAi::fall_report_seconds - 1) << "counted as it landed, not by the fall report";
+    engine::ray_hit under;
+    const engine::vec3 lies = vulture.transform().position();
+    ASSERT_TRUE(engine::physics_world::current()->ray_cast(
+        lies + engine::vec3{0, 50, 0}, engine::vec3::down(), under, 200,
+        {.layer_mask = ~(1 << content::enemy_layer), .triggers = engine::trigger_interaction::ignore}));
+    EXPECT_LT(lies.y - under.point.y, 1.5f) << "it lies on the hunting ground";
+}
+
 TEST_F(hunting_guns, a_spent_shell_leaves_the_gun_at_a_few_metres_a_second_and_drops_beside_the_hunter) {
     play(content::beast_mode, 0);
     FPInventory& inv = player();
@@ -244,8 +302,10 @@ TEST_F(hunting_guns, a_shot_at_a_tree_leaves_a_bark_mark_on_it) {
     EXPECT_TRUE(said_starting("decal Bark Hole ")) << "a bark mark";
     EXPECT_TRUE(said("decal Bark Hole A on CampTree_0") || said("decal Bark Hole B on CampTree_0"));
     EXPECT_EQ(marks_on(*tree), 1) << "on the tree, moving with it";
-    seconds(11);
-    EXPECT_EQ(marks_on(*tree), 0) << "back to its pool after its time";
+    seconds(content::impact_mark_seconds - 0.6);
+    EXPECT_EQ(marks_on(*tree), 1) << "it stays its time";
+    seconds(0.6);
+    EXPECT_EQ(marks_on(*tree), 0) << "then back to its pool";
 }
 
 TEST_F(hunting_guns, the_animals_the_rocks_and_the_ground_take_their_own_marks_from_ready_pools) {

@@ -14,6 +14,7 @@
 #include "framework/characters/health/fp_health.h"
 #include "framework/weapons/inventory/fp_inventory.h"
 #include "missions/GunsAdd.h"
+#include "services/hud_navigation.h"
 
 namespace {
 
@@ -30,6 +31,10 @@ TEST_F(player_glue, the_spawned_hunter_is_the_levels_player_with_its_camera) {
     EXPECT_TRUE(player->compare_tag("Player"));
     ASSERT_NE(game().MainCamera.get(), nullptr);
     EXPECT_TRUE(game().MainCamera->transform().is_child_of(player->transform()));
+    services::hud_navigation* nav = ui().HudNav.get();
+    ASSERT_NE(nav, nullptr) << "the HUD's navigation system";
+    EXPECT_EQ(nav->player_camera.get(), game().MainCamera.get()) << "given the player's camera";
+    EXPECT_EQ(nav->player_transform.get(), &player->transform()) << "and the player";
 }
 
 TEST_F(player_glue, each_switch_on_brings_the_gun_up_half_a_second_later) {

@@ -205,6 +205,37 @@ TEST_P(countdown_at_win, a_pause_and_resume_after_the_winning_park_does_not_time
     EXPECT_EQ(h.stored(store_keys::Currency), currency + (pays ? 300 : 0));
 }
 
+// The manager's time-up and fail entries, called by name as the countdown, a rider fall or a scene binding would.
+void end_by_time_and_by_failure(scene_host& h) {
+    engine::scene_object* manager = h.find("UiManager");
+    ASSERT_NE(manager, nullptr);
+    int called = 0;
+    for (const auto& c : manager->components())
+        for (const char* entry : {"OnTimesUp", "OnFail", "Mode_02_Level_Failed"})
+            if (c->has_call(entry)) called += c->call(entry) ? 1 : 0;
+    EXPECT_EQ(called, 2) << "a time-up and a fail entry";
+}
+
+TEST_P(countdown_at_win, time_up_and_failure_after_the_winning_park_or_behind_the_loading_panel_show_nothing) {
+    open(1);
+    h.frames(2);
+    ASSERT_TRUE(park_player_vehicle(h));
+    h.frames(110); // the park counts (the quad bike's after 101 frames on its point): won, its success to come
+    end_by_time_and_by_failure(h);
+    h.frames(1);
+    EXPECT_FALSE(h.shown(GetParam().failed)) << "the won level";
+    EXPECT_TRUE(h.run_until([&] { return h.shown(GetParam().completed); }, 6));
+
+    open(3);
+    h.frames(2);
+    ASSERT_TRUE(h.click("PauseButton"));
+    ASSERT_TRUE(h.click("RestartButton"));
+    ASSERT_TRUE(h.shown(GetParam().loading));
+    end_by_time_and_by_failure(h);
+    h.frames(1);
+    EXPECT_FALSE(h.shown(GetParam().failed)) << "the scene being left";
+}
+
 // Restart or home just before the limit: the countdown of the scene being left cannot end the level as time-up,
 // neither by the failed panel nor by its own time-up line.
 void leave_just_before_the_limit(transport_level& t, const char* leave, bool replayed) {

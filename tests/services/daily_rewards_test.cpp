@@ -126,6 +126,20 @@ TEST_F(calendar_fixture, a_claim_time_that_cannot_be_read_is_taken_as_a_claim_ma
     EXPECT_EQ(c.claim(), 3);
 }
 
+TEST_F(calendar_fixture, a_stored_day_of_none_or_the_last_row_is_read_without_a_word) {
+    for (int stored : {0, 3}) {
+        store.set_int("LastReward", stored);
+        store.set_text("LastRewardTime", "2024-04-01T12:00:00.0000000");
+        engine::log_capture log;
+        DailyRewards& c = make(3);
+        EXPECT_EQ(c.next_day(), 1) << "day 1, also after the last row";
+        EXPECT_TRUE(c.can_claim());
+        EXPECT_FALSE(log.contains("outside")) << stored;
+        w.destroy(c.object());
+        w.step(0.1f);
+    }
+}
+
 TEST_F(calendar_fixture, a_stored_day_beyond_the_rows_is_held_to_them) {
     store.set_int("LastReward", 40);
     store.set_text("LastRewardTime", "2024-04-01T12:00:00.0000000");

@@ -13,6 +13,7 @@
 #include "missions/TimeUpScript.h"
 #include "services/ad_sdk.h"
 #include "shell/AdManagerNew.h"
+#include "shell/GunSelection.h"
 #include "shell/PlayerPrefsHandler.h"
 #include "shell/ShowRewardedAd.h"
 #include "shell/UiManager.h"
@@ -189,6 +190,8 @@ TEST_F(ad_manager, rewards_in_the_menu_reach_their_owners) {
     ASSERT_TRUE(host.start("MainMenu"));
     host.find("GunSelectionPanel")->set_active(true);
     host.find("Modes_Pannel")->set_active(true); // the pickers exist once shown
+    GunSelection::instance->CurrentIndex = 2; // a gun still locked (the first is open from the start)
+    ASSERT_EQ(host.stored("CurrentGunUnlocked2"), 0);
     struct row {
         int reward;
         const char* key;
@@ -199,7 +202,7 @@ TEST_F(ad_manager, rewards_in_the_menu_reach_their_owners) {
                         {5, "PP_CurrentForestEnv1", 1},
                         {6, "PP_CurrentForestEnv2", 1},
                         {7, "Coins", 300},
-                        {8, "CurrentGunUnlocked0", 1}};
+                        {8, "CurrentGunUnlocked2", 1}};
     for (const row& r : rows) {
         show(ads, r.reward);
         EXPECT_EQ(host.stored(r.key), r.value) << "reward " << r.reward;

@@ -47,7 +47,7 @@ TEST_F(rewards_menu, each_day_pays_its_table_coins_and_feeds_the_row_amount_to_t
         int day, coins;
     };
     int currency = 0, reward_key = 0;
-    for (const row r : {row{1, 100}, row{5, 1000}, row{12, 2500}, row{18, 5500}}) {
+    for (const row r : {row{1, 100}, row{5, 1000}, row{12, 2500}, row{15, 4000}, row{16, 4500}, row{18, 5500}}) {
         engine::log_capture log;
         integration->Player_Claim_Daily_Rewards_Prize(r.day);
         currency += r.coins;
@@ -58,7 +58,7 @@ TEST_F(rewards_menu, each_day_pays_its_table_coins_and_feeds_the_row_amount_to_t
         EXPECT_TRUE(log.contains("Row" + std::to_string(r.day) + " " + std::to_string(7 * r.day)));
         EXPECT_EQ(log.contains("Day " + std::to_string(r.day) + " prize claimed"), r.day <= 15) << r.day;
     }
-    EXPECT_EQ(store.flush_count(), 4) << "flushed once per claim, after the reward key";
+    EXPECT_EQ(store.flush_count(), 6) << "flushed once per claim, after the reward key";
 }
 
 TEST_F(rewards_menu, day_nineteen_feeds_only_the_reward_key) {

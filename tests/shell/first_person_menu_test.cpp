@@ -1,15 +1,19 @@
 // The first-person menu: level grid, vehicle-mode picker, environment and gun pickers, settings, coin offers.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
+#include "content/parts/ad_manager_object.h"
 #include "engine/app/application.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
+#include "services/ad_sdk.h"
 #include "services/analytics_sdk.h"
+#include "shell/AdManagerNew.h"
 #include "shell/EnvironmentSelection.h"
 #include "shell/FireBasseInit.h"
 #include "shell/GunSelection.h"
@@ -227,6 +231,25 @@ TEST_F(first_person_menu, each_environment_button_stores_its_own_mode_and_sends_
     }
 }
 
+TEST_F(first_person_menu, each_environment_s_video_opens_that_environment_only) {
+    content::add_ad_manager(host.world());
+    click("PlayButton");
+    const std::array<std::string, 4> environments{"BeastDesert", "BeastSnow", "JungleDesert", "JungleSnow"};
+    for (std::size_t watched = 0; watched < environments.size(); ++watched) {
+        ASSERT_TRUE(host.run_until(
+            [] {
+                AdManagerNew* ads = AdManagerNew::Instance();
+                return ads != nullptr && ads->rewardedAd && ads->rewardedAd->can_show();
+            },
+            5));
+        ASSERT_TRUE(click(("Unlock" + environments[watched] + "AdButton").c_str())) << environments[watched];
+        for (std::size_t e = 0; e < environments.size(); ++e)
+            EXPECT_EQ(interactable((environments[e] + "Button").c_str()), e <= watched)
+                << environments[e] << " after the video of " << environments[watched];
+        host.seconds(2.1); // the trigger goes
+    }
+}
+
 TEST_F(first_person_menu, a_mode_outside_the_six_environments_is_stored_without_an_event) {
     click("PlayButton");
     const std::size_t before = events().size();
@@ -281,6 +304,8 @@ TEST_F(first_person_menu, settings_fill_after_a_tenth_and_quality_is_kept_within
     EXPECT_FLOAT_EQ(settings->SoundSlider->value(), 0);
     host.seconds(0.15);
     EXPECT_FLOAT_EQ(settings->SoundSlider->value(), 0.4f);
+    EXPECT_FLOAT_EQ(settings->SensSlider->min_value(), 10);
+    EXPECT_FLOAT_EQ(settings->SensSlider->max_value(), 150);
     EXPECT_FLOAT_EQ(settings->SensSlider->value(), 10) << "the stored -70 goes to the slider's low end";
     EXPECT_FLOAT_EQ(host.store().get_float(PlayerPrefsHandler::PP_Sensitiivty, 0), 10);
     EXPECT_EQ(host.stored("PP_CurrentGraphics"), 2) << "the stored 9 is clamped to the last mark";

@@ -11,6 +11,19 @@ constexpr std::uint32_t no_index = 0xffffffffu;
 // Recent and removed items gathered before the main grid is built again: a few always, a share of a large grid (so
 // that a burst of insertions costs O(1) each; the recent items have their own small grid meanwhile).
 constexpr std::size_t gather_floor = 32;
+
+// Buckets for a grid of this many cell entries: sparse, so that few items of other cells share one.
+std::size_t buckets_for(std::size_t entries) {
+    std::size_t buckets = 16;
+    while (buckets < entries * 8) buckets *= 2;
+    return buckets;
+}
+
+template <class R>
+std::size_t cells_in(const R& r) {
+    return static_cast<std::size_t>(r.hi[0] - r.lo[0] + 1) * static_cast<std::size_t>(r.hi[1] - r.lo[1] + 1) *
+           static_cast<std::size_t>(r.hi[2] - r.lo[2] + 1);
+}
 } // namespace
 
 void broad_phase::set_cell_size(float metres) {
@@ -38,10 +51,10 @@ broad_phase::cell_range broad_phase::range_of(const aabb& box) const {
     return r;
 }
 
-std::uint32_t broad_phase::bucket_of(const cell_grid& grid, std::int32_t x, std::int32_t y, std::int32_t z) {
+std::uint32_t broad_phase::bucket_of(std::uint32_t mask, std::int32_t x, std::int32_t y, std::int32_t z) {
     const std::uint32_t h = (static_cast<std::uint32_t>(x) * 73856093u) ^ (static_cast<std::uint32_t>(y) * 19349663u) ^
                             (static_cast<std::uint32_t>(z) * 83492791u);
-    return (h ^ (h >> 16)) & grid.mask;
+    return (h ^ (h >> 16)) & mask;
 }
 
 void broad_phase::new_query() {
@@ -64,6 +77,8 @@ void broad_phase::grow(std::uint32_t item) {
     list_index_.resize(n, no_index);
     member_index_.resize(n, no_index);
     ranges_.resize(n);
+    recent_boxes_.resize(n);
+    recent_first_.resize(n, no_index);
     stamps_.resize(n, 0u);
 }
 
@@ -79,12 +94,24 @@ void broad_phase::take_out(std::uint32_t item) {
     const place p = where_[item];
     if (p == place::recent || p == place::oversize) {
         std::vector<std::uint32_t>& list = p == place::recent ? recent_ : oversize_;
+        if (p == place::recent && recent_first_[item] != no_index) {
+            if (on_recent_edge(item)) recent_loose_ = true;
+            unlink(item);
+        }
         const std::uint32_t at = list_index_[item];
         list[at] = list.back();
         list_index_[list[at]] = at;
         list.pop_back();
         list_index_[item] = no_index;
-        if (p == place::recent) recent_built_ = false;
+        if (p == place::recent) {
+            recent_built_ = false;
+            // The last item took its place in the list: its entries move to keep the buckets in list order.
+            const std::uint32_t moved = at < list.size() ? list[at] : no_index;
+            if (moved != no_index && recent_first_[moved] != no_index) {
+                unlink(moved);
+                link(moved, recent_boxes_[moved]);
+            }
+        }
     } else if (p == place::gridded) {
         --gridded_;
         ++stale_;
@@ -113,7 +140,12 @@ void broad_phase::update(std::uint32_t item, const aabb& box) {
     }
     if (where_[item] != place::none) {
         if (where_[item] == place::recent) {
-            recent_built_ = false; // its cells may have changed
+            recent_built_ = false;
+            if (recent_first_[item] != no_index) {
+                if (on_recent_edge(item)) recent_loose_ = true;
+                unlink(item);
+            }
+            link(item, box);
             return;
         }
         if (fits(item, box)) return;
@@ -122,10 +154,97 @@ void broad_phase::update(std::uint32_t item, const aabb& box) {
         member_index_[item] = static_cast<std::uint32_t>(members_.size());
         members_.push_back(item);
     }
-    if (range_of(box).oversize)
+    if (range_of(box).oversize) {
         push(oversize_, item, place::oversize);
-    else
+    } else {
         push(recent_, item, place::recent);
+        link(item, box);
+    }
+}
+
+bool broad_phase::on_recent_edge(std::uint32_t item) const {
+    const aabb& b = recent_boxes_[item];
+    const aabb& e = recent_cells_.extent;
+    return b.lo.x == e.lo.x || b.lo.y == e.lo.y || b.lo.z == e.lo.z || b.hi.x == e.hi.x || b.hi.y == e.hi.y ||
+           b.hi.z == e.hi.z;
+}
+
+// Lists a recent item in the cells its bounds touch (one entry per bucket), each bucket kept in list order.
+void broad_phase::link(std::uint32_t item, const aabb& box) {
+    const cell_range r = range_of(box);
+    if (r.oversize) { // moved to the oversize list at maintain()
+        recent_oversize_ = true;
+        return;
+    }
+    live_grid& g = recent_cells_;
+    ranges_[item] = r;
+    recent_boxes_[item] = box;
+    g.extent = g.linked == 0 ? box : g.extent.merged(box);
+    ++g.linked;
+    g.cells += cells_in(r);
+    const std::uint32_t rank = list_index_[item];
+    std::uint32_t last_of_item = no_index;
+    for (std::int32_t x = r.lo[0]; x <= r.hi[0]; ++x)
+        for (std::int32_t y = r.lo[1]; y <= r.hi[1]; ++y)
+            for (std::int32_t z = r.lo[2]; z <= r.hi[2]; ++z) {
+                const std::uint32_t b = bucket_of(g.mask, x, y, z);
+                std::uint32_t before = no_index, at = g.head[b];
+                while (at != no_index && list_index_[g.entries[at].item] < rank) {
+                    before = at;
+                    at = g.entries[at].next;
+                }
+                if (at != no_index && g.entries[at].item == item) continue; // two of its cells share the bucket
+                std::uint32_t e = g.free;
+                if (e != no_index) {
+                    g.free = g.entries[e].next;
+                } else {
+                    e = static_cast<std::uint32_t>(g.entries.size());
+                    g.entries.push_back({});
+                }
+                g.entries[e] = {item, at, no_index, b};
+                (before == no_index ? g.head[b] : g.entries[before].next) = e;
+                if (last_of_item == no_index)
+                    recent_first_[item] = e;
+                else
+                    g.entries[last_of_item].next_of_item = e;
+                last_of_item = e;
+            }
+}
+
+void broad_phase::unlink(std::uint32_t item) {
+    live_grid& g = recent_cells_;
+    for (std::uint32_t e = recent_first_[item]; e != no_index;) {
+        const std::uint32_t b = g.entries[e].bucket;
+        std::uint32_t before = no_index, at = g.head[b];
+        while (at != e) {
+            before = at;
+            at = g.entries[at].next;
+        }
+        (before == no_index ? g.head[b] : g.entries[before].next) = g.entries[e].next;
+        const std::uint32_t next = g.entries[e].next_of_item;
+        g.entries[e].next = g.free;
+        g.free = e;
+        e = next;
+    }
+    recent_first_[item] = no_index;
+    --g.linked;
+    g.cells -= cells_in(ranges_[item]);
+}
+
+// Lists every linked recent item again over `buckets` buckets (storage reused).
+void broad_phase::rehash_recent(std::size_t buckets) {
+    live_grid& g = recent_cells_;
+    g.mask = static_cast<std::uint32_t>(buckets - 1);
+    g.head.assign(buckets, no_index);
+    g.entries.clear();
+    g.free = no_index;
+    g.cells = 0;
+    g.linked = 0;
+    for (std::uint32_t item : recent_) {
+        if (recent_first_[item] == no_index) continue;
+        recent_first_[item] = no_index;
+        link(item, recent_boxes_[item]);
+    }
 }
 
 void broad_phase::remove(std::uint32_t item) {
@@ -145,14 +264,30 @@ void broad_phase::maintain(std::span<const aabb> boxes, bool eager) {
         return;
     }
     if (recent_built_) return;
-    // Recent items that grew past the cell limit go to the oversize list; the others get their small grid.
-    for (std::size_t i = recent_.size(); i-- > 0;) {
-        const std::uint32_t item = recent_[i];
-        if (!range_of(boxes[item]).oversize) continue;
-        take_out(item);
-        push(oversize_, item, place::oversize);
+    // Recent items that grew past the cell limit go to the oversize list; the others stay in their small grid.
+    if (recent_oversize_)
+        for (std::size_t i = recent_.size(); i-- > 0;) {
+            const std::uint32_t item = recent_[i];
+            if (!range_of(boxes[item]).oversize) continue;
+            take_out(item);
+            push(oversize_, item, place::oversize);
+        }
+    recent_oversize_ = false;
+    live_grid& g = recent_cells_;
+    if (buckets_for(g.cells) != g.head.size()) {
+        rehash_recent(buckets_for(g.cells));
+        recent_loose_ = true;
     }
-    build(recent_cells_, recent_, boxes);
+    if (recent_loose_ && g.linked > 0) {
+        bool first = true;
+        for (std::uint32_t item : recent_) {
+            if (recent_first_[item] == no_index) continue;
+            g.extent = first ? recent_boxes_[item] : g.extent.merged(recent_boxes_[item]);
+            first = false;
+        }
+    }
+    recent_loose_ = false;
+    g.any = g.linked > 0;
     recent_built_ = true;
 }
 
@@ -162,14 +297,11 @@ void broad_phase::build(cell_grid& into, std::span<const std::uint32_t> list, st
     for (std::uint32_t item : list) {
         const aabb& b = boxes[item];
         const cell_range r = range_of(b);
-        entries += static_cast<std::size_t>(r.hi[0] - r.lo[0] + 1) * static_cast<std::size_t>(r.hi[1] - r.lo[1] + 1) *
-                   static_cast<std::size_t>(r.hi[2] - r.lo[2] + 1);
+        entries += cells_in(r);
         into.extent = into.any ? into.extent.merged(b) : b;
         into.any = true;
     }
-    // Sparse buckets: few items of other cells share one.
-    std::size_t buckets = 16;
-    while (buckets < entries * 8) buckets *= 2;
+    const std::size_t buckets = buckets_for(entries);
     into.mask = static_cast<std::uint32_t>(buckets - 1);
     scratch_.clear();
     for (std::uint32_t item : list) {
@@ -177,7 +309,7 @@ void broad_phase::build(cell_grid& into, std::span<const std::uint32_t> list, st
         for (std::int32_t x = r.lo[0]; x <= r.hi[0]; ++x)
             for (std::int32_t y = r.lo[1]; y <= r.hi[1]; ++y)
                 for (std::int32_t z = r.lo[2]; z <= r.hi[2]; ++z)
-                    scratch_.push_back(static_cast<std::uint64_t>(bucket_of(into, x, y, z)) << 32 | item);
+                    scratch_.push_back(static_cast<std::uint64_t>(bucket_of(into.mask, x, y, z)) << 32 | item);
     }
     // Counting sort by bucket keeps items in list order within a bucket.
     into.start.assign(buckets + 1, 0u);
@@ -197,10 +329,21 @@ void broad_phase::rebuild(std::span<const aabb> boxes) {
     // Every member that is not oversize goes into the main grid, in index order within a bucket.
     std::sort(members_.begin(), members_.end());
     for (std::uint32_t i = 0; i < members_.size(); ++i) member_index_[members_[i]] = i;
-    for (std::uint32_t item : recent_) list_index_[item] = no_index;
+    for (std::uint32_t item : recent_) {
+        list_index_[item] = no_index;
+        recent_first_[item] = no_index;
+    }
     recent_.clear();
-    recent_cells_.any = false;
+    live_grid& g = recent_cells_;
+    std::fill(g.head.begin(), g.head.end(), no_index);
+    g.entries.clear();
+    g.free = no_index;
+    g.cells = 0;
+    g.linked = 0;
+    g.any = false;
     recent_built_ = true;
+    recent_loose_ = false;
+    recent_oversize_ = false;
     gridded_ = 0;
     stale_ = 0;
     gridded_list_.clear();

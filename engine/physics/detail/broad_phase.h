@@ -5,10 +5,10 @@
 // cells (ground planes, huge triggers) go to a short list every query visits.
 //
 // Changes cost what they touch: an item that moves within its cells stays; one that leaves them, or is new, joins
-// the recent items, which have a small grid of their own (built again at maintain() when they changed, at their
-// cost) until enough have gathered, and then the main grid is built again once (so that a burst of N insertions
-// costs O(N) in all); a removed item only stops being reported. Storage is reused: nothing is allocated once the
-// lists have grown to the scene's size.
+// the recent items, which have a small grid of their own (kept up to date item by item as they move: a move costs
+// the cells it leaves and enters, not the count of recent items) until enough have gathered, and then the main grid is
+// built again once (so that a burst of N insertions costs O(N) in all); a removed item only stops being reported.
+// Storage is reused: nothing is allocated once the lists have grown to the scene's size.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -59,15 +59,35 @@ private:
         aabb extent{};                    // union of the listed items' bounds at the build
         bool any = false;
     };
+    static constexpr std::uint32_t none_index = 0xffffffffu;
+    // The recent items' grid, changed in place: bucket b chains its entries in recent-list order, as a build of the
+    // same items would list them, so that queries meet candidates in the same order either way.
+    struct live_grid {
+        struct entry {
+            std::uint32_t item, next, next_of_item, bucket;
+        };
+        std::uint32_t mask = 15;
+        std::vector<std::uint32_t> head = std::vector<std::uint32_t>(16, none_index);
+        std::vector<entry> entries;
+        std::uint32_t free = none_index;
+        std::size_t cells = 0;  // cells the linked items cover (the bucket count follows it as a build's does)
+        std::size_t linked = 0; // items linked
+        aabb extent{};          // union of the linked items' bounds (exact after maintain())
+        bool any = false;
+    };
+    void link(std::uint32_t item, const aabb& box);
+    void unlink(std::uint32_t item);
+    void rehash_recent(std::size_t buckets);
+    bool on_recent_edge(std::uint32_t item) const;
     void build(cell_grid& into, std::span<const std::uint32_t> list, std::span<const aabb> boxes);
-    template <class F>
-    void box_in(const cell_grid& grid, const aabb& box, F& visit);
-    template <class F>
-    void ray_in(const cell_grid& grid, vec3 origin, vec3 direction, float& limit, float inflate, F& visit);
+    template <class G, class F>
+    void box_in(const G& grid, const aabb& box, F& visit);
+    template <class G, class F>
+    void ray_in(const G& grid, vec3 origin, vec3 direction, float& limit, float inflate, F& visit);
     std::int32_t cell_coordinate(float v) const;
     cell_range range_of(const aabb& box) const;
     bool fits(std::uint32_t item, const aabb& box) const;
-    static std::uint32_t bucket_of(const cell_grid& grid, std::int32_t x, std::int32_t y, std::int32_t z);
+    static std::uint32_t bucket_of(std::uint32_t mask, std::int32_t x, std::int32_t y, std::int32_t z);
     void grow(std::uint32_t item);
     void take_out(std::uint32_t item);
     void push(std::vector<std::uint32_t>& list, std::uint32_t item, place p);
@@ -77,12 +97,16 @@ private:
     void visit_list(const std::vector<std::uint32_t>& list, F& visit);
     template <class F>
     void visit_bucket(const cell_grid& grid, std::uint32_t bucket, F& visit);
+    template <class F>
+    void visit_bucket(const live_grid& grid, std::uint32_t bucket, F& visit);
 
     float cell_ = 4.0f;
     float inverse_cell_ = 0.25f;
     cell_grid main_;
-    cell_grid recent_cells_;
-    bool recent_built_ = true; // recent_cells_ lists exactly recent_ as they are now
+    live_grid recent_cells_;
+    bool recent_built_ = true;     // recent_cells_ lists exactly recent_ as they are now, its extent exact
+    bool recent_loose_ = false;    // an item on the edge of recent_cells_' extent moved: the extent is summed again
+    bool recent_oversize_ = false; // a recent item grew past the cell limit: maintain() moves it to oversize_
     std::vector<std::uint32_t> oversize_;
     std::vector<std::uint32_t> recent_;  // filed since the last build of the main grid
     std::vector<std::uint32_t> members_; // every filed item, for the walks that visit all
@@ -90,7 +114,9 @@ private:
     std::vector<place> where_;
     std::vector<std::uint32_t> list_index_;   // in recent_ or oversize_
     std::vector<std::uint32_t> member_index_; // in members_
-    std::vector<cell_range> ranges_;          // cells in the main grid while gridded
+    std::vector<cell_range> ranges_;          // cells in the main grid while gridded, in recent_cells_ while linked
+    std::vector<aabb> recent_boxes_;          // bounds while linked in recent_cells_
+    std::vector<std::uint32_t> recent_first_; // first entry in recent_cells_, none_index while not linked
     std::vector<std::uint32_t> stamps_;
     std::uint32_t stamp_ = 0;
     std::size_t gridded_ = 0;                 // items in the built grid
@@ -116,7 +142,15 @@ void broad_phase::visit_bucket(const cell_grid& grid, std::uint32_t bucket, F& v
 }
 
 template <class F>
-void broad_phase::box_in(const cell_grid& grid, const aabb& box, F& visit) {
+void broad_phase::visit_bucket(const live_grid& grid, std::uint32_t bucket, F& visit) {
+    for (std::uint32_t e = grid.head[bucket]; e != none_index; e = grid.entries[e].next) {
+        const std::uint32_t item = grid.entries[e].item;
+        if (where_[item] != place::none && first_visit(item)) visit(item);
+    }
+}
+
+template <class G, class F>
+void broad_phase::box_in(const G& grid, const aabb& box, F& visit) {
     if (!grid.any || !box.overlaps(grid.extent)) return;
     const aabb clipped{vec3::max(box.lo, grid.extent.lo), vec3::min(box.hi, grid.extent.hi)};
     const cell_range r = range_of(clipped);
@@ -126,7 +160,7 @@ void broad_phase::box_in(const cell_grid& grid, const aabb& box, F& visit) {
     }
     for (std::int32_t x = r.lo[0]; x <= r.hi[0]; ++x)
         for (std::int32_t y = r.lo[1]; y <= r.hi[1]; ++y)
-            for (std::int32_t z = r.lo[2]; z <= r.hi[2]; ++z) visit_bucket(grid, bucket_of(grid, x, y, z), visit);
+            for (std::int32_t z = r.lo[2]; z <= r.hi[2]; ++z) visit_bucket(grid, bucket_of(grid.mask, x, y, z), visit);
 }
 
 template <class F>
@@ -140,8 +174,8 @@ void broad_phase::query_box(const aabb& box, F&& visit) {
     box_in(main_, box, visit);
 }
 
-template <class F>
-void broad_phase::ray_in(const cell_grid& grid, vec3 origin, vec3 direction, float& limit, float inflate, F& visit) {
+template <class G, class F>
+void broad_phase::ray_in(const G& grid, vec3 origin, vec3 direction, float& limit, float inflate, F& visit) {
     if (!grid.any) return;
     // Clip the walk to the grid's extent (grown by the inflation).
     const aabb ext = grid.extent.expanded(inflate);
@@ -190,7 +224,7 @@ void broad_phase::ray_in(const cell_grid& grid, vec3 origin, vec3 direction, flo
         for (std::int32_t dx = -widen; dx <= widen; ++dx)
             for (std::int32_t dy = -widen; dy <= widen; ++dy)
                 for (std::int32_t dz = -widen; dz <= widen; ++dz)
-                    visit_bucket(grid, bucket_of(grid, cell[0] + dx, cell[1] + dy, cell[2] + dz), visit);
+                    visit_bucket(grid, bucket_of(grid.mask, cell[0] + dx, cell[1] + dy, cell[2] + dz), visit);
         std::size_t axis = t_next[0] < t_next[1] ? (t_next[0] < t_next[2] ? 0 : 2) : (t_next[1] < t_next[2] ? 1 : 2);
         t_cell = t_next[axis];
         cell[axis] += step[axis];

@@ -25,16 +25,29 @@ void each_receiver(collider& self, rigid_body* self_body, F&& fn) {
     if (self_body != nullptr && &self_body->object() != &own) each_component(self_body->object(), fn);
 }
 
+// Whether any receiver of a stay may have a stay step of its own (the bit: component::stay_trigger or
+// stay_collision). A stay nobody takes is not built.
+bool stay_wanted(collider& self, rigid_body* self_body, std::uint8_t step) {
+    const auto wants = [step](scene_object& o) {
+        for (const auto& c : o.components())
+            if (!c->destroyed() && !c->lacks_step(step)) return true;
+        return false;
+    };
+    scene_object& own = self.object();
+    return wants(own) || (self_body != nullptr && &self_body->object() != &own && wants(self_body->object()));
+}
+
 } // namespace
 
 void contact_dispatcher::trigger_side(pair_phase phase, collider& self, rigid_body* self_body, collider& other) {
+    if (phase == pair_phase::stay && !stay_wanted(self, self_body, component::stay_trigger)) return;
     each_receiver(self, self_body, [&](component& c) {
         switch (phase) {
         case pair_phase::enter:
             c.on_trigger_enter(other);
             break;
         case pair_phase::stay:
-            c.on_trigger_stay(other);
+            if (!c.lacks_step(component::stay_trigger)) c.on_trigger_stay(other);
             break;
         case pair_phase::exit:
             c.on_trigger_exit(other);
@@ -46,6 +59,7 @@ void contact_dispatcher::trigger_side(pair_phase phase, collider& self, rigid_bo
 void contact_dispatcher::collision_side(pair_phase phase, collider& self, rigid_body* self_body, collider& other,
                                         rigid_body* other_body, vec3 relative_velocity, vec3 impulse,
                                         const manifold* contact, bool flip) {
+    if (phase == pair_phase::stay && !stay_wanted(self, self_body, component::stay_collision)) return;
     points_.clear();
     if (contact != nullptr)
         for (int i = 0; i < contact->count; ++i) {
@@ -67,7 +81,7 @@ void contact_dispatcher::collision_side(pair_phase phase, collider& self, rigid_
             c.on_collision_enter(record);
             break;
         case pair_phase::stay:
-            c.on_collision_stay(record);
+            if (!c.lacks_step(component::stay_collision)) c.on_collision_stay(record);
             break;
         case pair_phase::exit:
             c.on_collision_exit(record);

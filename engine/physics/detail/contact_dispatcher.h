@@ -1,7 +1,8 @@
 #pragma once
 // Delivers trigger and contact calls to the components of the objects involved: the collider's object and, when it
 // differs, its body's object; every component that is not destroyed, switched on or not. Components added during a
-// call first receive calls from the next transition on.
+// call first receive calls from the next transition on. Stays skip the components whose stay step is the engine's
+// empty default (known once it has run), and a stay that no component takes costs no contact record.
 #include <vector>
 
 #include "engine/physics/collision.h"

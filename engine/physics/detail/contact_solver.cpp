@@ -42,6 +42,11 @@ void contact_solver::clear() {
     constraints_.clear();
 }
 
+void contact_solver::reserve(std::size_t constraints) {
+    constraints_.reserve(constraints);
+    points_.reserve(4 * constraints);
+}
+
 int contact_solver::add(int body_a, int body_b, const manifold& m, const surface_values& s) {
     const std::size_t first = points_.size();
     for (int i = 0; i < m.count; ++i) {

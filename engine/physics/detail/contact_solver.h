@@ -32,6 +32,8 @@ class solver_hook;
 class contact_solver {
 public:
     void clear();
+    // Room for that many constraints of up to four points each, so that adding them allocates nothing.
+    void reserve(std::size_t constraints);
     // Returns the constraint's index.
     int add(int body_a, int body_b, const manifold& m, const surface_values& s);
     // `joints` (may be null) iterates with the contacts, also when there are none.

@@ -32,7 +32,12 @@ struct collider_filter {
 
 class scene_queries {
 public:
-    explicit scene_queries(physics_registry& registry) : registry_(&registry) {}
+    // The scratch lists start with room for what a query of play meets, so that the first queries of a level
+    // allocate nothing either.
+    explicit scene_queries(physics_registry& registry) : registry_(&registry) {
+        sorted_.reserve(scratch_room);
+        found_.reserve(scratch_room);
+    }
 
     bool cast(const query_shape& q, vec3 direction, float max_distance, collider_filter filter, ray_hit& hit);
     // Every hit, nearest first.
@@ -49,6 +54,7 @@ private:
     void walk(const query_shape& q, vec3 direction, float max_distance, Visit&& visit);
     ray_hit make_hit(const collider_entry& e, collider& c, const cast_result& r) const;
 
+    static constexpr std::size_t scratch_room = 64;
     physics_registry* registry_;
     std::vector<sorted_hit> sorted_;
     std::vector<found_collider> found_;

@@ -342,6 +342,7 @@ void simulation::add_contact(physics_registry& registry, std::uint32_t a, std::u
     const collider_entry& ea = entries[a];
     const collider_entry& eb = entries[b];
     step_pair p = make_pair(registry, a, b, false);
+    if (manifolds_.size() == manifolds_.capacity()) reserve_contacts(std::max<std::size_t>(64, 2 * manifolds_.size()));
     p.contact = static_cast<int>(manifolds_.size());
     manifolds_.push_back(m);
     const auto state = [&](const collider_entry& e) {
@@ -351,6 +352,14 @@ void simulation::add_contact(physics_registry& registry, std::uint32_t a, std::u
     contact_pairs_.push_back(p);
     contact_slots_.push_back(a);
     contact_slots_.push_back(b);
+}
+
+void simulation::reserve_contacts(std::size_t n) {
+    manifolds_.reserve(n);
+    constraint_of_.reserve(n);
+    contact_pairs_.reserve(n);
+    contact_slots_.reserve(2 * n);
+    solver_.reserve(n);
 }
 
 bool simulation::unchanged(const physics_registry& registry, const kept_pair& k) const {

@@ -69,6 +69,9 @@ private:
                       float dt);
     void keep_resting_contacts(physics_registry& registry);
     void add_contact(physics_registry& registry, std::uint32_t a, std::uint32_t b, const manifold& m, bool solve);
+    // Room for n contacts in every per-contact list at once (the solver's too): they grow together, by doubling
+    // from 64, rather than each on its own.
+    void reserve_contacts(std::size_t n);
     void detect_triggers(physics_registry& registry, pair_tracker& pairs, const layer_matrix& layers);
     void finish_bodies(physics_registry& registry, const physics_settings& settings, float dt);
     void remember_pairs(physics_registry& registry);

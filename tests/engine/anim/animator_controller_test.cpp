@@ -235,6 +235,27 @@ TEST(animator_controller, conditions_compare_parameters) {
     }
 }
 
+TEST(animator_controller, an_any_state_transition_enters_its_state_once_and_lets_it_play_on) {
+    engine::world w;
+    auto& a = w.create_object("Deer").add_component<animator>();
+    animator_controller c;
+    c.parameters = {{"Moving", parameter_kind::boolean, 0}};
+    engine::animator_layer_def base;
+    base.states = {{"Stand", 1, 1, true, {}, {}, 0}, {"Run", 2, 1, true, {}, {}, 0}};
+    base.transitions = {{"", "Run", {{"Moving", condition_mode::if_true, 0}}, false, 1, 0, 0}};
+    c.layers = {base};
+    a.set_controller(c);
+    w.run_frames(4, frame);
+    EXPECT_EQ(a.current_state_info(0).name, "Stand") << "the condition does not hold";
+    a.set_bool("Moving", true);
+    w.run_frames(1, frame);
+    ASSERT_EQ(a.current_state_info(0).name, "Run");
+    w.run_frames(10, frame);
+    EXPECT_EQ(a.current_state_info(0).name, "Run");
+    EXPECT_NEAR(a.current_state_info(0).normalized_time, 10 * frame / 2.0f, 2 * frame / 2.0f)
+        << "half a second into its 2 s clip: not restarted by its own transition";
+}
+
 TEST(animator_controller, faulty_transitions_are_logged_and_left_out) {
     engine::log_capture log;
     animator_controller c;

@@ -295,6 +295,21 @@ TEST_F(controller, standing_up_into_a_roof_never_pushes_it_down_through_the_grou
     hanging.move({0, 0, 0});
     EXPECT_LT(at(hanging).y, 4.9f) << "pushed down out of the roof";
 
+    // Under a roof it stood up into and against a crate that slid into its side: the roof's push is refused, the
+    // crate's, shallower, is taken.
+    box("low roof", {-10, 1.9f, 0}, {3, 0.6f, 3});
+    auto& wedged = make({-10, 0, 0});
+    wedged.set_height(1.2f);
+    wedged.set_centre({0, 0.6f + wedged.skin_width(), 0});
+    walk(wedged, {});
+    run(0.3);
+    box("sliding crate", {-9.2f, 0.5f, 0}, {1, 1, 1}); // 0.2 m into the capsule's side
+    wedged.set_height(2.0f);
+    wedged.set_centre({0, 1.0f + wedged.skin_width(), 0});
+    run(0.3);
+    EXPECT_NEAR(at(wedged).y, 0.0f, 0.03f) << "on the ground";
+    EXPECT_LT(at(wedged).x, -10.1f) << "out of the crate";
+
     // A crate that slid into it from the side still pushes it sideways along the ground.
     auto& crate = box("crate", {-5, 0.5f, 0}, {1, 1, 1});
     auto& side = make({-4.2f, 0, 0});
@@ -342,7 +357,6 @@ TEST_F(controller, is_a_collider_for_queries_and_triggers_and_pushes_nothing) {
     for (const std::string& h : wk.hits) crate_hit |= h == "crate";
     EXPECT_TRUE(crate_hit);
 }
-
 
 TEST_F(controller, a_crate_made_after_it_lands_on_it_and_a_trigger_moved_onto_it_standing_still_is_met) {
     ground();

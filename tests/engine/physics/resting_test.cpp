@@ -63,6 +63,33 @@ TEST_F(resting, a_sleeping_pile_keeps_reporting_its_contacts_and_wakes_only_wher
     EXPECT_FALSE(right.back()->is_sleeping()) << "the crate it touches wakes";
 }
 
+// Takes contact enters only: the engine's empty stay step is its own.
+class enter_counter : public engine::component_of<enter_counter> {
+public:
+    void on_collision_enter(const engine::collision& /*contact*/) override { ++enters; }
+    int enters = 0;
+};
+
+TEST_F(resting, a_sleeping_pairs_stays_reach_only_the_components_with_a_stay_step) {
+    ground();
+    const auto crates = pile({0, 0, 0});
+    engine::scene_object& crate = crates.front()->object();
+    auto& counter = crate.add_component<enter_counter>();
+    auto& rec = record(crate, "crate");
+    run(3.0);
+    ASSERT_TRUE(all_asleep(crates));
+    const int stays = rec.stays;
+    run(0.5);
+    EXPECT_EQ(rec.stays - stays, 25 * 2) << "the sleeping crate still reports it touches the ground and the crate above";
+    EXPECT_TRUE(counter.lacks_step(engine::component::stay_collision)) << "left out of the stays";
+    EXPECT_FALSE(rec.lacks_step(engine::component::stay_collision));
+    EXPECT_EQ(counter.enters, 2) << "its enters still come: the ground and the crate above";
+    // A stay step added to a crate after it fell asleep gets its stays from the next step on.
+    auto& late = record(crates.back()->object(), "late");
+    w.step(frame);
+    EXPECT_GT(late.stays, 0);
+}
+
 TEST_F(resting, a_static_collider_moved_under_a_sleeping_body_keeps_or_ends_their_contact) {
     auto& plank = box("plank", {0, -0.5f, 0}, {4, 1, 4});
     auto& crate = body_on(box("crate", {0, 0.5f, 0}));

@@ -178,3 +178,38 @@ TEST_F(hill_terrain, data_of_no_width_or_depth_touches_nothing) {
 
 } // namespace
 } // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// One 10 x 10 m cell whose far-left corner alone stands 2 m up: the cell is twisted, so its two triangles (split
+// along the near-left to far-right diagonal) slope differently. Over (2.5, 7.5) in the far-left triangle the ground
+// is 1 m up; the near-right triangle's slope would put it at 0 there.
+class twisted_cell : public physics_fixture {
+public:
+    twisted_cell() {
+        data = std::make_shared<engine::terrain_data>("twisted");
+        data->set_size({10, 10, 10});
+        data->set_heights(2, {0, 0, 0.2f, 0}); // near-left, near-right, far-left, far-right
+        object_at("Terrain", {0, 0, 0}).add_component<engine::terrain_collider>(data);
+        w.step(frame);
+    }
+    std::shared_ptr<engine::terrain_data> data;
+};
+
+TEST_F(twisted_cell, each_triangle_of_a_cell_has_its_own_slope_for_rays_and_overlaps) {
+    ray_hit hit;
+    ASSERT_TRUE(pw.ray_cast({2.5f, 10, 7.5f}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 1.0f, 1e-3f);
+    ASSERT_TRUE(pw.ray_cast({7.5f, 10, 2.5f}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f) << "the near-right triangle lies flat";
+    struct row {
+        float y; // centre of a 5 cm sphere over (2.5, 7.5)
+        bool overlaps;
+    };
+    for (const row r : {row{0.9f, true}, row{1.1f, false}, row{0.3f, true}})
+        EXPECT_EQ(pw.check_sphere({2.5f, r.y, 7.5f}, 0.05f), r.overlaps) << r.y;
+}
+
+} // namespace
+} // namespace physics_test

@@ -155,5 +155,83 @@ TEST_F(CameraLookTest, side_input_rolls_the_pivot_against_it_and_back) {
     EXPECT_NEAR(roll(), 0, 0.05f);
 }
 
+// The view (pitch, yaw) two seconds after a shot of 4 degrees up and 3 to the right, the look input held for its
+// first 0.2 s.
+engine::vec2 AfterShot(engine::world& w, services::touch_controls& touch, engine::vec2 input, engine::vec2 compensate,
+                       bool autoReturn = false, float clamp = 10) {
+    LookRig rig(w);
+    TarvikFPSRuntime::RecoilPattern shot;
+    shot.verticalRecoilImpulse = {4, 4, -10, 10};
+    shot.horizontalRecoilImpulse = {3, 3, -10, 10};
+    shot.clampVerticalRecoil = {-clamp, clamp, -180, 180};
+    shot.clampHorizontalRecoil = {-clamp, clamp, -180, 180};
+    shot.speedApplyImpulse = {5, 5};
+    shot.impulseInputCompensate = compensate;
+    shot.autoReturn = autoReturn;
+    rig.look().AddRecoil(shot);
+    touch.set_axis("Mouse X", input.x);
+    touch.set_axis("Mouse Y", input.y);
+    w.run_frames(10, 0.02f);
+    touch.set_axis("Mouse X", 0);
+    touch.set_axis("Mouse Y", 0);
+    w.run_frames(90, 0.02f);
+    const engine::vec2 view = rig.look().GetDesiredVector();
+    rig.body->set_active(false);
+    return view;
+}
+
+TEST_F(CameraLookTest, looking_down_or_left_against_the_recoil_changes_it_by_the_compensation_and_other_ways_not) {
+    // Down: the recoil still to climb shrinks by the scaled input each frame; left: it grows by it. Without the
+    // compensation the climb overshoots its 4 degrees by up to a step (to 5.3).
+    const engine::vec2 down = AfterShot(w, touch, {0, -1}, {1, 1}), downFree = AfterShot(w, touch, {0, -1}, {0, 0});
+    EXPECT_LT(down.y, downFree.y - 1) << "pulling down ate into the climb";
+    EXPECT_EQ(down.x, downFree.x) << "the side kick is not touched by the vertical input";
+    const engine::vec2 left = AfterShot(w, touch, {-1, 0}, {1, 1}), leftFree = AfterShot(w, touch, {-1, 0}, {0, 0});
+    EXPECT_GT(left.x, leftFree.x + 1) << "looking left against the kick makes it larger";
+    EXPECT_EQ(left.y, leftFree.y);
+    const engine::vec2 up = AfterShot(w, touch, {1, 1}, {1, 1}), upFree = AfterShot(w, touch, {1, 1}, {0, 0});
+    EXPECT_EQ(up, upFree) << "looking up or right is no compensation";
+}
+
+TEST_F(CameraLookTest, the_recoil_climbs_no_further_than_its_clamp) {
+    struct Case {
+        float clamp;
+        engine::vec2 least, most; // degrees of yaw and pitch
+    };
+    // The last step is applied whole before the applied amount is capped: up to a step past the target.
+    for (const Case c : {Case{10, {3, 4}, {4.5f, 6}}, Case{1.5f, {1.5f, 1.5f}, {2.5f, 2.5f}}}) {
+        const engine::vec2 view = AfterShot(w, touch, {0, 0}, {1, 1}, false, c.clamp);
+        EXPECT_GE(view.y, c.least.y) << c.clamp;
+        EXPECT_LT(view.y, c.most.y) << c.clamp;
+        EXPECT_GE(view.x, c.least.x) << c.clamp;
+        EXPECT_LT(view.x, c.most.x) << c.clamp;
+    }
+}
+
+TEST_F(CameraLookTest, without_auto_return_the_view_stays_where_the_recoil_left_it) {
+    LookRig rig(w);
+    TarvikFPSRuntime::RecoilPattern shot;
+    shot.verticalRecoilImpulse = {2, 2, -10, 10};
+    shot.horizontalRecoilImpulse = {1, 1, -10, 10};
+    shot.speedApplyImpulse = {5, 5};
+    shot.speedReturnImpulse = {5, 5};
+    shot.autoReturn = false;
+    rig.look().AddRecoil(shot);
+    Seconds(2);
+    const engine::vec2 kicked = rig.look().GetDesiredVector();
+    ASSERT_GE(kicked.y, 2);
+    ASSERT_GE(kicked.x, 1) << "the side kick does not come back by itself";
+    Seconds(1);
+    EXPECT_EQ(rig.look().GetDesiredVector(), kicked);
+    rig.look().ReturnRecoil();
+    Seconds(2);
+    EXPECT_EQ(rig.look().GetDesiredVector(), kicked) << "asked back, it is only forgotten";
+    EXPECT_FALSE(rig.look().IsRecoilIdle()) << "the side kick waits for the next return";
+    rig.look().ReturnRecoil();
+    Frames(1);
+    EXPECT_TRUE(rig.look().IsRecoilIdle());
+    EXPECT_EQ(rig.look().GetDesiredVector(), kicked);
+}
+
 } // namespace
 } // namespace framework_tests

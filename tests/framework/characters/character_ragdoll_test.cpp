@@ -122,6 +122,30 @@ TEST_F(CharacterRagdollTest, the_side_it_lies_on_picks_the_get_up_state) {
     }
 }
 
+TEST_F(CharacterRagdollTest, it_is_ready_after_the_stand_time_of_the_side_it_lay_on) {
+    struct row {
+        float lean;
+        float stand; // seconds from the get-up to ready
+    };
+    for (const row c : {row{-90, 2.5f}, row{90, 1.0f}}) { // on its back, on its belly
+        TestRagdoll& r = Build(c.lean, 0.2f);
+        r.SetBackStandTime(2.5f);
+        r.SetBellyStandTime(1.0f);
+        int ready = 0;
+        r.AddOnReadyToGoCallback([&] { ++ready; });
+        Frames(1);
+        r.RagdollIn();
+        Seconds(2);
+        r.GetUp();
+        Seconds(c.stand - 0.1);
+        EXPECT_EQ(ready, 0) << "lean " << c.lean;
+        Seconds(0.2);
+        EXPECT_EQ(ready, 1) << "lean " << c.lean;
+        r.object().set_active(false);
+        w.find("Ground")->set_active(false);
+    }
+}
+
 TEST_F(CharacterRagdollTest, the_joints_open_wide_as_it_goes_limp_and_close_again) {
     TestRagdoll& r = Build(0);
     Frames(1);

@@ -19,14 +19,8 @@ namespace {
 using namespace TarvikFPSRuntime;
 using S = ControllerState;
 
-class RigidBodyPlayerTest : public FrameworkFixture {
+class RigidBodyPlayerTest : public WalkingFieldTest {
 protected:
-    services::touch_controls& touch = services::touch_controls::current();
-    engine::scene_object& field = MakeField(w);
-    void Move(float x, float y) {
-        touch.set_axis("Horizontal", x);
-        touch.set_axis("Vertical", y);
-    }
     engine::scene_object& Box(const char* name, engine::vec3 centre, engine::vec3 size, int layer = 0) {
         engine::scene_object& o = w.create_object(name);
         o.set_layer(layer);

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "framework/characters/controller/fp_c_controller.h"
 #include "framework/characters/health/fp_health.h"
+#include "framework/core/framework_fixture.h"
 #include "framework/core/values/layer_names.h"
 #include "services/touch_controls.h"
 
@@ -19,6 +20,17 @@ inline engine::scene_object& MakeField(engine::world& w, float half = 100) {
     ground.add_component<engine::box_collider>(engine::vec3{half * 2, 1, half * 2});
     return ground;
 }
+
+// A fresh run with the wide field, and the on-screen movement controls to steer with.
+class WalkingFieldTest : public FrameworkFixture {
+protected:
+    services::touch_controls& touch = services::touch_controls::current();
+    engine::scene_object& field = MakeField(w);
+    void Move(float x, float y) {
+        touch.set_axis("Horizontal", x);
+        touch.set_axis("Vertical", y);
+    }
+};
 
 struct WalkingPlayer {
     WalkingPlayer(engine::world& w, engine::vec3 at, bool withHealth = false) {

@@ -16,14 +16,8 @@ namespace {
 using namespace TarvikFPSRuntime;
 using S = ControllerState;
 
-class WalkingPlayerRulesTest : public FrameworkFixture {
+class WalkingPlayerRulesTest : public WalkingFieldTest {
 protected:
-    services::touch_controls& touch = services::touch_controls::current();
-    engine::scene_object& field = MakeField(w);
-    void Move(float x, float y) {
-        touch.set_axis("Horizontal", x);
-        touch.set_axis("Vertical", y);
-    }
     // A slab whose underside is `bottom` metres up, over the origin.
     engine::scene_object& Roof(float bottom) {
         engine::scene_object& roof = w.create_object("Roof");

@@ -21,15 +21,7 @@ namespace {
 using namespace TarvikFPSRuntime;
 using S = ControllerState;
 
-class WalkingPlayerTest : public FrameworkFixture {
-protected:
-    services::touch_controls& touch = services::touch_controls::current();
-    engine::scene_object& field = MakeField(w);
-    void Move(float x, float y) {
-        touch.set_axis("Horizontal", x);
-        touch.set_axis("Vertical", y);
-    }
-};
+class WalkingPlayerTest : public WalkingFieldTest {};
 
 TEST_F(WalkingPlayerTest, the_state_tests_compare_the_whole_value_or_every_bit) {
     WalkingPlayer p(w, {0, 0, 0});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/app/statics.h"
+#include "engine/ui/sprite.h"
 #include "framework/core/game_hooks.h"
 #include "game_hooks_double.h"
 
@@ -24,6 +25,27 @@ TEST_F(GameHooksTest, an_empty_table_does_nothing_and_answers_the_defaults) {
     GameHook::FlashPlayerHit();
     GameHook::FailLevel();
     GameHook::SetEnemyFront(true);
+    EXPECT_EQ(GameHook::GetCrosshairSprite(CrosshairSprite::Default), nullptr);
+    EXPECT_FALSE(GameHook::EnemyInFront());
+    EXPECT_FALSE(GameHook::CutSceneActive());
+    EXPECT_FALSE(GameHook::CrosshairCovered());
+}
+
+TEST_F(GameHooksTest, the_crosshair_s_questions_reach_the_game_when_it_answers) {
+    static const engine::sprite bars("Bars");
+    GameHooks& hooks = Hooks();
+    hooks.crosshairSprite = [](CrosshairSprite which) -> const engine::sprite* {
+        return which == CrosshairSprite::Target ? &bars : nullptr;
+    };
+    hooks.enemyInFront = [] { return true; };
+    hooks.cutSceneActive = [] { return true; };
+    hooks.crosshairCovered = [] { return true; };
+    EXPECT_EQ(GameHook::GetCrosshairSprite(CrosshairSprite::Target), &bars);
+    EXPECT_EQ(GameHook::GetCrosshairSprite(CrosshairSprite::Default), nullptr);
+    EXPECT_TRUE(GameHook::EnemyInFront());
+    EXPECT_TRUE(GameHook::CutSceneActive());
+    EXPECT_TRUE(GameHook::CrosshairCovered());
+    ClearGameHooks();
 }
 
 TEST_F(GameHooksTest, a_filled_table_reaches_the_game_for_each_call) {

@@ -59,5 +59,21 @@ TEST_F(ScreenFadeTest, a_ping_pong_to_an_almost_clear_colour_ends_in_its_first_s
     EXPECT_FALSE(fade.IsPingPonging());
 }
 
+TEST_F(ScreenFadeTest, a_fade_out_clears_at_the_speed_it_is_given) {
+    struct Case {
+        float speed;
+        float low, high; // alpha 0.2 s after the fade out began: (1 - speed x 0.02)^10
+    };
+    for (const Case c : {Case{1, 0.78f, 0.86f}, Case{10, 0.08f, 0.14f}}) {
+        fade.InFade(engine::colour::red(), 100);
+        Seconds(1);
+        ASSERT_GT(Alpha(), 0.999f);
+        fade.OutFade(c.speed);
+        Frames(10);
+        EXPECT_GT(Alpha(), c.low) << c.speed;
+        EXPECT_LT(Alpha(), c.high) << c.speed;
+    }
+}
+
 } // namespace
 } // namespace framework_tests

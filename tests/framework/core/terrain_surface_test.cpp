@@ -81,6 +81,18 @@ TEST_F(TerrainSurfaceTest, the_service_leaves_out_excluded_names_and_keeps_slots
     EXPECT_EQ(manager.GetTerrainTextureDetector(1).GetActiveTexture({199, 0, 5}), mud);
 }
 
+TEST_F(TerrainSurfaceTest, the_service_set_up_with_excluded_names_builds_no_detector_for_them) {
+    Terrain("A");
+    Terrain("B", 100);
+    engine::scene_object& o = w.create_object("Terrains");
+    o.set_active(false);
+    auto& manager = o.add_component<TerrainManager>();
+    manager.SetExcludingTerrains({"A"});
+    o.set_active(true);
+    ASSERT_EQ(manager.GetTerrainTextureDetectorsLength(), 1);
+    EXPECT_EQ(manager.GetTerrainTextureDetector(0).GetTerrain()->object().name(), "B");
+}
+
 TEST_F(TerrainSurfaceTest, a_collision_plays_the_last_kick_sound_below_the_impact_speed) {
     engine::scene_object& crate = w.create_object("Crate");
     auto& source = crate.add_component<engine::audio_source>();

@@ -39,6 +39,17 @@ protected:
     int ends = 0;
 };
 
+TEST(HealthDamageCameraValueTest, bands_are_equal_when_all_four_fields_are_and_equal_bands_hash_alike) {
+    const HealthDamageCameraValue band(1, 10, 20, 2.5f);
+    EXPECT_EQ(band.alpha, 1);
+    EXPECT_EQ(band, HealthDamageCameraValue(1, 10, 20, 2.5f));
+    EXPECT_EQ(band.GetHashCode(), HealthDamageCameraValue(1, 10, 20, 2.5f).GetHashCode());
+    EXPECT_FALSE(band == HealthDamageCameraValue(0, 10, 20, 2.5f));
+    EXPECT_FALSE(band == HealthDamageCameraValue(1, 11, 20, 2.5f));
+    EXPECT_FALSE(band == HealthDamageCameraValue(1, 10, 21, 2.5f));
+    EXPECT_FALSE(band == HealthDamageCameraValue(1, 10, 20, 3.0f));
+}
+
 TEST_F(HealthDamageCameraTest, the_image_starts_clear_and_off) {
     Frames(1);
     EXPECT_EQ(Alpha(), 0);

@@ -35,6 +35,7 @@ struct HealthCase {
     HUDManager::HealthDisplayMode mode;
     int health;
     const char* shown;
+    int most = 150;
 };
 
 class HudHealthTest : public HudTest, public ::testing::WithParamInterface<HealthCase> {};
@@ -42,9 +43,12 @@ class HudHealthTest : public HudTest, public ::testing::WithParamInterface<Healt
 TEST_P(HudHealthTest, health_shows_as_a_number_or_a_percentage_of_the_maximum_and_the_slider_its_share) {
     rig.hud->healthValue = GetParam().mode;
     rig.health->SetHealth(GetParam().health);
+    rig.health->SetMaxHealth(GetParam().most);
     Frames(2);
     EXPECT_EQ(Text(rig.E().healthCounter), GetParam().shown);
-    EXPECT_FLOAT_EQ(rig.E().healthSlider->value(), static_cast<float>(GetParam().health) / 150.0f);
+    EXPECT_FLOAT_EQ(rig.E().healthSlider->value(),
+                    GetParam().most > 0 ? static_cast<float>(GetParam().health) / static_cast<float>(GetParam().most)
+                                        : 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HealthCase{"value", HUDManager::HealthDisplayMode::Value, 37, "37"},
                       HealthCase{"percent_rounds_to_nearest", HUDManager::HealthDisplayMode::Persent, 37, "25"},
                       HealthCase{"percent_of_full", HUDManager::HealthDisplayMode::Persent, 150, "100"},
-                      HealthCase{"percent_of_none", HUDManager::HealthDisplayMode::Persent, 0, "0"}),
+                      HealthCase{"percent_of_none", HUDManager::HealthDisplayMode::Persent, 0, "0"},
+                      HealthCase{"percent_of_a_zero_maximum", HUDManager::HealthDisplayMode::Persent, 40, "0", 0}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(HudTest, a_switch_shows_the_weapon_and_a_hide_clears_it_to_the_empty_weapon) {
@@ -131,6 +136,24 @@ TEST_F(HudTest, the_message_box_shows_its_image_only_with_a_sprite_and_hiding_em
     EXPECT_EQ(e.messageImage->sprite(), nullptr);
 }
 
+TEST_F(HudTest, the_hud_and_its_sections_switch_on_and_off) {
+    auto& e = rig.E();
+    e.HideHealthElements();
+    e.HideWeaponElements();
+    EXPECT_FALSE(e.healthRect->object().active_self());
+    EXPECT_FALSE(e.weaponRect->object().active_self());
+    EXPECT_TRUE(e.rootHUDRect->object().active_self());
+    e.DisplayHealthElements();
+    EXPECT_TRUE(e.healthRect->object().active_self());
+    EXPECT_FALSE(e.weaponRect->object().active_self());
+    e.DisplayWeaponElements();
+    EXPECT_TRUE(e.weaponRect->object().active_self());
+    e.Enabled(false);
+    EXPECT_FALSE(e.rootHUDRect->object().active_self());
+    e.Enabled(true);
+    EXPECT_TRUE(e.rootHUDRect->object().active_self());
+}
+
 TEST_F(HudTest, missing_widgets_are_skipped_one_by_one) {
     TarvikFPSRuntime::UI::HUDElements bare;
     bare.weaponName = rig.E().weaponName;
@@ -185,12 +208,21 @@ TEST_F(HudTest, a_report_line_for_each_text_that_changes_and_none_for_what_stays
     Frames(5);
     rig.frag->GetWeaponAmmoSystem()->AmmoSubtraction();
     Frames(3);
+    rig.rifleObject->get_component<TarvikFPSRuntime::WeaponDefaultReloadSystem>()->clipCount = 60;
+    Frames(1);
+    rig.E().UpdateWeaponElements("", nullptr);
     rig.E().DisplayMessage("Ammo", nullptr);
     rig.E().DisplayMessage("Ammo", nullptr);
     rig.E().HideMessage();
     rig.E().HideMessage();
+    rig.E().DisplayMessage("Ammo", nullptr);
+    rig.E().messageRect->object().set_active(false); // closed by someone else, its text kept
+    rig.E().DisplayMessage("Ammo", nullptr);
+    rig.E().UpdateAmmoElements(std::string_view("30"), std::string_view("45"));
+    rig.E().UpdateAmmoElements(std::string_view("30"), std::string_view("45"));
     EXPECT_EQ(reported, (Lines{"health 80", "weapon Rifle", "ammo 30/90", "fire mode Single", "grenade Frag 2",
-                               "message Ammo", "message off"}));
+                               "ammo 30/60", "message Ammo", "message off", "message Ammo", "message Ammo",
+                               "ammo 30/45"}));
 }
 
 } // namespace

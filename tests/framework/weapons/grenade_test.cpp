@@ -125,6 +125,18 @@ TEST_F(GrenadeTest, the_fuse_explodes_then_the_grenade_waits_for_its_effect_and_
     EXPECT_EQ(stored, &g.object());
 }
 
+TEST_F(GrenadeTest, a_longer_clip_on_the_grenade_s_audio_source_holds_it_out_of_the_pool_longer) {
+    rig.grenade->object().get_component<engine::audio_source>()->set_clip(
+        std::make_shared<engine::audio_clip>("Debris", 3.0f));
+    PhysicsGrenade& g = rig.Pop({0, 0, 0});
+    Seconds(1.6);
+    ASSERT_FALSE(g.grenadeObject->active_self()) << "exploded";
+    Seconds(2.8);
+    EXPECT_TRUE(g.object().active_self()) << "3 s of the source's clip, longer than the 2 s effect";
+    Seconds(0.4);
+    EXPECT_FALSE(g.object().active_self());
+}
+
 TEST_F(GrenadeTest, a_grenade_switched_off_before_its_fuse_ends_does_not_explode) {
     auto& near = rig.Target("Deer", 1, 0);
     PhysicsGrenade& g = rig.Pop({0, 0, 0});

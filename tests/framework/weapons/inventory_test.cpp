@@ -71,6 +71,14 @@ protected:
         player->set_active(true);
         return inv;
     }
+    // One turn of the wheel, then time for the switch; answers the active item.
+    Item Wheel(FPInventory& inv, float v) {
+        services::touch_controls::current().set_axis("Mouse ScrollWheel", v);
+        Frames(1);
+        services::touch_controls::current().set_axis("Mouse ScrollWheel", 0);
+        Seconds(1);
+        return inv.GetActiveWeaponItem();
+    }
     bool On(const Item& item) const { return w.find(item->GetDisplayName()) != nullptr; }
     int WeaponsOn() const { return On(rifle) + On(shotgun) + On(pistol) + On(sniper); }
     void Key(key_code k) {
@@ -268,10 +276,9 @@ TEST_F(InventoryTest, death_during_a_replace_hides_the_old_weapon_and_wake_up_br
     };
     for (const when at : {when{"while the old one goes", 0.1}, when{"while the new one comes", 0.5}}) {
         SCOPED_TRACE(at.name);
-        auto& inv = Player();
-        inv.ActivateWeapon(key_code::digit3); // the pistol first, so that a stale key would show
-        Seconds(1);
-        inv.ActivateWeapon(key_code::digit1);
+        // The rifle on a second key too, brought up by that one: the key of the last switch is not its slot's.
+        auto& inv = Player(true, {{key_code::digit6, rifle}});
+        inv.ActivateWeapon(key_code::digit6);
         Seconds(1);
         ASSERT_TRUE(On(rifle));
         ASSERT_TRUE(inv.Replace(sniper));
@@ -292,13 +299,7 @@ TEST_F(InventoryTest, death_during_a_replace_hides_the_old_weapon_and_wake_up_br
 
 TEST_F(InventoryTest, the_wheel_steps_through_slots_and_across_groups) {
     auto& inv = Player();
-    auto wheel = [&](float v) {
-        services::touch_controls::current().set_axis("Mouse ScrollWheel", v);
-        Frames(1);
-        services::touch_controls::current().set_axis("Mouse ScrollWheel", 0);
-        Seconds(1);
-        return inv.GetActiveWeaponItem();
-    };
+    auto wheel = [&](float v) { return Wheel(inv, v); };
     EXPECT_EQ(wheel(-0.25f), nullptr) << "0.25 is below the threshold";
     EXPECT_EQ(wheel(-0.3f), rifle) << "no active weapon: the first filled slot of the first group";
     EXPECT_EQ(wheel(-0.3f), shotgun);
@@ -314,6 +315,78 @@ TEST_F(InventoryTest, grenade_items_belong_to_the_grenade_group_and_slots_compar
     EXPECT_FALSE(InventorySlot(key_code::digit1, rifle) == InventorySlot(key_code::digit1, shotgun));
     EXPECT_EQ(InventorySlot::Empty, InventorySlot());
     EXPECT_EQ(InventoryGroup::Empty.GetName(), "----");
+}
+
+TEST_F(InventoryTest, an_item_already_stored_is_added_again_only_when_identical_weapons_are_allowed) {
+    for (const bool allowed : {false, true}) {
+        auto& inv = Player();
+        inv.allowIdenticalWeapons = allowed;
+        EXPECT_EQ(inv.Add(rifle), allowed) << allowed;
+        EXPECT_EQ(inv.groups[0].GetInventorySlot(2).weaponItem, allowed ? rifle : nullptr)
+            << "into the group's next empty slot";
+        EXPECT_EQ(inv.WeaponCount(), allowed ? 4 : 3);
+        w.destroy(*player);
+        Frames(1);
+    }
+}
+
+TEST_F(InventoryTest, an_add_into_a_full_group_replaces_the_active_weapon_only_when_it_is_of_that_group) {
+    struct Case {
+        const char* name;
+        key_code active; // none: no weapon active
+        bool added;
+    };
+    for (const Case c : {Case{"active in the group", key_code::digit2, true},
+                         Case{"active in another group", key_code::digit3, false},
+                         Case{"none active", key_code::none, false}}) {
+        auto& inv = Player();
+        ASSERT_TRUE(inv.Add(sniper));
+        ASSERT_TRUE(inv.IsFull("Rifles"));
+        inv.allowIdenticalWeapons = true; // a second rifle for the full group
+        if (c.active != key_code::none) inv.ActivateWeapon(c.active);
+        Seconds(1);
+        lines.clear();
+        EXPECT_EQ(inv.Add(rifle), c.added) << c.name;
+        Seconds(1);
+        EXPECT_EQ(inv.groups[0].GetInventorySlot(1).weaponItem, c.added ? rifle : shotgun) << c.name;
+        if (c.added) {
+            EXPECT_TRUE(On(rifle)) << c.name;
+            EXPECT_FALSE(On(shotgun)) << c.name;
+            EXPECT_EQ(lines, Lines{}) << "a replace raises no switch event";
+        }
+        w.destroy(*player);
+        Frames(1);
+    }
+}
+
+TEST_F(InventoryTest, the_wheel_wraps_within_a_single_group) {
+    auto& inv = Player();
+    ASSERT_TRUE(inv.RemoveGroup("Pistols"));
+    ASSERT_TRUE(inv.Add(sniper));
+    auto wheel = [&](float v) { return Wheel(inv, v); };
+    EXPECT_EQ(wheel(-0.3f), rifle);
+    EXPECT_EQ(wheel(0.3f), sniper) << "up from the first slot: the last";
+    EXPECT_EQ(wheel(-0.3f), rifle) << "down from the last slot: the first";
+}
+
+TEST_F(InventoryTest, removing_the_active_weapon_s_group_puts_it_away_and_another_group_leaves_it) {
+    auto& inv = Player();
+    inv.ActivateWeapon(key_code::digit3);
+    Seconds(1);
+    ASSERT_EQ(inv.GetActiveWeaponItem(), pistol);
+    EXPECT_TRUE(inv.RemoveGroup("Rifles"));
+    Seconds(1);
+    EXPECT_EQ(inv.GetActiveWeaponItem(), pistol) << "not the active weapon's group";
+    EXPECT_TRUE(On(pistol));
+    lines.clear();
+    EXPECT_TRUE(inv.RemoveGroup("Pistols"));
+    Seconds(1);
+    EXPECT_FALSE(inv.HasActiveWeapon());
+    EXPECT_FALSE(On(pistol));
+    EXPECT_EQ(lines, Lines{"hide"});
+    EXPECT_FALSE(inv.ActivateWeapon(key_code::digit3)) << "its key left the key table";
+    Seconds(1);
+    EXPECT_FALSE(On(pistol));
 }
 
 } // namespace

@@ -8,7 +8,11 @@
 
 #include "engine/anim/name_hash.h"
 #include "engine/input/input_state.h"
+#include "engine/physics/physic_material.h"
 #include "framework/characters/health/character_health.h"
+#include "framework/core/mapping/decal_mapping.h"
+#include "framework/weapons/decals/decal.h"
+#include "framework/weapons/decals/decal_object.h"
 #include "framework/weapons/grenades/quick_grenade_thrower.h"
 #include "framework/weapons/grenades/quick_melee_attacker.h"
 #include "grenade_rig.h"
@@ -127,6 +131,20 @@ TEST_F(QuickThrowTest, the_gun_switched_off_during_a_throw_gets_its_shooting_bac
     EXPECT_GT(shots, 0);
 }
 
+TEST_F(QuickThrowTest, the_quick_thrower_switched_off_alone_reads_its_key_no_more) {
+    auto& thrower = Armed(2);
+    Frames(1);
+    thrower.set_enabled(false);
+    G();
+    Seconds(0.6);
+    EXPECT_TRUE(thrown.empty());
+    EXPECT_TRUE(gun->enabled());
+    thrower.set_enabled(true);
+    G();
+    Seconds(0.6);
+    EXPECT_EQ(thrown.size(), 1u);
+}
+
 class QuickMeleeTest : public WeaponFixture {
 protected:
     QuickMeleeAttacker& Knife() {
@@ -199,13 +217,22 @@ TEST_F(QuickMeleeTest, a_miss_raises_only_the_attack_event) {
     EXPECT_TRUE(knifeAnimator->state_calls().empty());
 }
 
-TEST_F(QuickMeleeTest, a_hit_on_something_without_a_character_health_damages_nothing) {
+TEST_F(QuickMeleeTest, a_hit_on_something_without_a_character_health_damages_nothing_and_leaves_its_mark) {
+    TarvikFPSRuntime::Decal::ResetForTests();
+    auto bark = engine::physic_material::make("Bark");
     engine::scene_object& crate = w.create_object("Crate");
     crate.transform().set_position({0, 1, 1});
-    crate.add_component<engine::box_collider>(engine::vec3{1, 1, 1});
+    crate.add_component<engine::box_collider>(engine::vec3{1, 1, 1}).set_material(bark);
+    engine::scene_object& hole = w.create_template("Bark Hole");
+    auto& decal = hole.add_component<TarvikFPSRuntime::DecalObject>();
+    auto decals = std::make_shared<TarvikFPSRuntime::DecalMapping>();
+    decals->Add(bark, TarvikFPSRuntime::Serialization::Collections::PoolObjectStorage(
+                          {engine::handle<TarvikFPSRuntime::PoolObject>(decal)}));
     auto& knife = Knife();
+    knife.decalMapping = decals;
     knife.Attack();
     EXPECT_EQ(events, (std::vector<std::string>{"hit Crate", "attack"}));
+    EXPECT_EQ(w.find_objects_of_type<TarvikFPSRuntime::DecalObject>().size(), 1u) << "a hole where it struck";
 }
 
 } // namespace

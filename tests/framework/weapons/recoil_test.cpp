@@ -8,6 +8,7 @@
 #include "framework/weapons/animation/weapon_animation_system.h"
 #include "framework/weapons/shooting/weapon_ray_shooting_system.h"
 #include "framework/weapons/weapon_report.h"
+#include "framework/characters/look_rig.h"
 #include "weapon_fixture.h"
 
 namespace framework_tests {
@@ -146,6 +147,39 @@ TEST_F(RecoilTest, the_weapon_animator_follows_the_controller_and_its_sprint_eve
     controller->sprinting = true;
     controller->sprintEvent.invoke();
     EXPECT_TRUE(animator->get_bool("IsSprinting"));
+}
+
+TEST_F(RecoilTest, the_view_kicked_by_a_burst_is_asked_back_when_shooting_stops) {
+    LookRig rig(w);
+    engine::scene_object& gun = w.create_object("Rifle", &rig.camera->object());
+    gun.set_active(false);
+    gun.add_component<engine::animator>();
+    auto& magazine = gun.add_component<TarvikFPSRuntime::WeaponDefaultReloadSystem>();
+    magazine.maxAmmoCount = magazine.ammoCount = 100;
+    auto& rifle = gun.add_component<WeaponRayShootingSystem>();
+    rifle.firePoint = &w.create_object("Muzzle", &gun).transform();
+    rifle.bulletItem = std::make_shared<TarvikFPSRuntime::BulletItem>();
+    rifle.fireMode = FireMode::Free;
+    auto mapping = std::make_shared<RecoilMapping>();
+    RecoilPattern kick;
+    kick.verticalRecoilImpulse = RangedFloat(0.5f, 0.5f, -10, 10);
+    kick.speedApplyImpulse = {5, 5};
+    kick.speedReturnImpulse = {5, 5};
+    kick.shake = nullptr;
+    mapping->Add(State::Idle, kick);
+    rifle.recoilMapping = mapping;
+    gun.set_active(true);
+    services::touch_controls::current().hold("Shoot");
+    Seconds(1.5);
+    const float kicked = rig.look().GetDesiredVector().y;
+    ASSERT_GT(kicked, 2) << "five shots or more kicked the view up";
+    EXPECT_FALSE(rig.look().IsRecoilIdle());
+    Seconds(1);
+    EXPECT_GE(rig.look().GetDesiredVector().y, kicked) << "held while the trigger is";
+    services::touch_controls::current().release("Shoot");
+    Seconds(3);
+    EXPECT_TRUE(rig.look().IsRecoilIdle());
+    EXPECT_LT(rig.look().GetDesiredVector().y, kicked - 2) << "eased back once the shooting stopped";
 }
 
 } // namespace

@@ -156,5 +156,56 @@ TEST_F(ReloadTest, loot_fills_the_reserve_up_to_its_capacity) {
     EXPECT_TRUE(magazine.HasAmmo());
 }
 
+TEST_F(ReloadTest, a_realistic_reload_of_an_empty_magazine_plays_the_full_reload_and_takes_a_magazine) {
+    auto& r = Gun<WeaponDefaultReloadSystem>(30, 0, 100);
+    r.reloadType = Type::Realistic;
+    PressReload();
+    const double started = w.time().time;
+    EXPECT_EQ(animator->state_calls().back().state, TarvikFPSRuntime::AnimatorState("Full Reload").GetNameHash());
+    Seconds(3.5);
+    EXPECT_EQ(r.ammoCount, 0) << "nothing moves before the full reload time";
+    Seconds(1);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_NEAR(ends[0] - started, 4.0, 0.05);
+    EXPECT_EQ(r.ammoCount, 30);
+    EXPECT_EQ(r.clipCount, 70);
+}
+
+TEST_F(ReloadTest, a_sequential_reload_cut_short_keeps_the_bullets_moved_and_ends_nothing) {
+    auto& r = Gun<WeaponSequentialReloadSystem>(8, 3, 10);
+    int iterations = 0;
+    r.AddOnIterationReloadCallback([&] { ++iterations; });
+    PressReload();
+    Seconds(1 + 2 * 1.25 + 0.5); // two bullets in, the third under way
+    ASSERT_EQ(iterations, 2);
+    r.object().set_active(false);
+    EXPECT_FALSE(r.IsReloading());
+    r.object().set_active(true);
+    Seconds(8);
+    EXPECT_EQ(iterations, 2) << "no bullet after the cut";
+    EXPECT_EQ(r.ammoCount, 5);
+    EXPECT_EQ(r.clipCount, 8);
+    EXPECT_TRUE(ends.empty());
+    PressReload();
+    Seconds(1 + 3 * 1.25 + 1 + 0.2);
+    EXPECT_EQ(r.ammoCount, 8) << "a new press reloads the rest";
+    EXPECT_EQ(r.clipCount, 5);
+    EXPECT_EQ(ends.size(), 1u);
+}
+
+TEST_F(ReloadTest, a_sequential_reload_with_an_empty_reserve_plays_its_start_and_end_only) {
+    auto& r = Gun<WeaponSequentialReloadSystem>(8, 3, 0);
+    int iterations = 0;
+    r.AddOnIterationReloadCallback([&] { ++iterations; });
+    PressReload();
+    const double started = w.time().time;
+    Seconds(3);
+    EXPECT_EQ(iterations, 0);
+    EXPECT_EQ(r.ammoCount, 3);
+    EXPECT_EQ(r.clipCount, 0);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_NEAR(ends[0] - started, 2.0, 0.1) << "start and end, no bullet";
+}
+
 } // namespace
 } // namespace framework_tests

@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/log.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/physic_material.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/camera.h"
 #include "framework/core/game_hooks_double.h"
 #include "framework/core/mapping/decal_mapping.h"
 #include "framework/core/pooling/pool_manager.h"
@@ -260,6 +263,38 @@ TEST_F(ShootingTest, pellets_spread_within_their_variance_and_the_fire_point_ret
     EXPECT_NEAR((shotgun.GetFirePoint()->forward() - engine::vec3{0, 0, 1}).length(), 0, 1e-4);
 }
 
+TEST_F(ShootingTest, a_gun_without_a_fire_point_makes_one_at_the_main_camera_s_local_place_turned_as_the_gun) {
+    struct Case {
+        bool mainCamera;
+        engine::vec3 at; // the fire point's local position
+    };
+    for (const Case c : {Case{true, {0.1f, 1.6f, 0.3f}}, Case{false, {0, 0, 0}}}) {
+        engine::scene_object& head = w.create_object("Head"); // the camera's local place is not its world place
+        head.transform().set_position({4, 5, 6});
+        engine::scene_object& eye = w.create_object("Eye", &head);
+        eye.transform().set_local_position({0.1f, 1.6f, 0.3f});
+        eye.add_component<engine::camera>();
+        if (c.mainCamera) eye.set_tag(std::string(engine::camera::main_camera_tag));
+        engine::scene_object& gun = w.create_object("Carbine");
+        gun.set_active(false);
+        gun.transform().set_local_rotation(engine::quat::euler({0, 30, 0}));
+        auto& weapon = gun.add_component<WeaponRayShootingSystem>();
+        engine::log_capture log;
+        gun.set_active(true);
+        engine::transform* point = weapon.firePoint.get();
+        ASSERT_NE(point, nullptr) << c.mainCamera;
+        EXPECT_EQ(point->object().name(), "Fire point [Carbine]");
+        EXPECT_EQ(point->parent(), &gun.transform());
+        EXPECT_EQ(point->local_position(), c.at) << c.mainCamera;
+        EXPECT_LT(engine::quat::angle(point->local_rotation(), gun.transform().local_rotation()), 1e-3f);
+        EXPECT_EQ(point->local_scale(), (engine::vec3{1, 1, 1}));
+        EXPECT_EQ(log.contains("no main camera"), !c.mainCamera) << c.mainCamera;
+        w.destroy(gun);
+        w.destroy(head);
+        Frames(1);
+    }
+}
+
 class ProjectileTest : public ShootingTest {
 protected:
     WeaponPhysicsShootingSystem& Launcher(PhysicsBullet& bulletTemplate) {
@@ -270,6 +305,23 @@ protected:
         gun.object().set_active(true);
         return gun;
     }
+    // A rocket of 30 direct damage and 20 to what lies within 3 m of the object it hits.
+    TarvikFPSRuntime::PhysicsRocket& Rocket() {
+        auto& rocket = Template<TarvikFPSRuntime::PhysicsRocket>(30);
+        rocket.overlapDamage = 20;
+        rocket.damageRadius = 3;
+        return rocket;
+    }
+    // Fires one rocket from a launcher of that template and lets it fly for half a second.
+    TarvikFPSRuntime::PhysicsRocket* Launch(TarvikFPSRuntime::PhysicsRocket& rocket) {
+        auto& launcher = Launcher(rocket);
+        launcher.AddOnFireBulletCallback(
+            [this](PhysicsBullet* b) { lastRocket = dynamic_cast<TarvikFPSRuntime::PhysicsRocket*>(b); });
+        services::touch_controls::current().press("Shoot");
+        Seconds(0.5);
+        return lastRocket;
+    }
+    TarvikFPSRuntime::PhysicsRocket* lastRocket = nullptr;
     template <class Projectile>
     Projectile& Template(int damage) {
         engine::scene_object& t = w.create_template("Bullet");
@@ -320,18 +372,11 @@ TEST_F(ProjectileTest, a_pooled_bullet_hits_the_hit_area_and_returns_at_rest) {
 TEST_F(ProjectileTest, a_rocket_explodes_once_and_damages_its_neighbours) {
     auto& hit = Target(15, "Deer");
     auto& near = Target(17, "Boar");
-    auto& rocket = Template<TarvikFPSRuntime::PhysicsRocket>(30);
-    rocket.overlapDamage = 20;
-    rocket.damageRadius = 3;
+    auto& rocket = Rocket();
     rocket.explosionSound = std::make_shared<engine::audio_clip>("Boom", 1.0f);
     w.create_object("Speaker", &rocket.object()).add_component<engine::audio_source>();
     rocket.object().add_component<engine::audio_source>();
-    auto& launcher = Launcher(rocket);
-    TarvikFPSRuntime::PhysicsRocket* fired = nullptr;
-    launcher.AddOnFireBulletCallback(
-        [&](PhysicsBullet* b) { fired = dynamic_cast<TarvikFPSRuntime::PhysicsRocket*>(b); });
-    services::touch_controls::current().press("Shoot");
-    Seconds(0.5);
+    TarvikFPSRuntime::PhysicsRocket* fired = Launch(rocket);
     ASSERT_NE(fired, nullptr);
     EXPECT_TRUE(fired->HasExploded());
     EXPECT_TRUE(fired->object().active_self()) << "it lies where it hit until its delay runs out";
@@ -339,6 +384,76 @@ TEST_F(ProjectileTest, a_rocket_explodes_once_and_damages_its_neighbours) {
     EXPECT_EQ(near.GetHealth(), 80) << "its neighbour the area damage";
     EXPECT_EQ(fired->GetAudioSource()->one_shot_count(), 1) << "the explosion sounds";
     EXPECT_TRUE(fired->GetShellRigidbody()->is_kinematic());
+}
+
+TEST_F(ProjectileTest, the_launch_impulse_is_the_round_s_plus_the_gun_s_amplifier) {
+    auto& bulletTemplate = Template<PhysicsBullet>(25);
+    auto& launcher = Launcher(bulletTemplate);
+    PhysicsBullet* fired = nullptr;
+    launcher.AddOnFireBulletCallback([&](PhysicsBullet* b) { fired = b; });
+    struct Case {
+        float amplifier;
+        float speed; // m/s of a 0.1 kg bullet
+    };
+    for (const Case c : {Case{0, 100}, Case{5, 150}}) {
+        launcher.impulseAmplifier = c.amplifier;
+        fired = nullptr;
+        services::touch_controls::current().press("Shoot");
+        Frames(2);
+        ASSERT_NE(fired, nullptr) << c.amplifier;
+        EXPECT_NEAR(fired->GetShellRigidbody()->velocity().length(), c.speed, 1) << c.amplifier;
+        fired->Push();
+        Seconds(0.5);
+    }
+}
+
+TEST_F(ProjectileTest, a_bullet_that_never_hits_returns_after_its_delay_having_hurt_nothing) {
+    auto& aside = Target(15);
+    aside.object().transform().set_position({20, 1, 15}); // off the line of fire
+    auto& bulletTemplate = Template<PhysicsBullet>(25);
+    bulletTemplate.SetDelayedTime(1);
+    auto& launcher = Launcher(bulletTemplate);
+    PhysicsBullet* fired = nullptr;
+    int hits = 0;
+    launcher.AddOnFireBulletCallback([&](PhysicsBullet* b) {
+        fired = b;
+        b->AddOnAnyHitCallback([&](engine::transform*) { ++hits; });
+    });
+    services::touch_controls::current().press("Shoot");
+    Seconds(0.9);
+    ASSERT_NE(fired, nullptr);
+    EXPECT_TRUE(fired->object().active_self()) << "still flying";
+    Seconds(0.2);
+    EXPECT_FALSE(fired->object().active_self()) << "back in the pool after its delay";
+    EXPECT_EQ(fired->GetShellRigidbody()->velocity().length(), 0);
+    EXPECT_EQ(hits, 0);
+    EXPECT_EQ(aside.GetHealth(), 100);
+}
+
+TEST_F(ProjectileTest, a_lying_rocket_ignores_a_second_contact_and_returns_after_its_delay_ready_to_fly) {
+    auto& hit = Target(15, "Deer");
+    auto& near = Target(17, "Boar");
+    auto& rocket = Rocket();
+    rocket.SetDelayedTime(2);
+    TarvikFPSRuntime::PhysicsRocket* fired = Launch(rocket);
+    ASSERT_NE(fired, nullptr);
+    ASSERT_TRUE(fired->HasExploded());
+    ASSERT_EQ(hit.GetHealth(), 70);
+    ASSERT_EQ(near.GetHealth(), 80);
+    // The boar's body touches the lying rocket: a second contact as the engine reports it.
+    engine::collider& boar = *near.object().child(0)->get_component<engine::collider>();
+    engine::collision contact;
+    contact.collider = &boar;
+    contact.transform = &boar.transform();
+    contact.object = &boar.object();
+    fired->on_collision_enter(contact);
+    Seconds(1);
+    EXPECT_EQ(hit.GetHealth(), 70) << "no second blast";
+    EXPECT_EQ(near.GetHealth(), 80);
+    EXPECT_TRUE(fired->object().active_self()) << "it lies there until its delay runs out";
+    Seconds(0.6);
+    EXPECT_FALSE(fired->object().active_self()) << "returned 2 s after its launch";
+    EXPECT_FALSE(fired->GetShellRigidbody()->is_kinematic()) << "free to fly at its next launch";
 }
 
 } // namespace

@@ -5,10 +5,11 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/animator_graph.h"
+#include "engine/anim/name_hash.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collision.h"
-#include "engine/store/memory_store.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/store/memory_store.h"
 #include "framework/core/pooling/pool_manager.h"
 #include "framework/weapons/animation/bullet_shell.h"
 #include "framework/weapons/animation/weapon_animation_event_handler.h"
@@ -16,6 +17,7 @@
 #include "framework/weapons/animation/weapon_bullet_shell_effect.h"
 #include "framework/weapons/shooting/weapon_ray_shooting_system.h"
 #include "services/sound_player.h"
+#include "framework/characters/look_rig.h"
 #include "weapon_fixture.h"
 
 namespace framework_tests {
@@ -163,6 +165,21 @@ TEST_F(WeaponAnimationTest, a_clip_event_plays_the_sound_it_names_from_the_sound
     ASSERT_EQ(speaker.one_shot_count(), 1) << "the bolt, by its name";
     Seconds(0.5);
     EXPECT_EQ(speaker.one_shot_count(), 1) << "a name the clips lack plays nothing";
+}
+
+TEST_F(WeaponAnimationTest, the_zoom_control_plays_the_zoom_in_state_and_again_the_zoom_out_state) {
+    LookRig rig(w);
+    engine::scene_object& gun = w.create_object("Rifle", &rig.camera->object());
+    auto& a = gun.add_component<engine::animator>();
+    gun.add_component<WeaponAnimationSystem>();
+    Frames(1);
+    for (const char* state : {"Zoom In", "Zoom Out", "Zoom In"}) {
+        const auto before = a.state_calls().total();
+        services::touch_controls::current().press("Zoom");
+        Frames(1);
+        ASSERT_EQ(a.state_calls().total(), before + 1) << state;
+        EXPECT_EQ(a.state_calls().back().state, engine::string_to_hash(state));
+    }
 }
 
 } // namespace

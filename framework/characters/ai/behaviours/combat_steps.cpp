@@ -29,13 +29,13 @@ engine::vec3 CombatSteps::AimDirection(engine::vec3 origin, engine::vec3 aimPoin
     return {x, y, d.z};
 }
 
-bool CombatSteps::Hit(const engine::transform& origin, engine::vec3 direction, float range, int cullingLayer,
+void CombatSteps::Hit(const engine::transform& origin, engine::vec3 direction, float range, int cullingLayer,
                       const Strike& strike) {
     engine::ray_hit hit;
     if (!engine::physics::ray_cast(origin.position(), direction, hit, range,
                                    {cullingLayer, engine::trigger_interaction::ignore}))
-        return false;
-    if (!strike.armed) return true;
+        return;
+    if (!strike.armed) return;
     if (strike.decals != nullptr) Decal::Spawn(strike.decals, hit);
     engine::scene_object& struck = hit.transform->object();
     if (CharacterHealth* health = struck.get_component<CharacterHealth>()) health->TakeDamage(strike.damage);
@@ -43,7 +43,6 @@ bool CombatSteps::Hit(const engine::transform& origin, engine::vec3 direction, f
     if (!struck.destroyed())
         if (engine::rigid_body* body = struck.get_component<engine::rigid_body>())
             body->add_impulse(origin.forward() * strike.impulse);
-    return true;
 }
 
 void CombatSteps::PlayState(engine::animator* animator, const AnimatorValue& state) {

@@ -38,8 +38,7 @@ public:
     static float RandomAccuracy(float accuracy, float accuracyLimit);
     static void Face(engine::transform& self, const engine::transform& target, float rotateSpeed);
     static engine::vec3 AimDirection(engine::vec3 origin, engine::vec3 aimPoint, float accuracy);
-    // True when the ray hit something.
-    static bool Hit(const engine::transform& origin, engine::vec3 direction, float range, int cullingLayer,
+    static void Hit(const engine::transform& origin, engine::vec3 direction, float range, int cullingLayer,
                     const Strike& strike);
     static void PlayState(engine::animator* animator, const AnimatorValue& state);
 };

@@ -153,6 +153,22 @@ TEST_F(AIRagdollTest, a_hit_at_the_limit_throws_it_and_one_just_below_does_not) 
     }
 }
 
+TEST_F(AIRagdollTest, no_delay_runs_before_a_first_fall_and_a_limp_or_switched_off_body_takes_no_throw) {
+    AI::AIAdaptiveRagdoll& r = Ragdolled();
+    Seconds(2);
+    EXPECT_FALSE(r.DelayElapsed()) << "never fallen";
+    int thrown = 0;
+    r.AddOnCollisionVelocityLimitCallback([&](const engine::collision&) { ++thrown; });
+    r.set_enabled(false);
+    Hit(20);
+    EXPECT_FALSE(r.IsRagdolled()) << "switched off";
+    r.set_enabled(true);
+    Hit(20);
+    Hit(20);
+    EXPECT_TRUE(r.IsRagdolled());
+    EXPECT_EQ(thrown, 1) << "a limp body is not thrown again";
+}
+
 TEST_F(AIRagdollTest, it_gets_up_once_still_and_the_delay_is_over_and_the_core_runs_again_when_ready) {
     AI::AIAdaptiveRagdoll& r = Ragdolled();
     Hit(12);

@@ -81,6 +81,19 @@ TEST_F(AICombatTest, melee_closes_in_then_strikes_at_its_pace_with_damage_state_
     EXPECT_LE(vec3::distance(Flat(fighter->transform().position()), {0, 0, 25}), 12.5f + 3 * frame + 0.05f);
 }
 
+TEST_F(AICombatTest, at_exactly_its_attack_distance_a_fighter_strikes_where_it_stands) {
+    withMesh = false; // heights stay exact
+    auto melee = Fighter<Melee>({0, 0, 5});
+    melee->attackDistance = 5;
+    int strikes = 0;
+    melee->AddOnAttackCallback([&] { ++strikes; });
+    Done();
+    Seconds(1.5);
+    EXPECT_FALSE(fighter->GetNavMeshAgent()->has_path()) << "no closer";
+    EXPECT_EQ(fighter->transform().position(), (vec3{}));
+    EXPECT_EQ(strikes, 1);
+}
+
 TEST_F(AICombatTest, a_strike_on_a_body_without_health_pushes_it_and_marks_it) {
     auto melee = Fighter<Melee>({0, 0, 40});
     engine::scene_object& crate = Block("Crate", {0, 0.5f, 2}, {1, 1, 1});

@@ -71,6 +71,12 @@ TEST_F(AIConditionsTest, a_delay_holds_from_its_seconds_after_the_start_and_rest
     EXPECT_EQ(delay->GetStartTime(), 0) << "disabled with its behaviour";
 }
 
+TEST_F(AIConditionsTest, a_delay_of_nothing_holds_at_the_first_check) {
+    Guard(std::make_shared<AI::DelayCondition>()); // delay 0
+    Frames(1);
+    EXPECT_EQ(Active(), "Done") << "in the same frame the behaviour started";
+}
+
 TEST_F(AIConditionsTest, distance_compares_exactly_and_never_holds_without_a_target) {
     auto d = std::make_shared<AI::DistanceCondition>();
     Guard(d);

@@ -280,6 +280,39 @@ TEST(AITransition, copies_share_the_list_and_equality_ignores_mute) {
     EXPECT_EQ(b->GetTransitionCount(), 0);
 }
 
+TEST_F(AICoreTest, behaviours_and_transitions_are_read_and_replaced_by_name_and_from_the_first_place) {
+    auto a = B("A");
+    auto twin = B("Twin");
+    auto other = B("Other");
+    AI::AICore& core = Core({a, twin, other, B("Twin")});
+    auto swap = B("Twin");
+    core.SetBehaviour("Twin", swap);
+    EXPECT_EQ(core.GetBehaviour(1), swap.get()) << "every behaviour of the name";
+    EXPECT_EQ(core.GetBehaviour(3), swap.get());
+    EXPECT_EQ(core.GetBehaviour(0), a.get()) << "and no other";
+    EXPECT_EQ(core.GetBehaviour(2), other.get());
+    EXPECT_EQ(core.GetBehaviour(4), nullptr);
+
+    a->AddTransition(T("B", {C("x")}));
+    a->AddTransition(T("C", {}));
+    EXPECT_EQ(a->GetTransition(0).GetNextBehaviour(), "B");
+    a->SetTransition(0, T("D", {}));
+    EXPECT_EQ(a->GetTransition(0).GetNextBehaviour(), "D");
+    a->SetTransition(2, T("E", {})); // past the end: nothing
+    EXPECT_EQ(a->GetTransitionCount(), 2);
+    a->RemoveTransition(0);
+    ASSERT_EQ(a->GetTransitionCount(), 1);
+    EXPECT_EQ(a->GetTransition(0).GetNextBehaviour(), "C");
+
+    AI::Transition t = T("F", {C("first"), C("second")});
+    auto third = C("third");
+    t.SetCondition(0, third);
+    EXPECT_EQ(t.GetCondition(0), third);
+    EXPECT_EQ(t[1]->IsExecuted(), true);
+    t.RemoveCondition(0);
+    EXPECT_EQ(static_cast<Flag&>(*t.GetCondition(0)).name, "second");
+}
+
 TEST(AIMenu, every_class_has_its_entry_and_the_menu_makes_it) {
     EXPECT_EQ(AI::AIMenu::Behaviours().size(), 6u);
     EXPECT_EQ(AI::AIMenu::Conditions().size(), 11u);

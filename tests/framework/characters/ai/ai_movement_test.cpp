@@ -248,6 +248,22 @@ TEST_F(AIMovementTest, a_stopped_patrol_keeps_its_destination_and_a_restart_head
     EXPECT_EQ(walk->GetIndex(), 2);
 }
 
+TEST_F(AIMovementTest, a_destination_map_replaces_and_moves_its_points_by_index) {
+    Build();
+    AI::DestinationMap& map = Map(triangle);
+    Done();
+    engine::scene_object& elsewhere = w.create_object("Elsewhere");
+    map.SetDestination(0, &elsewhere.transform());
+    EXPECT_EQ(map.GetDestination(0), &elsewhere.transform());
+    map.SetDestination(0, vec3{9, 0, 9});
+    EXPECT_EQ(elsewhere.transform().position(), (vec3{9, 0, 9}));
+    map.SetDestination(3, &elsewhere.transform()); // past the end: nothing
+    map.SetDestination(-1, vec3{1, 0, 1});
+    EXPECT_EQ(map.GetCount(), 3);
+    EXPECT_EQ(map.GetDestination(3), nullptr);
+    EXPECT_EQ(map.GetDestination(1)->position(), triangle[1]);
+}
+
 TEST_F(AIMovementTest, the_arrival_wait_lasts_until_the_agent_drops_its_path) {
     Build();
     AI::AICore& guard = Character("Guard", {0, 0, 0}, {Make<AI::AIIdleBehaviour>("Idle")}, "Idle", false);

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "engine/physics/detail/broad_phase.h"
+
+namespace physics_test {
+namespace {
+
+using engine::aabb;
+using engine::broad_phase;
+using engine::vec3;
+
+aabb box_at(vec3 centre, float half) { return {centre - vec3{half, half, half}, centre + vec3{half, half, half}}; }
+
+std::vector<std::uint32_t> candidates(broad_phase& grid, const aabb& query) {
+    std::vector<std::uint32_t> seen;
+    grid.query_box(query, [&](std::uint32_t item) { seen.push_back(item); });
+    return seen;
+}
+
+// A moved item is found at its new place and no longer at its old one, move after move, while it waits among the
+// recent items (the main grid is not built again for one mover among many).
+TEST(broad_phase_grid, a_waiting_mover_is_found_only_where_it_is_now) {
+    broad_phase grid;
+    std::vector<aabb> boxes;
+    for (int i = 0; i < 200; ++i)
+        boxes.push_back(
+            box_at({static_cast<float>(i % 20) * 10.0f, 0, 100.0f + static_cast<float>(i / 20) * 10.0f}, 0.5f));
+    boxes.push_back(box_at({0, 0, 0}, 0.5f));
+    const auto mover = static_cast<std::uint32_t>(boxes.size() - 1);
+    for (std::uint32_t i = 0; i < boxes.size(); ++i) grid.update(i, boxes[i]);
+    grid.rebuild(boxes);
+    vec3 was{0, 0, 0};
+    for (int step = 1; step <= 6; ++step) {
+        const vec3 now{static_cast<float>(step) * 13.0f, 0, static_cast<float>(step) * -7.0f};
+        boxes[mover] = box_at(now, 0.5f);
+        grid.update(mover, boxes[mover]);
+        grid.maintain(boxes);
+        const auto here = candidates(grid, box_at(now, 0.1f));
+        EXPECT_EQ(std::count(here.begin(), here.end(), mover), 1) << "step " << step;
+        was = step == 1 ? now : was;
+        // The built grid still lists it at the origin (callers check bounds); its recent places are dropped.
+        if (step == 1) continue;
+        const auto there = candidates(grid, box_at(was, 0.1f));
+        EXPECT_EQ(std::count(there.begin(), there.end(), mover), 0) << "step " << step;
+        was = now;
+    }
+}
+
+// Many movers waiting among the recent items, moved, removed, grown past the cell limit and shrunk again: every
+// query reports each overlapping item exactly once and never a removed one.
+TEST(broad_phase_grid, movers_kept_in_place_agree_with_testing_everything) {
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> pos(-80.0f, 80.0f), half(0.2f, 1.5f);
+    broad_phase grid;
+    std::vector<aabb> boxes;
+    std::vector<bool> filed;
+    for (int i = 0; i < 1000; ++i) {
+        boxes.push_back(box_at({pos(rng), pos(rng) * 0.1f, pos(rng)}, half(rng)));
+        filed.push_back(true);
+    }
+    for (std::uint32_t i = 0; i < boxes.size(); ++i) grid.update(i, boxes[i]);
+    grid.rebuild(boxes);
+    for (int round = 0; round < 40; ++round) {
+        for (std::uint32_t m = 0; m < 150; ++m) { // fewer than a quarter: they wait among the recent items
+            if (!filed[m]) continue;
+            if (round == 10 && m % 7 == 0) {
+                grid.remove(m);
+                filed[m] = false;
+                continue;
+            }
+            const bool huge = round % 9 == 4 && m % 25 == 0;
+            boxes[m] = huge ? box_at({pos(rng), 0, pos(rng)}, 30.0f)
+                            : box_at({pos(rng), pos(rng) * 0.1f, pos(rng)}, half(rng));
+            grid.update(m, boxes[m]);
+        }
+        grid.maintain(boxes);
+        for (int q = 0; q < 50; ++q) {
+            const aabb query = box_at({pos(rng), 0, pos(rng)}, half(rng) * 3.0f);
+            auto seen = candidates(grid, query);
+            std::sort(seen.begin(), seen.end());
+            ASSERT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end()) << "an item met twice";
+            for (std::uint32_t i = 0; i < boxes.size(); ++i) {
+                const bool listed = std::binary_search(seen.begin(), seen.end(), i);
+                if (!filed[i]) {
+                    ASSERT_FALSE(listed) << "removed item " << i << ", round " << round;
+                } else if (boxes[i].overlaps(query)) {
+                    ASSERT_TRUE(listed) << "item " << i << ", round " << round;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace physics_test
