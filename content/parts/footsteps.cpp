@@ -75,8 +75,10 @@ void tune_footsteps(TarvikFPSRuntime::FootstepSoundSystem& steps,
     for (const footstep_band& b : bands) steps.footStepIntervals.emplace_back(b.rate, b.min_speed2, b.max_speed2);
 }
 
-void add_terrain_surfaces(engine::world& w) {
-    w.create_object("Terrains").add_component<TarvikFPSRuntime::TerrainManager>();
+void add_terrain_surfaces(engine::world& /*w*/) {
+    // The service made by its Instance is kept across loads. One placed in the scene would go with it, and a
+    // destroyed service answers null for the rest of the run: footsteps and terrain marks would stop at a restart.
+    if (auto* terrains = TarvikFPSRuntime::TerrainManager::Instance()) terrains->CacheAllTerrains();
 }
 
 void tag_terrain(engine::scene_object& terrain) { terrain.set_tag(std::string(TarvikFPSRuntime::TNC::Terrain)); }

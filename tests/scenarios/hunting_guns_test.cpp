@@ -308,6 +308,26 @@ TEST_F(hunting_guns, a_shot_at_a_tree_leaves_a_bark_mark_on_it) {
     EXPECT_EQ(marks_on(*tree), 0) << "then back to its pool";
 }
 
+TEST_F(hunting_guns, the_ground_takes_its_marks_again_when_the_level_is_played_again) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first play" : "played again");
+        lines.clear();
+        play(content::beast_mode, 0);
+        FPInventory& inv = player();
+        seconds(1);
+        EnemyScript& lion = *level_object(content::beast_mode, 0)->get_components_in_children<EnemyScript>().front();
+        auto* rifle =
+            inv.GetActiveWeaponTransform()->object().get_component<TarvikFPSRuntime::WeaponRayShootingSystem>();
+        engine::ray_hit hit;
+        ASSERT_TRUE(engine::physics_world::current()->ray_cast(lion.transform().position() + engine::vec3{4, 5, 0},
+                                                               {0, -1, 0}, hit, 20.0f,
+                                                               {.triggers = engine::trigger_interaction::ignore}));
+        ASSERT_EQ(hit.collider->object().name(), "BeastLevel_0_Terrain");
+        rifle->GetOnFireHitEvent().invoke(hit);
+        EXPECT_TRUE(said("decal Grass Scuff on BeastLevel_0_Terrain") || said_starting("decal Dust Puff"));
+    }
+}
+
 TEST_F(hunting_guns, the_animals_the_rocks_and_the_ground_take_their_own_marks_from_ready_pools) {
     play(content::beast_mode, 0);
     auto* pools = TarvikFPSRuntime::PoolManager::Instance();
