@@ -271,11 +271,12 @@ built_ui build_ui(engine::world& w, engine::component& manager, const ui_methods
 
     u.pause_panel = &transport_kit::make_pause_panel(w, canvas, "PausePannel", manager);
 
-    u.complete_panel = &make_object(w, &canvas, std::string(results.success), false);
-    u.game_bonus = &make_text(w, u.complete_panel, "GameBonus", "0");
-    u.time_bonus = &make_text(w, u.complete_panel, "TimeBonus", "0");
-    u.total_bonus = &make_text(w, u.complete_panel, "TotalBonus", "0");
-    make_button(w, u.complete_panel, "NextButton", manager, "NextLevelButton");
+    const transport_kit::success_panel done = transport_kit::make_success_panel(
+        w, canvas, std::string(results.success), {"GameBonus", "TimeBonus", "TotalBonus"}, manager);
+    u.complete_panel = done.panel;
+    u.game_bonus = done.game_bonus;
+    u.time_bonus = done.time_bonus;
+    u.total_bonus = done.total_bonus;
     transport_kit::add_restart_and_home(w, *u.complete_panel, manager);
 
     u.fail_panel = &make_object(w, &canvas, std::string(results.failed), false);

@@ -99,11 +99,12 @@ void build_ui(engine::world& w, const mode_names& names, built& b, engine::compo
 
     b.pause_panel = &transport_kit::make_pause_panel(w, ui, names.pause_panel, manager);
 
-    b.completed_panel = &make_object(w, &ui, names.completed_panel, false);
-    b.game_bonus = &make_text(w, b.completed_panel, names.game_bonus, "0");
-    b.time_bonus = &make_text(w, b.completed_panel, names.time_bonus, "0");
-    b.total_bonus = &make_text(w, b.completed_panel, names.total_bonus, "0");
-    make_button(w, b.completed_panel, "NextButton", manager, "NextLevelButton");
+    const transport_kit::success_panel done = transport_kit::make_success_panel(
+        w, ui, names.completed_panel, {names.game_bonus, names.time_bonus, names.total_bonus}, manager);
+    b.completed_panel = done.panel;
+    b.game_bonus = done.game_bonus;
+    b.time_bonus = done.time_bonus;
+    b.total_bonus = done.total_bonus;
     make_button(w, b.completed_panel, "MegaOfferButton", manager, names.delayed_next_method);
     transport_kit::add_restart_and_home(w, *b.completed_panel, manager);
 

@@ -63,6 +63,17 @@ void add_restart_and_home(engine::world& w, engine::scene_object& panel, engine:
     ui_kit::make_button(w, &panel, "HomeButton", manager, "HomeButton");
 }
 
+success_panel make_success_panel(engine::world& w, engine::scene_object& canvas, std::string name,
+                                 const bonus_text_names& bonuses, engine::component& manager) {
+    success_panel s;
+    s.panel = &make_object(w, &canvas, std::move(name), false);
+    s.game_bonus = &ui_kit::make_text(w, s.panel, bonuses.game, "0");
+    s.time_bonus = &ui_kit::make_text(w, s.panel, bonuses.time, "0");
+    s.total_bonus = &ui_kit::make_text(w, s.panel, bonuses.total, "0");
+    ui_kit::make_button(w, s.panel, "NextButton", manager, "NextLevelButton");
+    return s;
+}
+
 engine::scene_object& make_vehicle_camera(engine::world& w, std::string name) {
     engine::scene_object& camera = make_object(w, nullptr, std::move(name), false);
     camera.add_component<services::follow_camera>();

@@ -8,6 +8,10 @@
 #include "engine/core/world.h"
 #include "engine/math/vec3.h"
 
+namespace engine {
+class ui_text;
+}
+
 namespace transport_kit {
 
 inline constexpr float sensor_height = 0.5f; // the park sensor sits this far above the vehicle's origin
@@ -30,6 +34,20 @@ engine::scene_object& make_pause_panel(engine::world& w, engine::scene_object& c
                                        engine::component& manager);
 // The restart and home buttons an end panel closes with.
 void add_restart_and_home(engine::world& w, engine::scene_object& panel, engine::component& manager);
+
+// A level's success panel (switched off) with the three bonus texts it counts up from "0" and its next button,
+// which calls `manager` by name; the caller adds what else it offers, then add_restart_and_home.
+struct success_panel {
+    engine::scene_object* panel = nullptr;
+    engine::ui_text* game_bonus = nullptr;
+    engine::ui_text* time_bonus = nullptr;
+    engine::ui_text* total_bonus = nullptr;
+};
+struct bonus_text_names {
+    std::string game, time, total;
+};
+success_panel make_success_panel(engine::world& w, engine::scene_object& canvas, std::string name,
+                                 const bonus_text_names& bonuses, engine::component& manager);
 
 // The vehicle package's follow camera (inactive until the controller switches it on).
 engine::scene_object& make_vehicle_camera(engine::world& w, std::string name);

@@ -201,11 +201,13 @@ built_ui build_ui(engine::world& w, UiManagerBike& manager) {
 
     u.pause_panel = &transport_kit::make_pause_panel(w, canvas, "Mode_02_Pause_Pannel", manager);
 
-    u.complete_panel = &make_object(w, &canvas, std::string(bike_transport_results.success), false);
-    u.game_bonus = &make_text(w, u.complete_panel, "Mode_02_Game_Bonus", "0");
-    u.time_bonus = &make_text(w, u.complete_panel, "Mode_02_TimeBonus", "0");
-    u.total_bonus = &make_text(w, u.complete_panel, "Mode_02_TotalBonus", "0");
-    make_button(w, u.complete_panel, "NextButton", manager, "NextLevelButton");
+    const transport_kit::success_panel done =
+        transport_kit::make_success_panel(w, canvas, std::string(bike_transport_results.success),
+                                          {"Mode_02_Game_Bonus", "Mode_02_TimeBonus", "Mode_02_TotalBonus"}, manager);
+    u.complete_panel = done.panel;
+    u.game_bonus = done.game_bonus;
+    u.time_bonus = done.time_bonus;
+    u.total_bonus = done.total_bonus;
     transport_kit::add_restart_and_home(w, *u.complete_panel, manager);
 
     u.fail_panel = &make_object(w, &canvas, std::string(bike_transport_results.failed), false);
