@@ -29,6 +29,7 @@ bool course_grid::is_obstacle(const engine::collider& c) {
 
 void course_grid::rebuild(grid_area area, float clearance, const engine::scene_object& vehicle, skip_test skip) {
     area_ = area;
+    per_cell_ = 1 / area.cell;
     cells_.assign(static_cast<std::size_t>(area.columns) * static_cast<std::size_t>(area.rows), 0);
     // The objects switched on, walked in place: no list of them is made for each map.
     engine::the_world().for_each_root(
