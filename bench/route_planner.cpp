@@ -1,15 +1,19 @@
 // The built-in player's route planning on real courses: the grid of the course and the search over it, for a
 // parking level with two narrow gaps and for a transport level round a city corner. Anchor: one frame of the same
-// scene, so that the cost of a plan reads as a number of frames.
+// scene, so that the cost of a plan reads as a number of frames. The map and the planner are kept from plan to
+// plan, as the built-in player keeps them: each plan reports the poses it expanded and its heap allocations after
+// the first plan (goal: none).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "alloc_counter_impl.h"
+#include "content/host/game_host.h"
 #include "players/course_grid.h"
 #include "players/course_planner.h"
-#include "content/host/game_host.h"
 #include "engine/physics/box_collider.h"
 #include "services/car_controller.h"
 #include "services/vehicle_scene_manager.h"
@@ -56,19 +60,25 @@ void plan(benchmark::State& state, const course& c, bool only_grid) {
     const players::grid_area area{std::min(start.x, goal.centre.x) - pad, std::min(start.z, goal.centre.z) - pad, cell,
                                    static_cast<int>((std::abs(start.x - goal.centre.x) + 2 * pad) / cell),
                                    static_cast<int>((std::abs(start.z - goal.centre.z) + 2 * pad) / cell)};
-    bool found = false;
+    players::course_grid grid;
+    players::course_planner planner;
+    std::vector<players::route_point> route;
+    const float clearance = players::clearance_for(shape, cell);
+    const auto plan_once = [&] {
+        grid.rebuild(area, clearance, s.car->object(), nullptr);
+        return only_grid || planner.plan(grid, shape, start, goal, route);
+    };
+    bool found = plan_once(); // warm-up: the storage grows to this course's size
+    const std::size_t before = bench::allocations.load();
     for (auto _ : state) {
-        const players::course_grid grid(area, players::clearance_for(shape, cell), s.car->object(), nullptr);
-        if (only_grid) {
-            found = true;
-            benchmark::DoNotOptimize(grid);
-            continue;
-        }
-        const auto route = players::plan_route(grid, shape, start, goal);
-        found = route.has_value();
-        benchmark::DoNotOptimize(route);
+        found = plan_once();
+        benchmark::DoNotOptimize(route.data());
     }
+    const std::size_t allocations = bench::allocations.load() - before;
     if (!found) state.SkipWithError("no route");
+    state.counters["allocs_per_plan"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    if (!only_grid) state.counters["expanded"] = planner.expanded();
 }
 
 void frame(benchmark::State& state, const course& c) {
