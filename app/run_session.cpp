@@ -12,6 +12,7 @@
 #include "engine/app/network_reachability.h"
 #include "engine/input/input_state.h"
 #include "engine/input/key_code.h"
+#include "engine/nav/nav_mesh.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_button.h"
@@ -20,6 +21,7 @@
 #include "players/hunter.h"
 #include "services/ad_sdk.h"
 #include "services/touch_controls.h"
+#include "tools/nav_bake/baked_nav_meshes.h"
 
 namespace runner {
 namespace {
@@ -57,6 +59,8 @@ run_session::run_session(const run_options& o, const std::vector<script_action>&
       host_(std::make_unique<content::game_host>(std::move(store), o.seed)), startup_road_(start.level_key.empty()),
       autoplay_(o.autoplay) {
     engine::world& w = host_->world();
+    // The levels' navigation meshes, baked at build time: a level reads its mesh instead of building it.
+    engine::nav_mesh::seed(nav_bake::table());
     engine::device_clock::set_start(o.date ? *o.date : machine_clock_now());
     host_->set_frame_delta(1.0f / static_cast<float>(o.fps));
     host_->scenes().set_loaded_observer([this](const std::string& name) { scene_loaded(name); });

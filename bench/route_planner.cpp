@@ -1,15 +1,19 @@
 // The built-in player's route planning on real courses: the grid of the course and the search over it, for a
 // parking level with two narrow gaps and for a transport level round a city corner. Anchor: one frame of the same
-// scene, so that the cost of a plan reads as a number of frames.
+// scene, so that the cost of a plan reads as a number of frames. The map and the planner are kept from plan to
+// plan, as the built-in player keeps them: each plan reports the poses it expanded and its heap allocations after
+// the first plan (goal: none).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "alloc_counter_impl.h"
+#include "content/host/game_host.h"
 #include "players/course_grid.h"
 #include "players/course_planner.h"
-#include "content/host/game_host.h"
 #include "engine/physics/box_collider.h"
 #include "services/car_controller.h"
 #include "services/vehicle_scene_manager.h"
@@ -43,10 +47,14 @@ struct loaded {
 players::pose pose_of(const engine::transform& t) { return {t.position().x, t.position().z, t.euler_angles().y}; }
 
 // As the built-in player plans: cells of a twentieth of the turning radius, the course padded by 25 m or two
-// and a half turning radii. With only_grid the search is left out.
-void plan(benchmark::State& state, const course& c, bool only_grid) {
+// and a half turning radii. The grid alone, the plan from the level's start, or a plan again from two thirds of the
+// way along that route (as after being held up on it: the goal distances near the goal are all it walks).
+enum class measure { grid, plan, replan };
+
+void plan(benchmark::State& state, const course& c, measure what) {
+    const bool only_grid = what == measure::grid;
     loaded s(c);
-    const players::pose start = pose_of(s.car->transform());
+    players::pose start = pose_of(s.car->transform());
     players::goal_area goal{pose_of(s.point->transform()), 0.9f, 0.9f};
     const auto* body = s.car->object().get_component<engine::box_collider>();
     const players::vehicle_shape shape{body->size().z, body->size().x, s.car->steer_degrees_per_metre};
@@ -56,19 +64,29 @@ void plan(benchmark::State& state, const course& c, bool only_grid) {
     const players::grid_area area{std::min(start.x, goal.centre.x) - pad, std::min(start.z, goal.centre.z) - pad, cell,
                                    static_cast<int>((std::abs(start.x - goal.centre.x) + 2 * pad) / cell),
                                    static_cast<int>((std::abs(start.z - goal.centre.z) + 2 * pad) / cell)};
-    bool found = false;
-    for (auto _ : state) {
-        const players::course_grid grid(area, players::clearance_for(shape, cell), s.car->object(), nullptr);
-        if (only_grid) {
-            found = true;
-            benchmark::DoNotOptimize(grid);
-            continue;
-        }
-        const auto route = players::plan_route(grid, shape, start, goal);
-        found = route.has_value();
-        benchmark::DoNotOptimize(route);
+    players::course_grid grid;
+    players::course_planner planner;
+    std::vector<players::route_point> route;
+    const float clearance = players::clearance_for(shape, cell);
+    const auto plan_once = [&] {
+        grid.rebuild(area, clearance, s.car->object(), nullptr);
+        return only_grid || planner.plan(grid, shape, start, goal, route);
+    };
+    bool found = plan_once(); // warm-up: the storage grows to this course's size
+    if (what == measure::replan && found) {
+        start = route[route.size() * 2 / 3].at;
+        found = plan_once();
     }
+    const std::size_t before = bench::allocations.load();
+    for (auto _ : state) {
+        found = plan_once();
+        benchmark::DoNotOptimize(route.data());
+    }
+    const std::size_t allocations = bench::allocations.load() - before;
     if (!found) state.SkipWithError("no route");
+    state.counters["allocs_per_plan"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    if (!only_grid) state.counters["expanded"] = planner.expanded();
 }
 
 void frame(benchmark::State& state, const course& c) {
@@ -76,10 +94,12 @@ void frame(benchmark::State& state, const course& c) {
     for (auto _ : state) s.host.frame();
 }
 
-void BM_ParkingGrid(benchmark::State& state) { plan(state, parking, true); }
-void BM_PlanParkingRoute(benchmark::State& state) { plan(state, parking, false); }
-void BM_CityGrid(benchmark::State& state) { plan(state, city, true); }
-void BM_PlanCityRoute(benchmark::State& state) { plan(state, city, false); }
+void BM_ParkingGrid(benchmark::State& state) { plan(state, parking, measure::grid); }
+void BM_PlanParkingRoute(benchmark::State& state) { plan(state, parking, measure::plan); }
+void BM_ReplanParkingRoute(benchmark::State& state) { plan(state, parking, measure::replan); }
+void BM_CityGrid(benchmark::State& state) { plan(state, city, measure::grid); }
+void BM_PlanCityRoute(benchmark::State& state) { plan(state, city, measure::plan); }
+void BM_ReplanCityRoute(benchmark::State& state) { plan(state, city, measure::replan); }
 void BM_ParkingFrame(benchmark::State& state) { frame(state, parking); }
 void BM_CityFrame(benchmark::State& state) { frame(state, city); }
 
@@ -88,8 +108,10 @@ void BM_CityFrame(benchmark::State& state) { frame(state, city); }
 BENCHMARK(BM_ParkingFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParkingGrid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlanParkingRoute)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplanParkingRoute)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CityFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CityGrid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlanCityRoute)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplanCityRoute)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

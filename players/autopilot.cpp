@@ -166,11 +166,8 @@ void autopilot::plan(services::car_controller& car, const engine::collider& poin
     };
     for (float scale : {1.0f, narrower_grid}) {
         clearance_ = clearance_for(shape_, cell) * scale;
-        const course_grid grid(area, clearance_, car.object(), moving);
-        if (auto route = plan_route(grid, shape_, start, goal)) {
-            route_ = std::move(*route);
-            return;
-        }
+        grid_.rebuild(area, clearance_, car.object(), moving);
+        if (planner_.plan(grid_, shape_, start, goal, route_)) return;
     }
     no_route_ = true;
     engine::log::info("autopilot: no route to '" + point.object().name() + "', steering straight at it");

@@ -82,6 +82,9 @@ private:
     engine::handle<engine::scene_object> target_;
     engine::handle<services::car_controller> car_;
     std::vector<route_point> route_;
+    // The map and the search of the last plan, kept so that planning again reuses their storage.
+    course_grid grid_;
+    course_planner planner_;
     barrier_watch barriers_; // the moving obstacles, watched while driving
     vehicle_shape shape_;
     float clearance_ = 0;      // metres, of the grid the route was planned on

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/math/bounds.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/shape.h"
 
 namespace players {
 
@@ -18,12 +19,6 @@ constexpr float band_low = 0.15f;
 constexpr float band_high = 2.0f;
 constexpr const char* barrier_tag = "barrier";
 
-bool part_of(const engine::collider& c, const engine::scene_object& vehicle) {
-    for (const engine::scene_object* o = &c.object(); o != nullptr; o = o->parent())
-        if (o == &vehicle) return true;
-    return false;
-}
-
 } // namespace
 
 bool course_grid::is_obstacle(const engine::collider& c) {
@@ -32,17 +27,32 @@ bool course_grid::is_obstacle(const engine::collider& c) {
     return b.max().y > band_low && b.min().y < band_high;
 }
 
-course_grid::course_grid(grid_area area, float clearance, const engine::scene_object& vehicle,
-                         const std::function<bool(const engine::collider&)>& skip)
-    : area_(area), cells_(static_cast<std::size_t>(area.columns) * static_cast<std::size_t>(area.rows), 0) {
-    for (engine::collider* c : engine::the_world().find_objects_of_type<engine::collider>()) {
-        if (!is_obstacle(*c) || part_of(*c, vehicle) || (skip && skip(*c))) continue;
+void course_grid::rebuild(grid_area area, float clearance, const engine::scene_object& vehicle, skip_test skip) {
+    area_ = area;
+    per_cell_ = 1 / area.cell;
+    cells_.assign(static_cast<std::size_t>(area.columns) * static_cast<std::size_t>(area.rows), 0);
+    // The objects switched on, walked in place: no list of them is made for each map.
+    engine::the_world().for_each_root(
+        [&](engine::scene_object& root) { block_near_all(root, clearance, vehicle, skip); });
+}
+
+void course_grid::block_near_all(const engine::scene_object& o, float clearance, const engine::scene_object& vehicle,
+                                 skip_test skip) {
+    // The vehicle's own colliders, and those of anything it carries, are left out with its whole subtree.
+    if (&o == &vehicle || o.destroyed() || o.is_template() || !o.active_in_hierarchy()) return;
+    for (const auto& part : o.components()) {
+        const auto* c = dynamic_cast<const engine::collider*>(part.get());
+        if (c == nullptr || c->destroyed() || !c->active_and_enabled() || !is_obstacle(*c) || (skip && skip(*c)))
+            continue;
         block_near(*c, clearance);
     }
+    for (std::size_t i = 0; i < o.child_count(); ++i) block_near_all(*o.child(i), clearance, vehicle, skip);
 }
 
 void course_grid::block_near(const engine::collider& c, float clearance) {
-    const engine::bounds b = c.bounds();
+    // The shape as placed now, worked out once for all the cells it may block.
+    const engine::world_shape shape = c.current_shape();
+    const engine::bounds b = shape.bounds().to_bounds();
     const float probe_y = std::clamp((band_low + band_high) * 0.5f, b.min().y, b.max().y);
     const auto column_of = [&](float x) { return static_cast<int>(std::floor((x - area_.min_x) / area_.cell)); };
     const auto row_of = [&](float z) { return static_cast<int>(std::floor((z - area_.min_z) / area_.cell)); };
@@ -51,6 +61,7 @@ void course_grid::block_near(const engine::collider& c, float clearance) {
     const int r0 = std::max(0, row_of(b.min().z - clearance));
     const int r1 = std::min(area_.rows - 1, row_of(b.max().z + clearance));
     const float reach = clearance * clearance;
+    const bool box = shape.kind == engine::shape_kind::box;
     for (int r = r0; r <= r1; ++r) {
         for (int col = c0; col <= c1; ++col) {
             std::uint8_t& cell = cells_[static_cast<std::size_t>(r) * static_cast<std::size_t>(area_.columns) +
@@ -58,7 +69,7 @@ void course_grid::block_near(const engine::collider& c, float clearance) {
             if (cell != 0) continue;
             const engine::vec3 p{area_.min_x + (static_cast<float>(col) + 0.5f) * area_.cell, probe_y,
                                  area_.min_z + (static_cast<float>(r) + 0.5f) * area_.cell};
-            const engine::vec3 q = c.closest_point(p);
+            const engine::vec3 q = box ? engine::closest_on_box(shape, p) : c.closest_point(p);
             const float dx = q.x - p.x, dz = q.z - p.z;
             if (dx * dx + dz * dz <= reach) cell = 1;
         }

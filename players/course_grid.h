@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/math/vec3.h"
@@ -28,29 +27,42 @@ struct grid_area {
 
 class course_grid {
 public:
+    // Names colliders that are no obstacle for a map (moving ones); null: none.
+    using skip_test = bool (*)(const engine::collider&);
+
+    // An empty map (every cell blocked) until rebuilt.
+    course_grid() = default;
+    course_grid(grid_area area, float clearance, const engine::scene_object& vehicle, skip_test skip) {
+        rebuild(area, clearance, vehicle, skip);
+    }
+
     // Blocks, for every obstacle, the cells whose centre lies within `clearance` metres of it (in the ground
-    // plane). `skip` names colliders that are no obstacle for this map (moving ones).
-    course_grid(grid_area area, float clearance, const engine::scene_object& vehicle,
-                const std::function<bool(const engine::collider&)>& skip);
+    // plane). The cells' storage is kept from one map to the next.
+    void rebuild(grid_area area, float clearance, const engine::scene_object& vehicle, skip_test skip);
 
     const grid_area& area() const { return area_; }
     // Outside the area counts as blocked. Inline: the route search asks it for every circle of every pose tried.
     bool blocked(float x, float z) const {
-        const float fc = std::floor((x - area_.min_x) / area_.cell);
-        const float fr = std::floor((z - area_.min_z) / area_.cell);
+        const float fc = std::floor((x - area_.min_x) * per_cell_);
+        const float fr = std::floor((z - area_.min_z) * per_cell_);
         if (!(fc >= 0 && fr >= 0 && fc < static_cast<float>(area_.columns) && fr < static_cast<float>(area_.rows)))
             return true;
         return cells_[static_cast<std::size_t>(fr) * static_cast<std::size_t>(area_.columns) +
                       static_cast<std::size_t>(fc)] != 0;
     }
+    // The cell by its index (row * columns + column), which must lie in the area.
+    bool blocked_cell(std::size_t index) const { return cells_[index] != 0; }
 
     // Whether a collider stands where a vehicle drives (solid, or a "barrier" trigger; not flat on the ground).
     static bool is_obstacle(const engine::collider& c);
 
 private:
+    void block_near_all(const engine::scene_object& o, float clearance, const engine::scene_object& vehicle,
+                        skip_test skip);
     void block_near(const engine::collider& c, float clearance);
 
-    grid_area area_;
+    grid_area area_{0, 0, 1, 0, 0};
+    float per_cell_ = 1; // cells per metre
     std::vector<std::uint8_t> cells_; // 1 blocked
 };
 

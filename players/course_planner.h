@@ -2,11 +2,16 @@
 // The built-in player's route planner: a search over the course grid in position and heading (the grid's cells
 // times 72 headings) whose moves are the arcs a car can drive, at full lock left or right or straight ahead,
 // forward or in reverse. A route found is one the vehicle can follow without a cone, wall or barrier touching its
-// body, and it ends with the vehicle's centre on the goal.
+// body, and it ends with the vehicle's centre on the goal. One planner keeps its search's storage from plan to
+// plan: after the first few plans, planning takes nothing from the heap.
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "players/course_grid.h"
+#include "players/goal_distances.h"
+#include "players/state_table.h"
 
 namespace players {
 
@@ -40,7 +45,81 @@ struct goal_area {
 // body into circles and a margin).
 float clearance_for(const vehicle_shape& v, float cell);
 
-// The route from `start` into the goal, or nothing when the search found none within its budget.
+class course_planner {
+public:
+    course_planner();
+
+    // The route from `start` into the goal written into `route` (its storage reused), or false, with `route`
+    // emptied, when the search found none within its budget.
+    bool plan(const course_grid& grid, const vehicle_shape& v, pose start, const goal_area& goal,
+              std::vector<route_point>& route);
+    // Poses taken off the open list and expanded by the last plan.
+    int expanded() const { return expanded_; }
+
+private:
+    struct node {
+        pose at;
+        float g;
+        int parent;
+        std::int8_t direction; // +1 forward, -1 reverse, 0 the start
+    };
+    struct open_entry {
+        float f;
+        int id;
+        bool operator>(const open_entry& o) const { return f > o.f; }
+    };
+    // Per state reached: the least cost found so far, and whether it has been expanded.
+    struct reached {
+        float g;
+        bool closed;
+    };
+    // A pose in the frame of a move's start (x to the right, z ahead, heading from the start's).
+    struct local_pose {
+        float x, z, heading;
+    };
+    // The sine and cosine of a pose's heading.
+    struct facing {
+        float sin, cos;
+    };
+    static constexpr int max_substeps = 16; // a move of 2.5 cells is tested at most each half cell: 5
+
+    // The node that reached the goal, or -1 when the budget ran out first.
+    int run(pose start);
+    void write_route(int found, std::vector<route_point>& route) const;
+    // Each move's poses and body circles, worked out once per plan in the frame of the move's start.
+    void lay_out_moves();
+    std::int64_t key_of(const pose& p) const;
+    float heuristic(const pose& p);
+    bool in_goal(float x, float z) const;
+    // One move from n (the move of that number, n facing f): an arc at full lock or straight ahead, forward or in
+    // reverse, in small steps each tested for room, ended early where it reaches the goal; a clear move to a state
+    // not reached as cheaply is opened.
+    void move(const node& n, int id, std::size_t which, facing f);
+    void push_open(open_entry e);
+    open_entry pop_open();
+
+    // This plan's course, vehicle and goal.
+    const course_grid* grid_ = nullptr;
+    grid_area area_{};
+    vehicle_shape v_{};
+    goal_area goal_{};
+    float goal_sin_ = 0, goal_cos_ = 1; // of the goal's heading
+    float step_ = 0;                    // metres of one move
+    int substeps_ = 0;                  // room tests along a move
+    float per_cell_ = 1;                // cells per metre
+    std::vector<float> circles_;        // metres along the body's axis, of the circles that cover it
+    std::vector<local_pose> arcs_;      // per move, the pose after each of its steps
+    std::vector<local_pose> bodies_;    // per move and step, the centre of each body circle (heading unused)
+
+    // The search, kept from plan to plan.
+    goal_distances to_goal_;
+    std::vector<node> nodes_;
+    state_table<reached> states_;
+    std::vector<open_entry> open_; // a heap, least f on top
+    int expanded_ = 0;
+};
+
+// The same with a planner of its own (for a single plan).
 std::optional<std::vector<route_point>> plan_route(const course_grid& grid, const vehicle_shape& v, pose start,
                                                    const goal_area& goal);
 

@@ -1,5 +1,7 @@
 #include "shell/Typing.h"
 
+#include <utility>
+
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/ui_text.h"
@@ -26,7 +28,7 @@ engine::routine Typing::TypeIn() {
         show(i);
         co_await engine::wait_seconds{typingDelay};
     }
-    clear_run_ = start_routine(clearText());
+    clear_runs_.push_back(start_routine(clearText()));
 }
 
 engine::routine Typing::TypeOff() {
@@ -40,5 +42,6 @@ engine::routine Typing::clearText() {
     co_await engine::wait_seconds{clear_after};
     if (engine::transform* parent = transform().parent()) parent->object().set_active(false);
     if (engine::ui_text* t = textComp.get()) t->set_text("");
-    stop_routine(clear_run_);
+    // This run among them: stopping itself from inside is safe, and it is its last statement.
+    for (const engine::routine_handle run : std::exchange(clear_runs_, {})) stop_routine(run);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // A typewriter of one message: after a start delay (game time) it shows the message one more letter per
 // typingDelay, from none to all; four seconds after the whole message stands it switches its parent object off
-// and empties its text. Typer starts it (a second Typer types a second run over the first).
+// and empties its text. Typer starts it (a second Typer types a second run over the first). The first clear to come
+// ends every other clear still waiting, as a stop of the routine by its name would.
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -31,5 +33,5 @@ public:
 
 private:
     void show(std::size_t letters);
-    engine::routine_handle clear_run_;
+    std::vector<engine::routine_handle> clear_runs_; // the clears waiting
 };

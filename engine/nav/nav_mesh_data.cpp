@@ -1,8 +1,6 @@
 #include "engine/nav/nav_mesh_data.h"
 
-#include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
-#include <DetourNavMeshQuery.h>
 #include <DetourPathCorridor.h>
 #include <Recast.h>
 
@@ -15,13 +13,14 @@
 #include <vector>
 
 #include "engine/app/log.h"
+#include "engine/nav/nav_detour.h"
 #include "engine/nav/nav_geometry.h"
 
 namespace engine {
 namespace {
 
-constexpr int max_search_nodes = 4096;
-constexpr int max_path_polygons = 1024;
+constexpr int max_search_nodes = nav_max_search_nodes;
+constexpr int max_path_polygons = nav_max_path_polygons;
 constexpr int vertices_per_polygon = 6;
 constexpr int tile_cells = 256; // cells along a tile's side
 
@@ -59,21 +58,6 @@ dtQueryFilter filter_for(std::int32_t area_mask) {
 }
 
 } // namespace
-
-struct nav_mesh_data::detour {
-    dtNavMesh* mesh = dtAllocNavMesh();
-    dtNavMeshQuery* query = dtAllocNavMeshQuery();
-    // Scratch of the path search, kept so that searching allocates nothing.
-    mutable std::array<dtPolyRef, max_path_polygons> polygons{};
-    mutable std::array<float, nav_path::max_corners * 3> straight{};
-    detour() = default;
-    detour(const detour&) = delete;
-    detour& operator=(const detour&) = delete;
-    ~detour() {
-        dtFreeNavMeshQuery(query);
-        dtFreeNavMesh(mesh);
-    }
-};
 
 static_assert(sizeof(vec3) == 3 * sizeof(float), "vec3 is read as three floats");
 

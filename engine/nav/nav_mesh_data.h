@@ -62,8 +62,11 @@ public:
 
     const nav_build_settings& settings() const { return settings_; }
     int polygon_count() const;
+    // Read from a baked mesh (nav_baked_mesh) rather than built.
+    bool baked() const { return baked_; }
 
 private:
+    friend class nav_baked_mesh;
     struct detour;
     explicit nav_mesh_data(const nav_build_settings& settings);
 
@@ -75,6 +78,7 @@ private:
     std::unique_ptr<detour> detour_;
     std::uint64_t serial_ = 0;
     mutable std::size_t searches_ = 0;
+    bool baked_ = false;
 };
 
 } // namespace engine

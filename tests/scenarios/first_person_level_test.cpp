@@ -2,6 +2,7 @@
 // level keys it advances, the level events, the finish triggers, pause, restart and the time scale.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "missions/LevelColliderScript.h"
 #include "missions/LevelManager.h"
 #include "missions/TimeUpScript.h"
+#include "services/follow_camera.h"
 #include "shell/store_keys.h"
 
 namespace {
@@ -154,6 +156,28 @@ TEST_F(first_person_level, the_jeep_mode_sends_no_level_events) {
     EXPECT_EQ(sent_with("_Lvl_"), 0);
     EXPECT_TRUE(shown("Level_Complete_Pannel"));
     EXPECT_FALSE(shown("Level_Failed_Pannel")) << "a level ends once";
+}
+
+TEST_F(first_person_level, a_jeep_levels_vehicle_camera_is_on_and_follows_that_levels_first_jeep) {
+    // Each level's first jeep is another (the transport rows): level 0 drives jeep 0, level 1 jeep 2.
+    struct row {
+        int level;
+        std::size_t jeep;
+    };
+    for (const row r : {row{0, 0}, row{1, 2}}) {
+        SCOPED_TRACE("level " + std::to_string(r.level));
+        play(jeep_mode, r.level);
+        seconds(0.5);
+        engine::scene_object* camera = ui().Mode_01_Vehicle_Camera.get();
+        ASSERT_NE(camera, nullptr);
+        EXPECT_TRUE(camera->active_in_hierarchy());
+        const auto* follow = camera->get_component<services::follow_camera>();
+        ASSERT_NE(follow, nullptr);
+        engine::scene_object* jeep = game().Mode_01_Vehicles[r.jeep].get();
+        EXPECT_EQ(follow->player_vehicle(), jeep);
+        const float off = engine::vec3::distance(camera->transform().position(), jeep->transform().position());
+        EXPECT_NEAR(off, std::hypot(follow->distance, follow->height), 1.0f) << "behind and above it";
+    }
 }
 
 TEST_F(first_person_level, the_coin_reward_counts_the_time_from_the_level_start) {

@@ -60,6 +60,35 @@ TEST_F(vehicle_props, the_bus_tours_once_and_its_wheels_stop_with_it_while_the_r
     EXPECT_GT(engine::quat::angle(rotor->transform().local_rotation(), engine::quat::identity()), 1);
 }
 
+TEST_F(vehicle_props, the_bus_faces_the_road_it_drives_turning_round_each_corner_in_a_second) {
+    ASSERT_TRUE(host.start("Limo transport City Scene"));
+    engine::scene_object* bus = host.find("SightseeingBus");
+    ASSERT_NE(bus, nullptr);
+    // Degrees from north (+z), toward east (+x).
+    const auto heading = [&] {
+        const engine::vec3 f = bus->transform().forward();
+        return std::atan2(f.x, f.z) * 57.29578f;
+    };
+    struct moment {
+        double at; // seconds since the scene started
+        float heading, within;
+    };
+    // From its stop 25 m north to the corner (3.1 s at 8 m/s), then 460 m east, 25 m south and back west.
+    const moment moments[] = {
+        {2, 0, 2},       // north, as it stands
+        {3.6, 45, 12},   // half a second into the corner: half way round at 90 degrees a second
+        {10, 90, 2},     // east
+        {45, 90, 2},     // still east
+        {70, -90, 2},    // west, after two more corners
+    };
+    double now = 0;
+    for (const moment& m : moments) {
+        host.seconds(m.at - now);
+        now = m.at;
+        EXPECT_NEAR(heading(), m.heading, m.within) << "at " << m.at << " s";
+    }
+}
+
 TEST_F(vehicle_props, the_vehicle_scenes_take_their_sky_from_the_stored_environment) {
     host.store().set_int("SelectedEnvIndex", 1);
     ASSERT_TRUE(host.start("Monster Transport City Scene"));

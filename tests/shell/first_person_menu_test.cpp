@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "content/parts/ad_manager_object.h"
 #include "engine/app/application.h"
@@ -293,6 +294,21 @@ TEST_F(first_person_menu, the_gun_picker_opens_on_gun_zero_and_its_bars_reach_th
     EXPECT_TRUE(host.find("GunUnlocked")->active_self());
     guns->BuyGun();
     EXPECT_EQ(PlayerPrefsHandler::Coins(), 0) << "an open gun is not charged again";
+}
+
+TEST_F(first_person_menu, the_gun_pickers_bars_rise_from_empty_when_it_first_opens) {
+    host.find("GunSelectionPanel")->set_active(true);
+    GunSelection* guns = GunSelection::instance.get();
+    ASSERT_NE(guns, nullptr);
+    host.seconds(0.5); // half of the one-second animation
+    const std::array<std::pair<engine::ui_image*, float>, 3> bars{{{guns->fillImage01.get(), guns->FIllAmounts01[0]},
+                                                                   {guns->fillImage02.get(), guns->FIllAmounts02[0]},
+                                                                   {guns->fillImage03.get(), guns->FIllAmounts03[0]}}};
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        SCOPED_TRACE("bar " + std::to_string(i));
+        // From full it would stand half way down, at (1 + value) / 2.
+        EXPECT_NEAR(bars[i].first->fill_amount(), bars[i].second * 0.5f, 0.05f) << "half way up";
+    }
 }
 
 TEST_F(first_person_menu, settings_fill_after_a_tenth_and_quality_is_kept_within_the_marks) {

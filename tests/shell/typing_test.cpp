@@ -154,4 +154,38 @@ TEST(typing, two_letters_after_a_delay_of_one_then_the_parent_hides_four_seconds
     EXPECT_EQ(text.text(), "") << "the text is emptied after the parent is off";
 }
 
+TEST(typing, the_first_clear_ends_every_pending_clear_so_a_later_message_stands_its_own_four_seconds) {
+    // No parent to switch off: the clear's own stop is what keeps the earlier runs from emptying a later message.
+    engine::world w;
+    engine::scene_object& label = w.create_object("Objective");
+    auto& text = label.add_component<engine::ui_text>();
+    auto& typer = label.add_component<Typing>();
+    typer.typingDelay = 0.1f;
+    auto run_to = [&](double t) {
+        while (w.time().time < t - 1e-6) w.step(0.1f);
+    };
+    // Three messages typed one after another, each ending before the next: three clears pending at once.
+    typer.Typer("A", 0);
+    run_to(1.0);
+    typer.Typer("B", 0);
+    run_to(2.0);
+    typer.Typer("C", 0);
+    run_to(3.0);
+    ASSERT_EQ(text.text(), "C");
+    run_to(4.6); // the first clear, 4 s after "A" stood
+    ASSERT_EQ(text.text(), "");
+    typer.Typer("Go", 0);
+    run_to(5.0);
+    ASSERT_EQ(text.text(), "Go");
+    struct moment {
+        double at;
+        const char* shown;
+    };
+    // The clears of "B" and "C" were due near 5.3 and 6.3; "Go" clears 4 s after it stood, near 9.
+    for (const moment m : {moment{5.7, "Go"}, moment{6.7, "Go"}, moment{8.5, "Go"}, moment{9.5, ""}}) {
+        run_to(m.at);
+        EXPECT_EQ(text.text(), m.shown) << "at " << m.at << " s";
+    }
+}
+
 } // namespace

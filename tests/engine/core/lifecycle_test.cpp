@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -346,6 +347,29 @@ TEST_F(lifecycle_edges, a_component_ending_itself_in_its_frame_step_gets_no_furt
         if (ho) w.destroy(*ho);
         w.step(0.01f);
     }
+}
+
+// Destroys another component of its choosing in its frame step.
+class ender : public engine::component_of<ender> {
+public:
+    engine::component* victim = nullptr;
+    void on_frame() override {
+        if (victim != nullptr) engine::the_world().destroy(*std::exchange(victim, nullptr));
+    }
+};
+
+TEST_F(lifecycle_edges, a_component_destroyed_during_the_frame_gets_none_of_its_later_steps_of_that_frame) {
+    w.time().fixed_delta = 1; // no physics step in these frames
+    auto& o = w.create_object("o");
+    auto& end = o.add_component<ender>();
+    auto& victim = o.add_component<recorder>("victim");
+    o.add_component<recorder>("next");
+    w.step(0.01f);
+    take();
+    end.victim = &victim;
+    w.step(0.01f);
+    EXPECT_EQ(take(), (list{"next:frame", "next:after", "next:draw", "victim:deactivate", "victim:destroy"}))
+        << "the later component runs on; the destroyed one only ends";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // by its own rule, and the player's simple respawner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -127,10 +128,17 @@ TEST_F(SpawnTest, a_scene_object_is_adopted_at_once_without_delay_or_designer_ev
     int designer = 0;
     item->onSpawnEvent.add_listener([&] { ++designer; });
     item->AddOnSpawnCallback([this](engine::scene_object* o) { spawned.push_back(o); });
+    item->instanceCount = 2;
     Manager({item});
     Frames(1);
     EXPECT_EQ(spawned, std::vector<engine::scene_object*>{&bear});
     EXPECT_NE(bear.get_component<RespawnHandler>(), nullptr);
+    EXPECT_EQ(designer, 0);
+    Seconds(11); // past the delay a spawned copy would wait for
+    EXPECT_EQ(spawned, std::vector<engine::scene_object*>{&bear}) << "the bear itself, no copies of it";
+    const auto roots = w.roots();
+    EXPECT_EQ(std::count_if(roots.begin(), roots.end(), [](const engine::scene_object* o) { return o->name() == "Bear"; }),
+              1);
     EXPECT_EQ(designer, 0);
 }
 

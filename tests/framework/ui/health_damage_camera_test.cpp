@@ -77,6 +77,27 @@ TEST_F(HealthDamageCameraTest, health_at_the_start_point_starts_it_and_one_point
     EXPECT_GT(Alpha(), eased) << "the next run goes on from there";
 }
 
+TEST_F(HealthDamageCameraTest, the_designer_events_come_once_at_each_start_and_each_end_of_a_run) {
+    int designerStarts = 0, designerEnds = 0;
+    overlay->GetOnStartProcessingEvent().add_listener([&] { ++designerStarts; });
+    overlay->GetOnEndProcessingEvent().add_listener([&] { ++designerEnds; });
+    Frames(1);
+    health->SetHealth(80);
+    Frames(2);
+    EXPECT_EQ(designerStarts, 0) << "above the start point";
+    health->SetHealth(40);
+    Frames(3);
+    EXPECT_EQ(designerStarts, 1);
+    EXPECT_EQ(designerEnds, 0);
+    health->SetHealth(60);
+    Frames(3);
+    EXPECT_EQ(designerStarts, 1);
+    EXPECT_EQ(designerEnds, 1);
+    health->SetHealth(30);
+    Frames(1);
+    EXPECT_EQ(designerStarts, 2) << "each run";
+}
+
 TEST_F(HealthDamageCameraTest, a_health_in_two_bands_eases_toward_both_in_band_order_within_one_frame) {
     Frames(1);
     health->SetHealth(25);

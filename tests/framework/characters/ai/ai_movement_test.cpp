@@ -10,6 +10,7 @@
 #include "framework/characters/ai/behaviours/ai_idle_behaviour.h"
 #include "framework/characters/ai/behaviours/ai_run_away_behaviour.h"
 #include "framework/characters/ai/behaviours/ai_walking_behaviour.h"
+#include "framework/characters/ai/conditions/delay_condition.h"
 #include "framework/characters/ai/navigation/ai_animator_agent.h"
 #include "framework/characters/ai/navigation/ai_auto_croucher.h"
 #include "framework/characters/ai/navigation/wait_for_reach.h"
@@ -246,6 +247,29 @@ TEST_F(AIMovementTest, a_stopped_patrol_keeps_its_destination_and_a_restart_head
     guard.SwitchBehaviour("Patrol");
     Frames(1);
     EXPECT_EQ(walk->GetIndex(), 2);
+}
+
+TEST_F(AIMovementTest, a_patrol_handing_over_switches_its_transitions_conditions_off) {
+    Build();
+    auto walk = Make<Walking>("Patrol");
+    walk->walkingType = Walking::WalkingType::Sequential;
+    walk->destinationMap = &Map(triangle);
+    auto delay = std::make_shared<AI::DelayCondition>();
+    delay->delay = 2;
+    walk->AddTransition(
+        AI::Transition("Idle", std::make_shared<AI::Transition::Conditions>(AI::Transition::Conditions{delay})));
+    AI::AICore& guard = Character("Guard", {0, 0, 0}, {walk, Make<AI::AIIdleBehaviour>("Idle")}, "Idle", false);
+    Done();
+    Seconds(0.5);
+    guard.SwitchBehaviour("Patrol");
+    const double started = w.time().time;
+    EXPECT_EQ(delay->GetStartTime(), started) << "counting while the patrol runs";
+    Seconds(1.9);
+    ASSERT_EQ(guard.GetActiveBehaviour()->GetName(), "Patrol");
+    Seconds(0.2);
+    ASSERT_EQ(guard.GetActiveBehaviour()->GetName(), "Idle") << "the delay handed over";
+    EXPECT_FALSE(walk->IsWalking());
+    EXPECT_EQ(delay->GetStartTime(), 0) << "switched off with the patrol";
 }
 
 TEST_F(AIMovementTest, a_destination_map_replaces_and_moves_its_points_by_index) {

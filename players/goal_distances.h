@@ -1,0 +1,39 @@
+#pragma once
+// Metres from each cell of a course grid to a goal for a vehicle that could turn on the spot (8 neighbours, around
+// the blocked cells): the route search's estimate of what is left, which leads it round walls and through gaps.
+// Worked out outward from the goal only as far as the search asks (a cell's distance is final once the front of
+// the walk has passed it), so a plan that starts near its goal walks a few cells, not the whole course. The storage
+// is kept from one goal to the next.
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "players/course_grid.h"
+
+namespace players {
+
+struct goal_area;
+
+class goal_distances {
+public:
+    static constexpr float unreachable = std::numeric_limits<float>::infinity();
+
+    // Starts the walk from the free cells whose centre lies in the goal.
+    void reset(const course_grid& grid, const goal_area& goal);
+    // Metres from the cell (index row * columns + column, in the grid's area) to the goal, or unreachable.
+    float at(std::size_t cell);
+
+private:
+    // One cell off the front of the walk, its neighbours' distances lowered through it.
+    void settle_next();
+
+    using entry = std::pair<float, int>; // distance, cell: equal distances leave in cell order
+    const course_grid* grid_ = nullptr;
+    std::vector<float> distance_;      // per cell, the least found so far
+    std::vector<std::uint8_t> final_;  // per cell: 1 once its distance can fall no further
+    std::vector<entry> front_;         // a heap, least distance on top
+};
+
+} // namespace players
