@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/physics/physics_world.h"
 #include "engine/ui/ui_image.h"
 #include "missions/hunt_player.h"
@@ -34,13 +35,27 @@ bool busy(const engine::animator& animator) {
            (animator.layer_count() > 1 && animator.state_is(1, "Death"));
 }
 
+namespace {
+constexpr const char* player_tag = "Player";
+
+// The layers of the objects tagged "Player": only a collider on one of them can be a player's.
+int player_layers() {
+    int mask = 0;
+    engine::the_world().for_each_with_tag(player_tag,
+                                          [&mask](const engine::scene_object& o) { mask |= engine::layer_bit(o.layer()); });
+    return mask;
+}
+} // namespace
+
 bool strike(engine::vec3 centre, float radius, int damage, std::vector<engine::collider*>& scratch) {
     scratch.clear();
     engine::physics_world* physics = engine::physics_world::current();
     if (physics == nullptr) return false;
-    physics->overlap_sphere(centre, radius, scratch, {.layer_mask = engine::all_layers});
+    // Every layer is searched for a player's collider; asking only the players' layers finds the same ones without
+    // meeting the herd that crowds the player (a strike at a crowd of 1,000 would otherwise sort them all).
+    physics->overlap_sphere(centre, radius, scratch, {.layer_mask = player_layers()});
     for (engine::collider* c : scratch) {
-        if (!c->object().compare_tag("Player")) continue;
+        if (!c->object().compare_tag(player_tag)) continue;
         hunt_player::damage(damage);
         return true;
     }
