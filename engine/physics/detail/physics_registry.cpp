@@ -442,6 +442,15 @@ void physics_registry::read_changes() {
 
 void physics_registry::wrote_pose(rigid_body& b) { journal_.drop(b.transform()); }
 
+void physics_registry::placed_itself(collider& c) {
+    if (!mine(c.slot_)) return;
+    const collider_entry& e = colliders_[c.slot_.index];
+    if (e.follow == no_slot || follows_[e.follow].users != 1 || e.layer != c.layer()) return;
+    const scene_object* parent = c.object().parent();
+    if ((parent != nullptr ? parent->id().serial : 0) != e.parent_serial) return;
+    journal_.drop(c.transform());
+}
+
 void physics_registry::refresh() {
     read_changes();
     refresh_filing();

@@ -123,6 +123,10 @@ public:
     void unsettle_all();
     // The physics wrote a body's transform itself: no refresh needed for that write.
     void wrote_pose(rigid_body& b);
+    // A collider that moves itself (a character controller) wrote its transform and was placed again at once: no
+    // refresh needed for that write either, when the transform carries nothing else to re-read (no other collider,
+    // no body, the same layer and parent).
+    void placed_itself(collider& c);
 
     std::vector<collider_entry>& colliders() { return colliders_; }
     const std::vector<collider_entry>& colliders() const { return colliders_; }
