@@ -18,6 +18,8 @@ public:
         world_.setGravity({0, -9.81f, 0});
     }
     ~bullet_side() {
+        // Bodies first, each the first of Bullet's list of moving bodies (which it searches from the front).
+        for (auto& moving = world_.getNonStaticRigidBodies(); moving.size() > 0;) world_.removeRigidBody(moving[0]);
         for (int i = world_.getNumCollisionObjects() - 1; i >= 0; --i) {
             btCollisionObject* o = world_.getCollisionObjectArray()[i];
             world_.removeCollisionObject(o);

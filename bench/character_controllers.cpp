@@ -3,8 +3,11 @@
 // 1, 30 and 300 of them move once per frame among 1,000 and 4,000 crates, on our side and on Bullet's (the anchor:
 // its kinematic character controller on a pair-caching ghost object, given the same walk). Reported: the time per
 // move on each side (ours: the frame less the frame of the same courtyard without walkers; Bullet's: its
-// controllers' steps alone), their ratio, the heap allocations per frame after warm-up (which must be 0), and how
-// far the two controllers' end points lie apart after a straight walk over open ground (which must be under 0.1 m).
+// controllers' steps and the broad phase's upkeep of their ghost pairs, as its world step would make it), their
+// ratio, the heap allocations per frame after warm-up (which must be 0), how often per move each side's walker was
+// stopped (both follow one rule, so their routes are alike) and how far the two controllers' end points lie apart
+// across the ground after a straight walk over open ground (which must be under 0.1 m). Bullet's controller settles
+// its capsule some way into the ground it lands on (its own landing rule); that depth is reported, not compared.
 #include <benchmark/benchmark.h>
 
 #include <BulletDynamics/Character/btKinematicCharacterController.h>
@@ -39,14 +42,25 @@ constexpr float speed = 3.0f;          // m/s
 constexpr float capsule_radius = 0.5f; // both sides: a 2 m capsule
 constexpr float step_height = 0.3f;
 
-// The walk both sides follow: a heading that turns away from what stops it and back to the middle near the walls.
+// The walk both sides follow: a heading that turns away from what stops it (less than half the walk made across
+// the ground) and back to the middle near the walls, but not in the half second after a turn away: a walker
+// stopped on its way in walks off first instead of heading straight back into the same crates.
 struct heading_rule {
     float heading;
     float yard; // half width, metres
+    int leaving = 0; // frames left before the walls turn it again
+    long stops = 0;
     vec3 walk() const { return {std::cos(heading) * speed, 0, std::sin(heading) * speed}; }
-    void after(bool blocked, vec3 p) {
-        if (blocked) heading += 2.0f; // radians: turn away
-        if (p.x * p.x + p.z * p.z > (yard - 5) * (yard - 5)) heading = std::atan2(-p.z, -p.x);
+    void after(vec3 before, vec3 p) {
+        if (std::hypot(p.x - before.x, p.z - before.z) < 0.5f * speed * frame) {
+            heading += 2.0f; // radians: turn away
+            leaving = 30;    // frames
+            ++stops;
+        }
+        if (leaving > 0)
+            --leaving;
+        else if (p.x * p.x + p.z * p.z > (yard - 5) * (yard - 5))
+            heading = std::atan2(-p.z, -p.x);
     }
 };
 
@@ -58,9 +72,11 @@ public:
         auto* cc = object().get_component<engine::character_controller>();
         const float dt = engine::time().delta;
         fall_ = cc->is_grounded() ? -5.0f : fall_ - 9.81f * dt;
-        const engine::collision_flags f = cc->move((rule_.walk() + vec3{0, fall_, 0}) * dt);
-        rule_.after(engine::has_any(f, engine::collision_flags::sides), transform().position());
+        const vec3 before = transform().position();
+        cc->move((rule_.walk() + vec3{0, fall_, 0}) * dt);
+        rule_.after(before, transform().position());
     }
+    long stops() const { return rule_.stops; }
 
 private:
     heading_rule rule_;
@@ -172,9 +188,16 @@ struct bullet_yard {
             k.cc->setWalkDirection({walk.x, 0, walk.z});
             k.cc->updateAction(&bt.world(), frame);
             const btVector3 p = k.ghost->getWorldTransform().getOrigin();
-            const float moved = std::hypot(p.x() - before.x(), p.z() - before.z());
-            k.rule.after(moved < 0.5f * speed * frame, {p.x(), p.y(), p.z()});
+            k.rule.after({before.x(), before.y(), before.z()}, {p.x(), p.y(), p.z()});
         }
+        // The ghosts' pairs with what they have left behind go here, as in the world's step; kept otherwise, every
+        // crate a walker ever passed would stay in its sweeps.
+        bt.world().getBroadphase()->calculateOverlappingPairs(bt.world().getDispatcher());
+    }
+    long stops() const {
+        long n = 0;
+        for (const auto& k : walkers) n += k.rule.stops;
+        return n;
     }
     vec3 feet(std::size_t i) const {
         const btVector3 p = walkers[i].ghost->getWorldTransform().getOrigin();
@@ -182,19 +205,28 @@ struct bullet_yard {
     }
 };
 
-// Metres between our controller's and Bullet's feet after a straight two-second walk over open ground.
-double open_ground_gap() {
-    yard_plan open(0, 0);
-    our_yard ours(open, false);
-    bullet_yard theirs(open, false);
+struct open_walk {
+    double across = 0; // metres between the end points across the ground
+    double sunk = 0;   // metres Bullet's feet ended below ours
+};
+
+// A straight two-second walk over open ground, from a drop of 5 cm.
+open_walk open_ground_walk() {
+    constexpr float half = 20.0f;
+    yard_plan plan(0, 0);
+    plan.items = {bench::ground_slab(half)}; // no walls either
+    our_yard ours(plan, false);
+    bullet_yard theirs(plan, false);
     const heading_rule straight{0.6f, 1000.0f};
-    auto& o = ours.add_walker({-20, 0.05f, -20}, straight);
-    theirs.add_walker({-20, 0.05f, -20}, straight);
+    const vec3 start{-half * 0.5f, 0.05f, -half * 0.5f};
+    auto& o = ours.add_walker(start, straight);
+    theirs.add_walker(start, straight);
     for (int i = 0; i < 120; ++i) {
         ours.w.step(frame);
         theirs.move_all();
     }
-    return (o.transform().position() - theirs.feet(0)).length();
+    const vec3 a = o.transform().position(), b = theirs.feet(0);
+    return {std::hypot(a.x - b.x, a.z - b.z), a.y - b.y};
 }
 
 // Nanoseconds of a frame of the courtyard without walkers: the world's and the physics' own share.
@@ -210,12 +242,13 @@ double empty_frame_ns(const yard_plan& plan) {
 void controllers_moving(benchmark::State& state) {
     const int walkers = static_cast<int>(state.range(0));
     const yard_plan plan(static_cast<int>(state.range(1)), walkers);
-    const double gap = open_ground_gap();
-    if (gap > 0.1) state.SkipWithError("our controller and Bullet's part on open ground");
+    const open_walk open = open_ground_walk();
+    if (open.across > 0.1) state.SkipWithError("our controller and Bullet's part on open ground");
     const double empty = empty_frame_ns(plan);
     our_yard ours(plan, true);
     bullet_yard theirs(plan);
-    for (int i = 0; i < 300; ++i) { // warm-up: lists grow to the scene's size
+    constexpr int warm_up = 300; // frames: lists grow to the scene's size
+    for (int i = 0; i < warm_up; ++i) {
         ours.w.step(frame);
         theirs.move_all();
     }
@@ -241,7 +274,13 @@ void controllers_moving(benchmark::State& state) {
     state.counters["ratio"] = per_move / per_move_bt;
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["empty_frame_ns"] = empty;
-    state.counters["open_ground_gap_m"] = gap;
+    state.counters["open_ground_gap_m"] = open.across;
+    state.counters["bullet_sunk_m"] = open.sunk;
+    long our_stops = 0;
+    for (const walker* k : ours.w.find_objects_of_type<walker>()) our_stops += k->stops();
+    const double moves = static_cast<double>(frames + warm_up) * walkers;
+    state.counters["ours_stops_per_move"] = static_cast<double>(our_stops) / moves;
+    state.counters["bullet_stops_per_move"] = static_cast<double>(theirs.stops()) / moves;
     state.SetItemsProcessed(frames * walkers);
 }
 

@@ -1,7 +1,8 @@
 // Our physics against Bullet (the anchor) on the same scenes, each frame run on both sides in one program. Counters:
 // ours_us and bullet_us per frame (or per ray, per build), ratio = ours / bullet, and our heap allocations per frame
-// after warm-up (which must be 0). Goals: the static yard with movers and the sleeping field at most Bullet's step,
-// the falling field within 1.5 times, rays at most half of Bullet's, building linear in N.
+// after warm-up (which must be 0). Goals: the static yard with movers, the sleeping field and the step in which one
+// of its boxes is hit at most Bullet's step, the falling field within 1.5 times, rays at most half of Bullet's,
+// building linear in N.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -121,35 +122,112 @@ void static_yard_with_movers(benchmark::State& state) {
     state.counters["hits_bullet"] = hits_theirs / static_cast<double>(s.rounds);
 }
 
-// N boxes asleep on the ground.
-void sleeping_field(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    const float slab = std::max(100.0f, std::ceil(std::sqrt(static_cast<float>(count))) + 5.0f); // holds the field
+// N boxes placed exactly on the ground, 2 m apart (each its own island), stepped on both sides until all sleep.
+struct resting_field {
+    static constexpr int max_settle_steps = 400; // 8 s: Bullet puts bodies to sleep after 2 s at rest, we after 0.5 s
+
+    explicit resting_field(int count) : pw(w) {
+        const float slab = std::max(100.0f, std::ceil(std::sqrt(static_cast<float>(count))) + 5.0f); // holds it
+        bench::build(w, bench::ground_slab(slab));
+        bt.add(bench::ground_slab(slab));
+        for (const auto& it : bench::box_field(count, 0, 3)) {
+            ours.push_back(bench::build(w, it, 1).get_component<engine::rigid_body>());
+            theirs.push_back(&bt.add(it, 1));
+        }
+        auto t0 = clock_type::now();
+        ours_steps = settle([&] { w.step(frame); }, [&] { return ours_asleep() == ours.size(); });
+        ours_settle_ms = micros(clock_type::now() - t0) / 1000.0;
+        t0 = clock_type::now();
+        bullet_steps = settle([&] { bt.step(frame); }, [&] { return bullet_asleep() == theirs.size(); });
+        bullet_settle_ms = micros(clock_type::now() - t0) / 1000.0;
+    }
+    // Steps one side until it is all asleep; the steps taken, or -1 when it did not settle within the bound.
+    template <class S, class A>
+    static int settle(S&& step, A&& asleep) {
+        for (int n = 1; n <= max_settle_steps; ++n) {
+            step();
+            if (asleep()) return n;
+        }
+        return -1;
+    }
+    std::size_t ours_asleep() const {
+        return static_cast<std::size_t>(
+            std::count_if(ours.begin(), ours.end(), [](const engine::rigid_body* b) { return b->is_sleeping(); }));
+    }
+    std::size_t bullet_asleep() const {
+        return static_cast<std::size_t>(std::count_if(theirs.begin(), theirs.end(), [](const btRigidBody* b) {
+            return b->getActivationState() == ISLAND_SLEEPING;
+        }));
+    }
+    bool settled(benchmark::State& state) const {
+        if (ours_steps > 0 && bullet_steps > 0) return true;
+        state.SkipWithError("the field did not fall asleep on both sides");
+        return false;
+    }
+    void report(benchmark::State& state) const {
+        state.counters["sleep_steps_ours"] = ours_steps;
+        state.counters["sleep_steps_bullet"] = bullet_steps;
+        state.counters["sleep_ms_ours"] = ours_settle_ms;
+        state.counters["sleep_ms_bullet"] = bullet_settle_ms;
+        state.counters["asleep_ours"] = static_cast<double>(ours_asleep());
+        state.counters["asleep_bullet"] = static_cast<double>(bullet_asleep());
+    }
+
     engine::world w;
-    engine::physics_world pw(w);
+    engine::physics_world pw;
     bench::bullet_side bt;
-    bench::build(w, bench::ground_slab(slab));
-    bt.add(bench::ground_slab(slab));
     std::vector<engine::rigid_body*> ours;
-    for (const auto& it : bench::box_field(count, 0, 3)) {
-        ours.push_back(bench::build(w, it, 1).get_component<engine::rigid_body>());
-        bt.add(it, 1);
-    }
-    for (int i = 0; i < 250; ++i) { // 5 s: Bullet puts bodies to sleep after 2 s at rest
-        w.step(frame);
-        bt.step(frame);
-    }
-    int asleep = 0;
-    for (auto* b : ours) asleep += b->is_sleeping() ? 1 : 0;
+    std::vector<btRigidBody*> theirs;
+    int ours_steps = -1, bullet_steps = -1;
+    double ours_settle_ms = 0, bullet_settle_ms = 0; // wall time of those steps
+};
+
+// A step of N boxes asleep on the ground.
+void sleeping_field(benchmark::State& state) {
+    resting_field f(static_cast<int>(state.range(0)));
+    if (!f.settled(state)) return;
     side_by_side s;
     for (auto _ : state) {
-        s.time_ours([&] { w.step(frame); });
-        s.time_theirs([&] { bt.step(frame); });
+        s.time_ours([&] { f.w.step(frame); });
+        s.time_theirs([&] { f.bt.step(frame); });
         ++s.rounds;
     }
     s.report(state);
-    state.counters["asleep_ours"] = asleep;
-    state.counters["asleep_bullet"] = bt.sleeping();
+    f.report(state);
+}
+
+// The step in which one box of the sleeping field is knocked up (1 m/s): only it wakes. Between rounds, untimed, both
+// sides step until it sleeps again, a different box each round.
+void sleeping_field_one_hit(benchmark::State& state) {
+    resting_field f(static_cast<int>(state.range(0)));
+    if (!f.settled(state)) return;
+    side_by_side s;
+    std::size_t next = 0;
+    int resettled = 0;
+    for (auto _ : state) {
+        const std::size_t i = (next++ * 7919) % f.ours.size();
+        engine::rigid_body& ours = *f.ours[i];
+        btRigidBody& theirs = *f.theirs[i];
+        s.time_ours([&] {
+            ours.add_impulse({0, 1, 0});
+            f.w.step(frame);
+        });
+        s.time_theirs([&] {
+            theirs.activate();
+            theirs.applyCentralImpulse({0, 1, 0});
+            f.bt.step(frame);
+        });
+        ++s.rounds;
+        state.PauseTiming();
+        const int a = resting_field::settle([&] { f.w.step(frame); }, [&] { return ours.is_sleeping(); });
+        const int b = resting_field::settle([&] { f.bt.step(frame); },
+                                            [&] { return theirs.getActivationState() == ISLAND_SLEEPING; });
+        resettled += a > 0 && b > 0 ? 1 : 0;
+        state.ResumeTiming();
+    }
+    s.report(state);
+    f.report(state);
+    state.counters["resettled"] = resettled / static_cast<double>(s.rounds);
 }
 
 // 1,000 boxes dropped from 2 to 4 m onto the ground: the first 1.5 s, the fall, the landing and the settling.
@@ -245,7 +323,8 @@ void build_bodies(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(static_yard_with_movers)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(sleeping_field)->Arg(1000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(sleeping_field)->Arg(1000)->Arg(30000)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(sleeping_field_one_hit)->Arg(1000)->Arg(30000)->Unit(benchmark::kMicrosecond)->Iterations(20);
 BENCHMARK(falling_field)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ray_casts)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(build_bodies)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -47,10 +47,14 @@ struct loaded {
 players::pose pose_of(const engine::transform& t) { return {t.position().x, t.position().z, t.euler_angles().y}; }
 
 // As the built-in player plans: cells of a twentieth of the turning radius, the course padded by 25 m or two
-// and a half turning radii. With only_grid the search is left out.
-void plan(benchmark::State& state, const course& c, bool only_grid) {
+// and a half turning radii. The grid alone, the plan from the level's start, or a plan again from two thirds of the
+// way along that route (as after being held up on it: the goal distances near the goal are all it walks).
+enum class measure { grid, plan, replan };
+
+void plan(benchmark::State& state, const course& c, measure what) {
+    const bool only_grid = what == measure::grid;
     loaded s(c);
-    const players::pose start = pose_of(s.car->transform());
+    players::pose start = pose_of(s.car->transform());
     players::goal_area goal{pose_of(s.point->transform()), 0.9f, 0.9f};
     const auto* body = s.car->object().get_component<engine::box_collider>();
     const players::vehicle_shape shape{body->size().z, body->size().x, s.car->steer_degrees_per_metre};
@@ -69,6 +73,10 @@ void plan(benchmark::State& state, const course& c, bool only_grid) {
         return only_grid || planner.plan(grid, shape, start, goal, route);
     };
     bool found = plan_once(); // warm-up: the storage grows to this course's size
+    if (what == measure::replan && found) {
+        start = route[route.size() * 2 / 3].at;
+        found = plan_once();
+    }
     const std::size_t before = bench::allocations.load();
     for (auto _ : state) {
         found = plan_once();
@@ -86,10 +94,12 @@ void frame(benchmark::State& state, const course& c) {
     for (auto _ : state) s.host.frame();
 }
 
-void BM_ParkingGrid(benchmark::State& state) { plan(state, parking, true); }
-void BM_PlanParkingRoute(benchmark::State& state) { plan(state, parking, false); }
-void BM_CityGrid(benchmark::State& state) { plan(state, city, true); }
-void BM_PlanCityRoute(benchmark::State& state) { plan(state, city, false); }
+void BM_ParkingGrid(benchmark::State& state) { plan(state, parking, measure::grid); }
+void BM_PlanParkingRoute(benchmark::State& state) { plan(state, parking, measure::plan); }
+void BM_ReplanParkingRoute(benchmark::State& state) { plan(state, parking, measure::replan); }
+void BM_CityGrid(benchmark::State& state) { plan(state, city, measure::grid); }
+void BM_PlanCityRoute(benchmark::State& state) { plan(state, city, measure::plan); }
+void BM_ReplanCityRoute(benchmark::State& state) { plan(state, city, measure::replan); }
 void BM_ParkingFrame(benchmark::State& state) { frame(state, parking); }
 void BM_CityFrame(benchmark::State& state) { frame(state, city); }
 
@@ -98,8 +108,10 @@ void BM_CityFrame(benchmark::State& state) { frame(state, city); }
 BENCHMARK(BM_ParkingFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParkingGrid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlanParkingRoute)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplanParkingRoute)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CityFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CityGrid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlanCityRoute)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplanCityRoute)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

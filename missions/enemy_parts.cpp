@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/physics/physics_world.h"
 #include "engine/ui/ui_image.h"
 #include "missions/hunt_player.h"
@@ -34,17 +35,21 @@ bool busy(const engine::animator& animator) {
            (animator.layer_count() > 1 && animator.state_is(1, "Death"));
 }
 
-bool strike(engine::vec3 centre, float radius, int damage, std::vector<engine::collider*>& scratch) {
-    scratch.clear();
+bool strike(engine::vec3 centre, float radius, int damage) {
     engine::physics_world* physics = engine::physics_world::current();
     if (physics == nullptr) return false;
-    physics->overlap_sphere(centre, radius, scratch, {.layer_mask = engine::all_layers});
-    for (engine::collider* c : scratch) {
-        if (!c->object().compare_tag("Player")) continue;
-        hunt_player::damage(damage);
-        return true;
-    }
-    return false;
+    bool found = false, asked = false;
+    engine::the_world().for_each_with_tag("Player", [&](const engine::scene_object& o) {
+        o.for_each_component<engine::collider>([&](const engine::collider& c) {
+            asked = true;
+            found = found || physics->check_sphere(c, centre, radius, {.layer_mask = engine::all_layers});
+        });
+    });
+    // With no player collider to ask, the query still runs (finding nothing), so that the physics reads moved
+    // transforms at the same moment of the frame as it does when a player is there.
+    if (!asked) physics->check_sphere(centre, radius, {.layer_mask = 0});
+    if (found) hunt_player::damage(damage);
+    return found;
 }
 
 int damage_taken(int amount) {

@@ -43,8 +43,8 @@ public:
     const grid_area& area() const { return area_; }
     // Outside the area counts as blocked. Inline: the route search asks it for every circle of every pose tried.
     bool blocked(float x, float z) const {
-        const float fc = std::floor((x - area_.min_x) / area_.cell);
-        const float fr = std::floor((z - area_.min_z) / area_.cell);
+        const float fc = std::floor((x - area_.min_x) * per_cell_);
+        const float fr = std::floor((z - area_.min_z) * per_cell_);
         if (!(fc >= 0 && fr >= 0 && fc < static_cast<float>(area_.columns) && fr < static_cast<float>(area_.rows)))
             return true;
         return cells_[static_cast<std::size_t>(fr) * static_cast<std::size_t>(area_.columns) +
@@ -62,6 +62,7 @@ private:
     void block_near(const engine::collider& c, float clearance);
 
     grid_area area_{0, 0, 1, 0, 0};
+    float per_cell_ = 1; // cells per metre
     std::vector<std::uint8_t> cells_; // 1 blocked
 };
 

@@ -17,9 +17,17 @@ constexpr float switch_cost = 6;         // metres' worth for stopping and chang
 constexpr float turn_cost = 0.05f;       // per metre at full lock, so that straight routes win ties
 constexpr float heuristic_weight = 1.4f;
 constexpr float margin = 0.2f; // metres kept free around the body
+constexpr float reach_margin = 0.01f; // metres added to the goal's reach against rounding
 constexpr float unreachable = goal_distances::unreachable;
 
 float rad(float degrees) { return degrees * engine::mathf::deg2rad; }
+
+// The moves from each pose, in the order they are tried.
+struct move_kind {
+    std::int8_t direction; // +1 forward, -1 reverse
+    float steer;           // -1 full left, 0 straight, 1 full right
+};
+constexpr move_kind moves[] = {{1, -1}, {1, 0}, {1, 1}, {-1, -1}, {-1, 0}, {-1, 1}};
 
 // The body is covered by circles along its axis, each covering an equal slab of its length, corners included.
 int circle_count(const vehicle_shape& v) { return std::max(1, static_cast<int>(std::ceil(v.length / v.width))); }
@@ -54,17 +62,19 @@ bool course_planner::plan(const course_grid& grid, const vehicle_shape& v, pose 
     goal_ = goal;
     goal_sin_ = std::sin(goal.centre.heading * engine::mathf::deg2rad);
     goal_cos_ = std::cos(goal.centre.heading * engine::mathf::deg2rad);
+    goal_reach_ = std::hypot(goal.half_width, goal.half_depth) + reach_margin;
     step_ = std::max(0.6f, area_.cell * 2.5f);
     substeps_ = std::clamp(static_cast<int>(std::ceil(step_ / (area_.cell * 0.5f))), 2, max_substeps);
     const int n = circle_count(v);
     const float slab = v.length / static_cast<float>(n);
     circles_.clear();
     for (int i = 0; i < n; ++i) circles_.push_back(-v.length * 0.5f + slab * (static_cast<float>(i) + 0.5f));
+    lay_out_moves();
     to_goal_.reset(grid, goal);
     nodes_.clear();
     states_.clear();
     open_.clear();
-    last_turn_ = {std::numeric_limits<float>::quiet_NaN(), 0, 0};
+    per_cell_ = 1 / area_.cell;
     expanded_ = 0;
 
     route.clear();
@@ -83,6 +93,25 @@ bool course_planner::in_goal(float x, float z) const {
     return std::fabs(along) <= goal_.half_depth && std::fabs(across) <= goal_.half_width;
 }
 
+void course_planner::lay_out_moves() {
+    arcs_.clear();
+    bodies_.clear();
+    for (const move_kind& m : moves) {
+        // The arc driven from the origin facing +z, in small steps each turning about its middle.
+        const float ds = step_ / static_cast<float>(substeps_) * static_cast<float>(m.direction);
+        local_pose p{0, 0, 0};
+        for (int i = 0; i < substeps_; ++i) {
+            const float mid = rad(p.heading + m.steer * v_.steer_degrees_per_metre * ds * 0.5f);
+            p.x += std::sin(mid) * ds;
+            p.z += std::cos(mid) * ds;
+            p.heading += m.steer * v_.steer_degrees_per_metre * ds;
+            arcs_.push_back(p);
+            const float h = rad(p.heading);
+            for (float o : circles_) bodies_.push_back({p.x + std::sin(h) * o, p.z + std::cos(h) * o, 0});
+        }
+    }
+}
+
 void course_planner::push_open(open_entry e) {
     open_.push_back(e);
     std::push_heap(open_.begin(), open_.end(), std::greater<>());
@@ -96,19 +125,26 @@ course_planner::open_entry course_planner::pop_open() {
 }
 
 int course_planner::run(pose start) {
-    nodes_.push_back({start, 0, -1, 0});
-    push_open({heuristic(start), 0});
-    states_.try_emplace(key_of(start), {0, false});
+    nodes_.push_back({start, -1, 0, -1, 0});
+    const placed at_start = place(start);
+    nodes_.back().key = at_start.key;
+    push_open({at_start.h, 0});
+    states_.try_emplace(at_start.key, {0, false});
     for (int taken = 0; !open_.empty() && taken < expansion_budget; ++taken) {
         const open_entry e = pop_open();
         const node n = nodes_[static_cast<std::size_t>(e.id)];
-        reached& here = *states_.get(key_of(n.at));
+        reached& here = *states_.get(n.key);
         if (here.closed) continue; // expanded before, from no greater cost
         here.closed = true;
         ++expanded_;
         if (in_goal(n.at.x, n.at.z)) return e.id;
-        for (std::int8_t direction : {std::int8_t{1}, std::int8_t{-1}})
-            for (float steer : {-1.0f, 0.0f, 1.0f}) move(n, e.id, direction, steer);
+        const float h = rad(n.at.heading);
+        const facing f{std::sin(h), std::cos(h)};
+        // No step of a move ends farther than its length from where it starts: from farther off than that, only
+        // its end needs working out.
+        const bool near_goal =
+            std::hypot(n.at.x - goal_.centre.x, n.at.z - goal_.centre.z) <= step_ + goal_reach_;
+        for (std::size_t m = 0; m < std::size(moves); ++m) move(n, e.id, m, f, near_goal);
     }
     return -1;
 }
@@ -124,65 +160,52 @@ void course_planner::write_route(int found, std::vector<route_point>& route) con
     if (route.size() > 1) route.front().reverse = route[1].reverse;
 }
 
-bool course_planner::free_at(const pose& p) {
-    const turn& t = turned(rad(p.heading));
-    for (float o : circles_)
-        if (grid_->blocked(p.x + t.sin * o, p.z + t.cos * o)) return false;
-    return true;
-}
-
-const course_planner::turn& course_planner::turned(float angle) {
-    if (!(angle == last_turn_.angle)) last_turn_ = {angle, std::sin(angle), std::cos(angle)};
-    return last_turn_;
-}
-
-std::int64_t course_planner::key_of(const pose& p) const {
-    const auto col = static_cast<std::int64_t>(std::floor((p.x - area_.min_x) / area_.cell));
-    const auto row = static_cast<std::int64_t>(std::floor((p.z - area_.min_z) / area_.cell));
-    float hd = std::fmod(p.heading, 360.0f);
-    if (hd < 0) hd += 360.0f;
-    const auto bin = static_cast<std::int64_t>(hd / (360.0f / heading_bins)) % heading_bins;
-    return (row * area_.columns + col) * heading_bins + bin;
-}
-
-float course_planner::heuristic(const pose& p) {
-    const float fc = std::floor((p.x - area_.min_x) / area_.cell);
-    const float fr = std::floor((p.z - area_.min_z) / area_.cell);
+course_planner::placed course_planner::place(const pose& p) {
+    const float fc = std::floor((p.x - area_.min_x) * per_cell_);
+    const float fr = std::floor((p.z - area_.min_z) * per_cell_);
     if (!(fc >= 0 && fr >= 0 && fc < static_cast<float>(area_.columns) && fr < static_cast<float>(area_.rows)))
-        return unreachable;
-    return heuristic_weight * to_goal_.at(static_cast<std::size_t>(fr) * static_cast<std::size_t>(area_.columns) +
-                                          static_cast<std::size_t>(fc));
+        return {-1, unreachable};
+    const std::size_t cell =
+        static_cast<std::size_t>(fr) * static_cast<std::size_t>(area_.columns) + static_cast<std::size_t>(fc);
+    // The heading's bin from the fraction of a whole turn, which needs no division.
+    const float turns = p.heading * (1 / 360.0f);
+    const int bin = std::clamp(static_cast<int>((turns - std::floor(turns)) * heading_bins), 0, heading_bins - 1);
+    return {static_cast<std::int64_t>(cell) * heading_bins + bin, heuristic_weight * to_goal_.at(cell)};
 }
 
-void course_planner::move(const node& n, int id, std::int8_t direction, float steer) {
+void course_planner::move(const node& n, int id, std::size_t which, facing f, bool near_goal) {
     // The poses along the arc first, ended where one reaches the goal; the room at each is tested only when the end
     // is a state worth opening, which gives the same answers as testing along the way.
-    pose along[max_substeps];
-    pose p = n.at;
-    const float ds = step_ / static_cast<float>(substeps_) * static_cast<float>(direction);
-    float driven = 0;
-    int poses = 0;
-    for (int i = 0; i < substeps_; ++i) {
-        const turn& mid = turned(rad(p.heading + steer * v_.steer_degrees_per_metre * ds * 0.5f));
-        p.x += mid.sin * ds;
-        p.z += mid.cos * ds;
-        p.heading += steer * v_.steer_degrees_per_metre * ds;
-        driven += std::fabs(ds);
-        along[poses++] = p;
-        if (in_goal(p.x, p.z)) break; // the move ends where it reaches the goal
+    const move_kind& m = moves[which];
+    const auto along = [&](const local_pose& l) {
+        return pose{n.at.x + l.x * f.cos + l.z * f.sin, n.at.z - l.x * f.sin + l.z * f.cos, n.at.heading + l.heading};
+    };
+    const local_pose* arc = &arcs_[which * static_cast<std::size_t>(substeps_)];
+    int poses = substeps_;
+    pose p = along(arc[substeps_ - 1]);
+    if (near_goal) {
+        poses = 0;
+        while (poses < substeps_) {
+            p = along(arc[poses++]);
+            if (in_goal(p.x, p.z)) break; // the move ends where it reaches the goal
+        }
     }
-    const float h = heuristic(p);
-    if (h == unreachable) return;
-    float g = n.g + driven * (direction < 0 ? reverse_factor : 1.0f) + std::fabs(steer) * turn_cost * driven;
-    if (n.direction != 0 && n.direction != direction) g += switch_cost;
-    const std::int64_t key = key_of(p);
-    if (const reached* known = states_.get(key); known != nullptr && (known->closed || known->g <= g)) return;
-    for (int i = 0; i < poses; ++i)
-        if (!free_at(along[i])) return;
-    const auto [state, fresh] = states_.try_emplace(key, reached{g, false});
+    const placed end = place(p);
+    if (end.h == unreachable) return;
+    const float driven = step_ * static_cast<float>(poses) / static_cast<float>(substeps_);
+    float g = n.g + driven * (m.direction < 0 ? reverse_factor : 1.0f) + std::fabs(m.steer) * turn_cost * driven;
+    if (n.direction != 0 && n.direction != m.direction) g += switch_cost;
+    if (const reached* known = states_.get(end.key); known != nullptr && (known->closed || known->g <= g)) return;
+    // The body's circles at each pose along the arc, all on free cells.
+    const local_pose* body = &bodies_[which * static_cast<std::size_t>(substeps_) * circles_.size()];
+    for (std::size_t i = 0; i < static_cast<std::size_t>(poses) * circles_.size(); ++i) {
+        const pose c = along(body[i]);
+        if (grid_->blocked(c.x, c.z)) return;
+    }
+    const auto [state, fresh] = states_.try_emplace(end.key, reached{g, false});
     if (!fresh) state->g = g;
-    nodes_.push_back({p, g, id, direction});
-    push_open({g + h, static_cast<int>(nodes_.size() - 1)});
+    nodes_.push_back({p, end.key, g, id, m.direction});
+    push_open({g + end.h, static_cast<int>(nodes_.size() - 1)});
 }
 
 std::optional<std::vector<route_point>> plan_route(const course_grid& grid, const vehicle_shape& v, pose start,

@@ -59,6 +59,7 @@ public:
 private:
     struct node {
         pose at;
+        std::int64_t key; // of its state
         float g;
         int parent;
         std::int8_t direction; // +1 forward, -1 reverse, 0 the start
@@ -73,26 +74,32 @@ private:
         float g;
         bool closed;
     };
-    // The sine and cosine of an angle in radians, kept for the last angle asked: a straight move asks the same
-    // angle at each of its steps and again for the room at each.
-    struct turn {
-        float angle, sin, cos;
+    // A pose in the frame of a move's start (x to the right, z ahead, heading from the start's).
+    struct local_pose {
+        float x, z, heading;
+    };
+    // The sine and cosine of a pose's heading.
+    struct facing {
+        float sin, cos;
     };
     static constexpr int max_substeps = 16; // a move of 2.5 cells is tested at most each half cell: 5
 
     // The node that reached the goal, or -1 when the budget ran out first.
     int run(pose start);
     void write_route(int found, std::vector<route_point>& route) const;
-    // Whether the body's circles all stand on free cells.
-    bool free_at(const pose& p);
-    const turn& turned(float angle);
-    std::int64_t key_of(const pose& p) const;
-    float heuristic(const pose& p);
+    // Each move's poses and body circles, worked out once per plan in the frame of the move's start.
+    void lay_out_moves();
+    // A pose's state (position cell and heading bin) and the estimate of what is left from it.
+    struct placed {
+        std::int64_t key; // -1 outside the area
+        float h;          // unreachable outside the area or where no way leads to the goal
+    };
+    placed place(const pose& p);
     bool in_goal(float x, float z) const;
-    // One move from n: an arc at the steering (-1 full left, 0 straight, 1 full right) in the direction, in small
-    // steps each tested for room, ended early where it reaches the goal; a clear move to a state not reached as
-    // cheaply is opened.
-    void move(const node& n, int id, std::int8_t direction, float steer);
+    // One move from n (the move of that number, n facing f): an arc at full lock or straight ahead, forward or in
+    // reverse, in small steps each tested for room, ended early where it reaches the goal (near_goal: n is close
+    // enough for that); a clear move to a state not reached as cheaply is opened.
+    void move(const node& n, int id, std::size_t which, facing f, bool near_goal);
     void push_open(open_entry e);
     open_entry pop_open();
 
@@ -102,16 +109,19 @@ private:
     vehicle_shape v_{};
     goal_area goal_{};
     float goal_sin_ = 0, goal_cos_ = 1; // of the goal's heading
+    float goal_reach_ = 0;              // metres from the goal's centre to its corners, and a margin
     float step_ = 0;                    // metres of one move
     int substeps_ = 0;                  // room tests along a move
+    float per_cell_ = 1;                // cells per metre
     std::vector<float> circles_;        // metres along the body's axis, of the circles that cover it
+    std::vector<local_pose> arcs_;      // per move, the pose after each of its steps
+    std::vector<local_pose> bodies_;    // per move and step, the centre of each body circle (heading unused)
 
     // The search, kept from plan to plan.
     goal_distances to_goal_;
     std::vector<node> nodes_;
     state_table<reached> states_;
     std::vector<open_entry> open_; // a heap, least f on top
-    turn last_turn_{std::numeric_limits<float>::quiet_NaN(), 0, 0}; // NaN: none yet
     int expanded_ = 0;
 };
 

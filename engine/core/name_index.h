@@ -30,6 +30,15 @@ public:
             if (list[i].live() && ok(*list[i].item)) return list[i].item;
         return nullptr;
     }
+    // Every object under the key that ok() accepts, in creation order; visit must not change the index.
+    template <class Ok, class Visit>
+    void each(std::string_view key, Ok ok, Visit&& visit) const {
+        auto it = lists_.find(key);
+        if (it == lists_.end()) return;
+        const auto& list = it->second;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].live() && ok(*list[i].item)) visit(*list[i].item);
+    }
     void clear() { lists_.clear(); }
 
 private:

@@ -96,6 +96,12 @@ public:
     // First object active in the hierarchy with that name (include_inactive: any live, non-template object).
     scene_object* find(std::string_view name, bool include_inactive = false) const;
     scene_object* find_with_tag(std::string_view tag) const;
+    // Every object active in the hierarchy with that tag, in creation order, visited in place (no list made); the
+    // visit must not change tags or make or destroy objects.
+    template <class Visit>
+    void for_each_with_tag(std::string_view tag, Visit&& visit) const {
+        tags_.each(tag, &live_and_active, visit);
+    }
     // The objects without a parent (templates included), in creation order.
     std::vector<scene_object*> roots() const;
     // The same objects visited in place, with no list made (for per-frame callers). Objects created during the
@@ -145,6 +151,7 @@ private:
     static bool usable(const component& c, bool include_inactive);
     static std::uint32_t& name_slot(scene_object& o);
     static std::uint32_t& tag_slot(scene_object& o);
+    static bool live_and_active(const scene_object& o);
     template <std::size_t Step>
     static std::uint32_t& step_slot(component& c);
     component* first_of_type(std::size_t query, component_types::cast_test test, bool include_inactive) const;

@@ -45,9 +45,9 @@ scene_object* world::find(std::string_view name, bool include_inactive) const {
     });
 }
 
-scene_object* world::find_with_tag(std::string_view tag) const {
-    return tags_.first(tag, [](const scene_object& o) { return !o.dead_ && o.active_in_hierarchy_; });
-}
+bool world::live_and_active(const scene_object& o) { return !o.dead_ && o.active_in_hierarchy_; }
+
+scene_object* world::find_with_tag(std::string_view tag) const { return tags_.first(tag, &live_and_active); }
 
 std::vector<scene_object*> world::roots() const {
     std::vector<scene_object*> out;

@@ -202,6 +202,46 @@ TEST_F(hunting_enemies, a_strike_hurts_the_player_only_within_its_area) {
     }
 }
 
+TEST_F(hunting_enemies, a_strike_finds_a_player_collider_on_any_layer_through_a_crowd_and_nothing_untagged) {
+    engine::world& w = host.world();
+    player->set_layer(8);
+    // A crowd of animals on their own layer inside the strike's area, round the player.
+    for (int i = 0; i < 12; ++i) {
+        engine::scene_object& other = w.create_object("Crowd");
+        other.set_layer(9);
+        other.transform().set_position({1.0f + 0.1f * static_cast<float>(i), 1, 0.5f});
+        other.add_component<engine::box_collider>(engine::vec3{1, 1, 2});
+    }
+    EnemyScript& e = animal({1.5f, 0, 0});
+    e.OnAttackArea = 2.5f;
+    e.AttackValue = 7;
+    auto struck = [&] {
+        const int before = taken();
+        e.OnAttack();
+        return taken() - before;
+    };
+    EXPECT_EQ(struck(), 7) << "the player among the crowd";
+
+    // The player out of reach: an untagged body on the player's layer in the area is not the player.
+    player->transform().set_position({40, 1, 0});
+    frames(1);
+    engine::scene_object& post = w.create_object("Post");
+    post.set_layer(8);
+    post.transform().set_position({2, 1, 0});
+    post.add_component<engine::box_collider>(engine::vec3{0.3f, 2, 0.3f});
+    EXPECT_EQ(struck(), 0);
+
+    // A second object tagged "Player", on a layer of its own, in the area: its collider is found.
+    engine::scene_object& saddle = w.create_object("Saddle");
+    saddle.set_tag("Player");
+    saddle.set_layer(4);
+    saddle.transform().set_position({2.5f, 1, 0});
+    saddle.add_component<engine::box_collider>(engine::vec3{0.5f, 0.5f, 0.5f});
+    EXPECT_EQ(struck(), 7);
+    saddle.set_active(false);
+    EXPECT_EQ(struck(), 0) << "switched off, it is gone";
+}
+
 TEST_F(hunting_enemies, a_walking_animal_stops_while_its_animator_plays_a_hit_an_attack_or_its_death) {
     struct row {
         int layer;

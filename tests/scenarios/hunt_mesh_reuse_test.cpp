@@ -1,24 +1,37 @@
-// A hunting level played again in the same run takes the navigation mesh built at its first load, and that mesh
-// answers every path of the level (between the camp, every animal's home and every point of every loop) exactly as
-// a mesh built afresh from the level's ground does.
+// A hunting level played again in the same run takes the navigation mesh built at its first load; a level's first
+// load in a run with the meshes baked at build time (tools/nav_bake) reads its mesh from them without building it
+// (a run without them builds it). Either mesh answers every path of the level (between the camp, every animal's
+// home and every point of every loop; in the AI range between the gate and every soldier's post and beat) exactly
+// as a mesh built afresh from the level's ground does.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/data/ai_range.h"
 #include "content/scenes/gameplay_scene.h"
+#include "engine/app/log.h"
 #include "engine/nav/nav_geometry.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_mesh_data.h"
 #include "fp_play_fixture.h"
 #include "missions/EnemyScript.h"
+#include "tests/engine/nav/same_paths.h"
+#include "tools/nav_bake/baked_nav_meshes.h"
 
 namespace {
 
 using content::beast_mode;
 using content::jungle_mode;
 using engine::vec3;
+using nav_test::expect_same_paths;
+
+// The mesh the current world built or read, built again from the world's ground.
+std::unique_ptr<engine::nav_mesh_data> built_afresh(const engine::world& w, const engine::nav_mesh_data& mesh) {
+    const engine::nav_build_settings& settings = mesh.settings();
+    return engine::nav_mesh_data::build(engine::nav_geometry::from_world(w, settings.walkable_layers), settings);
+}
 
 class hunt_mesh_reuse : public fp_play::fixture {
 protected:
@@ -34,33 +47,6 @@ protected:
     }
 };
 
-void expect_same_paths(const engine::nav_mesh_data& kept, const engine::nav_mesh_data& fresh,
-                       const std::vector<vec3>& points) {
-    engine::nav_path a, b;
-    int found = 0;
-    for (const vec3& from : points)
-        for (const vec3& to : points) {
-            const bool ka = kept.calculate_path(from, to, engine::nav_mesh::all_areas, a);
-            const bool kb = fresh.calculate_path(from, to, engine::nav_mesh::all_areas, b);
-            ASSERT_EQ(ka, kb);
-            found += ka ? 1 : 0;
-            EXPECT_EQ(a.status, b.status);
-            ASSERT_EQ(a.corners.size(), b.corners.size());
-            for (std::size_t i = 0; i < a.corners.size(); ++i) {
-                EXPECT_EQ(a.corners[i].x, b.corners[i].x);
-                EXPECT_EQ(a.corners[i].y, b.corners[i].y);
-                EXPECT_EQ(a.corners[i].z, b.corners[i].z);
-            }
-        }
-    EXPECT_GT(found, static_cast<int>(points.size())) << "the level's points lie on its mesh";
-    for (const vec3& p : points) {
-        float ha = 0, hb = 0;
-        ASSERT_EQ(kept.surface_height(p, engine::nav_mesh::all_areas, ha),
-                  fresh.surface_height(p, engine::nav_mesh::all_areas, hb));
-        EXPECT_EQ(ha, hb);
-    }
-}
-
 TEST_F(hunt_mesh_reuse, a_restarted_level_keeps_its_mesh_and_it_answers_every_path_as_a_fresh_one) {
     for (int mode : {beast_mode, jungle_mode}) {
         SCOPED_TRACE("mode " + std::to_string(mode));
@@ -71,13 +57,65 @@ TEST_F(hunt_mesh_reuse, a_restarted_level_keeps_its_mesh_and_it_answers_every_pa
         const engine::nav_mesh_data* kept = engine::nav_mesh::current();
         EXPECT_EQ(kept, first) << "the restart builds no mesh";
         ASSERT_NE(kept, nullptr);
-        const engine::nav_build_settings& settings = kept->settings();
-        const auto fresh = engine::nav_mesh_data::build(
-            engine::nav_geometry::from_world(host.world(), settings.walkable_layers), settings);
+        const auto fresh = built_afresh(host.world(), *kept);
         ASSERT_NE(fresh, nullptr);
         EXPECT_EQ(kept->polygon_count(), fresh->polygon_count());
         expect_same_paths(*kept, *fresh, level_points(mode, 2));
     }
+}
+
+TEST_F(hunt_mesh_reuse, a_run_without_the_baked_meshes_builds_the_mesh) {
+    play(beast_mode, 0);
+    ASSERT_NE(engine::nav_mesh::current(), nullptr);
+    EXPECT_FALSE(engine::nav_mesh::current()->baked());
+}
+
+class baked_hunt : public hunt_mesh_reuse, public ::testing::WithParamInterface<int> {};
+
+TEST_P(baked_hunt, the_first_load_reads_the_baked_mesh_and_it_answers_every_path_as_a_fresh_one) {
+    const int mode = GetParam();
+    engine::log_capture log;
+    engine::nav_mesh::seed(nav_bake::table());
+    const engine::nav_mesh_data* first = nullptr;
+    for (const int level : {0, 4, 9}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        play(mode, level);
+        const engine::nav_mesh_data* mesh = engine::nav_mesh::current();
+        ASSERT_NE(mesh, nullptr);
+        EXPECT_TRUE(mesh->baked());
+        if (first == nullptr) first = mesh;
+        EXPECT_EQ(mesh, first) << "the levels share their ground, so their mesh";
+        const auto fresh = built_afresh(host.world(), *mesh);
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_FALSE(fresh->baked());
+        EXPECT_EQ(mesh->polygon_count(), fresh->polygon_count());
+        expect_same_paths(*mesh, *fresh, level_points(mode, level));
+    }
+    EXPECT_FALSE(log.contains("navigation mesh")) << "nothing stale, nothing corrupt";
+}
+
+INSTANTIATE_TEST_SUITE_P(hunts, baked_hunt, ::testing::Values(beast_mode, jungle_mode));
+
+TEST(baked_range, the_ai_range_reads_its_baked_mesh_and_it_answers_every_path_as_a_fresh_one) {
+    support::scene_host host{support::first_start::skipped};
+    engine::log_capture log;
+    engine::nav_mesh::seed(nav_bake::table());
+    ASSERT_TRUE(host.start("AIRange"));
+    host.frame();
+    const engine::nav_mesh_data* mesh = engine::nav_mesh::current();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_TRUE(mesh->baked());
+    const auto fresh = built_afresh(host.world(), *mesh);
+    ASSERT_NE(fresh, nullptr);
+    // The gate, every soldier's post and every point of its beat (the gunner has none).
+    std::vector<vec3> points{content::range_start};
+    for (const content::range_soldier& s : content::range_soldiers) {
+        points.push_back(s.post);
+        for (const vec3& p : s.beat)
+            if (p != vec3{}) points.push_back(p);
+    }
+    expect_same_paths(*mesh, *fresh, points);
+    EXPECT_FALSE(log.contains("navigation mesh"));
 }
 
 } // namespace

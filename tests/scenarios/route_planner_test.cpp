@@ -8,6 +8,7 @@
 
 #include "players/course_grid.h"
 #include "players/course_planner.h"
+#include "players/goal_distances.h"
 #include "engine/math/scalar.h"
 #include "engine/physics/box_collider.h"
 #include "support/scene_host.h"
@@ -33,10 +34,10 @@ struct yard {
         w.add_component<engine::box_collider>(engine::vec3{std::hypot(dx, dz), 1, 0.6f});
         walls.push_back(&w);
     }
+    static constexpr players::grid_area area{-30, -30, 0.32f, 188, 188};
+    players::course_grid grid() const { return {area, players::clearance_for(shape, area.cell), car, nullptr}; }
     std::optional<std::vector<route_point>> plan(pose start, pose goal) {
-        const players::grid_area area{-30, -30, 0.32f, 188, 188};
-        const players::course_grid grid(area, players::clearance_for(shape, area.cell), car, nullptr);
-        return players::plan_route(grid, shape, start, {goal, 0.9f, 0.9f});
+        return players::plan_route(grid(), shape, start, {goal, 0.9f, 0.9f});
     }
     // The nearest any route point's body circles come to a wall, metres (the body is 2 m wide).
     float closest_wall(const std::vector<route_point>& route) const {
@@ -86,6 +87,73 @@ TEST(route_planner, gives_up_on_a_goal_walled_in) {
     y.wall(5, 20, -5, 20);
     y.wall(-5, 20, -5, 10);
     EXPECT_FALSE(y.plan({0, 0, 0}, {0, 15, 0}));
+}
+
+bool same_route(const std::vector<route_point>& a, const std::vector<route_point>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].at.x != b[i].at.x || a[i].at.z != b[i].at.z || a[i].at.heading != b[i].at.heading ||
+            a[i].reverse != b[i].reverse)
+            return false;
+    return true;
+}
+
+TEST(route_planner, a_planner_kept_between_plans_plans_each_as_a_new_one_would) {
+    yard y;
+    y.wall(-25, 10, 4, 10);
+    y.wall(8.4f, 10, 25, 10);
+    const players::course_grid grid = y.grid();
+    const pose start{0, 0, 0};
+    const players::goal_area through_gap{{0, 22, 0}, 0.9f, 0.9f};
+    const players::goal_area short_of_wall{{3, 5, 0}, 0.9f, 0.9f};
+    const auto fresh = players::plan_route(grid, y.shape, start, through_gap);
+    ASSERT_TRUE(fresh);
+
+    players::course_planner kept;
+    std::vector<route_point> route;
+    ASSERT_TRUE(kept.plan(grid, y.shape, start, through_gap, route));
+    EXPECT_TRUE(same_route(route, *fresh));
+    // Another goal in between, one it reaches sooner: nothing of it is left for the next plan.
+    ASSERT_TRUE(kept.plan(grid, y.shape, start, short_of_wall, route));
+    EXPECT_FALSE(same_route(route, *fresh));
+    EXPECT_LT(route.size(), fresh->size());
+    ASSERT_TRUE(kept.plan(grid, y.shape, start, through_gap, route));
+    EXPECT_TRUE(same_route(route, *fresh)) << "the plan before left states, distances or moves behind";
+    // A goal it cannot reach empties the route it was given.
+    EXPECT_FALSE(kept.plan(grid, y.shape, start, {{0, 40, 0}, 0.9f, 0.9f}, route));
+    EXPECT_TRUE(route.empty());
+}
+
+// Distances from the goal's cells, around the blocked ones, only as far as asked.
+TEST(goal_distances, go_round_a_wall_and_stop_at_a_walled_in_pocket) {
+    yard y;
+    y.wall(-25, 0, 4, 0); // a wall across, the gap at x 4 .. 8.4, beyond the clearance: x about 5.2 .. 7.2
+    y.wall(8.4f, 0, 25, 0);
+    y.wall(-20, -20, -10, -20); // a pocket walled in on four sides
+    y.wall(-10, -20, -10, -10);
+    y.wall(-10, -10, -20, -10);
+    y.wall(-20, -10, -20, -20);
+    const players::course_grid grid = y.grid();
+    const players::grid_area& a = grid.area();
+    const auto cell_at = [&](float x, float z) {
+        return static_cast<std::size_t>(std::floor((z - a.min_z) / a.cell)) * static_cast<std::size_t>(a.columns) +
+               static_cast<std::size_t>(std::floor((x - a.min_x) / a.cell));
+    };
+    const players::goal_area goal{{0, 8, 0}, 0.5f, 0.5f};
+    players::goal_distances far_first, near_first;
+    far_first.reset(grid, goal);
+    near_first.reset(grid, goal);
+
+    const float behind = far_first.at(cell_at(0, -8));
+    EXPECT_EQ(near_first.at(cell_at(0, 6)), far_first.at(cell_at(0, 6))) << "the order asked changed a distance";
+    EXPECT_EQ(near_first.at(cell_at(0, -8)), behind);
+    EXPECT_NEAR(far_first.at(cell_at(0, 6)), 1.5f, 0.4f) << "straight ahead to the goal's edge, in the open";
+    // Behind the wall: through the gap about 6 m to the side, far more than the 16 m straight through.
+    EXPECT_GT(behind, 2 * std::hypot(6.2f, 8.0f) - 1.0f);
+    EXPECT_LT(behind, 2 * std::hypot(6.2f, 8.0f) + 2.0f);
+    EXPECT_EQ(far_first.at(cell_at(-15, -15)), players::goal_distances::unreachable) << "the pocket is walled in";
+    EXPECT_EQ(far_first.at(cell_at(-2, 0)), players::goal_distances::unreachable) << "a blocked cell";
+    EXPECT_EQ(far_first.at(cell_at(0, 8)), 0.0f) << "the goal's own cell";
 }
 
 } // namespace

@@ -177,6 +177,9 @@ void broad_phase::link(std::uint32_t item, const aabb& box) {
         return;
     }
     live_grid& g = recent_cells_;
+    // More cells than buckets: spread them first, so that a burst of links (every body of a large field moving at
+    // once) walks short buckets. maintain() sets the count a build would use before any query.
+    if (g.cells + cells_in(r) > g.head.size()) rehash_recent(buckets_for(g.cells + cells_in(r)));
     ranges_[item] = r;
     recent_boxes_[item] = box;
     g.extent = g.linked == 0 ? box : g.extent.merged(box);

@@ -97,6 +97,28 @@ TEST_F(world_index, find_by_tag_follows_retagging_copies_and_activity) {
     EXPECT_EQ(w.find_with_tag("Player"), nullptr);
 }
 
+TEST_F(world_index, every_active_object_of_a_tag_is_visited_in_creation_order) {
+    auto& first = w.create_object("first");
+    auto& other = w.create_object("other");
+    auto& off = w.create_object("off");
+    auto& second = w.create_object("second");
+    auto& model = w.create_template("model");
+    for (engine::scene_object* o : {&second, &first, &off, &model}) o->set_tag("Player");
+    other.set_tag("Enemy");
+    off.set_active(false);
+    auto visited = [&] {
+        std::vector<std::string> names;
+        w.for_each_with_tag("Player", [&](const engine::scene_object& o) { names.push_back(o.name()); });
+        return names;
+    };
+    EXPECT_EQ(visited(), (std::vector<std::string>{"first", "second"}));
+    off.set_active(true);
+    w.destroy(first);
+    EXPECT_EQ(visited(), (std::vector<std::string>{"off", "second"}));
+    second.set_tag("Untagged");
+    EXPECT_EQ(visited(), (std::vector<std::string>{"off"}));
+}
+
 TEST_F(world_index, look_ups_by_type_see_derived_types_and_interfaces_in_add_order) {
     auto& den = w.create_object("den");
     auto& b = den.add_component<bear>();
