@@ -17,6 +17,7 @@ constexpr float switch_cost = 6;         // metres' worth for stopping and chang
 constexpr float turn_cost = 0.05f;       // per metre at full lock, so that straight routes win ties
 constexpr float heuristic_weight = 1.4f;
 constexpr float margin = 0.2f; // metres kept free around the body
+constexpr float reach_margin = 0.01f; // metres added to the goal's reach against rounding
 constexpr float unreachable = goal_distances::unreachable;
 
 float rad(float degrees) { return degrees * engine::mathf::deg2rad; }
@@ -61,6 +62,7 @@ bool course_planner::plan(const course_grid& grid, const vehicle_shape& v, pose 
     goal_ = goal;
     goal_sin_ = std::sin(goal.centre.heading * engine::mathf::deg2rad);
     goal_cos_ = std::cos(goal.centre.heading * engine::mathf::deg2rad);
+    goal_reach_ = std::hypot(goal.half_width, goal.half_depth) + reach_margin;
     step_ = std::max(0.6f, area_.cell * 2.5f);
     substeps_ = std::clamp(static_cast<int>(std::ceil(step_ / (area_.cell * 0.5f))), 2, max_substeps);
     const int n = circle_count(v);
@@ -123,20 +125,26 @@ course_planner::open_entry course_planner::pop_open() {
 }
 
 int course_planner::run(pose start) {
-    nodes_.push_back({start, 0, -1, 0});
-    push_open({heuristic(start), 0});
-    states_.try_emplace(key_of(start), {0, false});
+    nodes_.push_back({start, -1, 0, -1, 0});
+    const placed at_start = place(start);
+    nodes_.back().key = at_start.key;
+    push_open({at_start.h, 0});
+    states_.try_emplace(at_start.key, {0, false});
     for (int taken = 0; !open_.empty() && taken < expansion_budget; ++taken) {
         const open_entry e = pop_open();
         const node n = nodes_[static_cast<std::size_t>(e.id)];
-        reached& here = *states_.get(key_of(n.at));
+        reached& here = *states_.get(n.key);
         if (here.closed) continue; // expanded before, from no greater cost
         here.closed = true;
         ++expanded_;
         if (in_goal(n.at.x, n.at.z)) return e.id;
         const float h = rad(n.at.heading);
         const facing f{std::sin(h), std::cos(h)};
-        for (std::size_t m = 0; m < std::size(moves); ++m) move(n, e.id, m, f);
+        // No step of a move ends farther than its length from where it starts: from farther off than that, only
+        // its end needs working out.
+        const bool near_goal =
+            std::hypot(n.at.x - goal_.centre.x, n.at.z - goal_.centre.z) <= step_ + goal_reach_;
+        for (std::size_t m = 0; m < std::size(moves); ++m) move(n, e.id, m, f, near_goal);
     }
     return -1;
 }
@@ -152,24 +160,20 @@ void course_planner::write_route(int found, std::vector<route_point>& route) con
     if (route.size() > 1) route.front().reverse = route[1].reverse;
 }
 
-std::int64_t course_planner::key_of(const pose& p) const {
-    const auto col = static_cast<std::int64_t>(std::floor((p.x - area_.min_x) * per_cell_));
-    const auto row = static_cast<std::int64_t>(std::floor((p.z - area_.min_z) * per_cell_));
-    std::int64_t bin = static_cast<std::int64_t>(std::floor(p.heading * (heading_bins / 360.0f))) % heading_bins;
-    if (bin < 0) bin += heading_bins;
-    return (row * area_.columns + col) * heading_bins + bin;
-}
-
-float course_planner::heuristic(const pose& p) {
+course_planner::placed course_planner::place(const pose& p) {
     const float fc = std::floor((p.x - area_.min_x) * per_cell_);
     const float fr = std::floor((p.z - area_.min_z) * per_cell_);
     if (!(fc >= 0 && fr >= 0 && fc < static_cast<float>(area_.columns) && fr < static_cast<float>(area_.rows)))
-        return unreachable;
-    return heuristic_weight * to_goal_.at(static_cast<std::size_t>(fr) * static_cast<std::size_t>(area_.columns) +
-                                          static_cast<std::size_t>(fc));
+        return {-1, unreachable};
+    const std::size_t cell =
+        static_cast<std::size_t>(fr) * static_cast<std::size_t>(area_.columns) + static_cast<std::size_t>(fc);
+    // The heading's bin from the fraction of a whole turn, which needs no division.
+    const float turns = p.heading * (1 / 360.0f);
+    const int bin = std::clamp(static_cast<int>((turns - std::floor(turns)) * heading_bins), 0, heading_bins - 1);
+    return {static_cast<std::int64_t>(cell) * heading_bins + bin, heuristic_weight * to_goal_.at(cell)};
 }
 
-void course_planner::move(const node& n, int id, std::size_t which, facing f) {
+void course_planner::move(const node& n, int id, std::size_t which, facing f, bool near_goal) {
     // The poses along the arc first, ended where one reaches the goal; the room at each is tested only when the end
     // is a state worth opening, which gives the same answers as testing along the way.
     const move_kind& m = moves[which];
@@ -177,29 +181,31 @@ void course_planner::move(const node& n, int id, std::size_t which, facing f) {
         return pose{n.at.x + l.x * f.cos + l.z * f.sin, n.at.z - l.x * f.sin + l.z * f.cos, n.at.heading + l.heading};
     };
     const local_pose* arc = &arcs_[which * static_cast<std::size_t>(substeps_)];
-    int poses = 0;
-    pose p = n.at;
-    while (poses < substeps_) {
-        p = along(arc[poses++]);
-        if (in_goal(p.x, p.z)) break; // the move ends where it reaches the goal
+    int poses = substeps_;
+    pose p = along(arc[substeps_ - 1]);
+    if (near_goal) {
+        poses = 0;
+        while (poses < substeps_) {
+            p = along(arc[poses++]);
+            if (in_goal(p.x, p.z)) break; // the move ends where it reaches the goal
+        }
     }
-    const float h = heuristic(p);
-    if (h == unreachable) return;
+    const placed end = place(p);
+    if (end.h == unreachable) return;
     const float driven = step_ * static_cast<float>(poses) / static_cast<float>(substeps_);
     float g = n.g + driven * (m.direction < 0 ? reverse_factor : 1.0f) + std::fabs(m.steer) * turn_cost * driven;
     if (n.direction != 0 && n.direction != m.direction) g += switch_cost;
-    const std::int64_t key = key_of(p);
-    if (const reached* known = states_.get(key); known != nullptr && (known->closed || known->g <= g)) return;
+    if (const reached* known = states_.get(end.key); known != nullptr && (known->closed || known->g <= g)) return;
     // The body's circles at each pose along the arc, all on free cells.
     const local_pose* body = &bodies_[which * static_cast<std::size_t>(substeps_) * circles_.size()];
     for (std::size_t i = 0; i < static_cast<std::size_t>(poses) * circles_.size(); ++i) {
         const pose c = along(body[i]);
         if (grid_->blocked(c.x, c.z)) return;
     }
-    const auto [state, fresh] = states_.try_emplace(key, reached{g, false});
+    const auto [state, fresh] = states_.try_emplace(end.key, reached{g, false});
     if (!fresh) state->g = g;
-    nodes_.push_back({p, g, id, m.direction});
-    push_open({g + h, static_cast<int>(nodes_.size() - 1)});
+    nodes_.push_back({p, end.key, g, id, m.direction});
+    push_open({g + end.h, static_cast<int>(nodes_.size() - 1)});
 }
 
 std::optional<std::vector<route_point>> plan_route(const course_grid& grid, const vehicle_shape& v, pose start,

@@ -59,6 +59,7 @@ public:
 private:
     struct node {
         pose at;
+        std::int64_t key; // of its state
         float g;
         int parent;
         std::int8_t direction; // +1 forward, -1 reverse, 0 the start
@@ -88,13 +89,17 @@ private:
     void write_route(int found, std::vector<route_point>& route) const;
     // Each move's poses and body circles, worked out once per plan in the frame of the move's start.
     void lay_out_moves();
-    std::int64_t key_of(const pose& p) const;
-    float heuristic(const pose& p);
+    // A pose's state (position cell and heading bin) and the estimate of what is left from it.
+    struct placed {
+        std::int64_t key; // -1 outside the area
+        float h;          // unreachable outside the area or where no way leads to the goal
+    };
+    placed place(const pose& p);
     bool in_goal(float x, float z) const;
     // One move from n (the move of that number, n facing f): an arc at full lock or straight ahead, forward or in
-    // reverse, in small steps each tested for room, ended early where it reaches the goal; a clear move to a state
-    // not reached as cheaply is opened.
-    void move(const node& n, int id, std::size_t which, facing f);
+    // reverse, in small steps each tested for room, ended early where it reaches the goal (near_goal: n is close
+    // enough for that); a clear move to a state not reached as cheaply is opened.
+    void move(const node& n, int id, std::size_t which, facing f, bool near_goal);
     void push_open(open_entry e);
     open_entry pop_open();
 
@@ -104,6 +109,7 @@ private:
     vehicle_shape v_{};
     goal_area goal_{};
     float goal_sin_ = 0, goal_cos_ = 1; // of the goal's heading
+    float goal_reach_ = 0;              // metres from the goal's centre to its corners, and a margin
     float step_ = 0;                    // metres of one move
     int substeps_ = 0;                  // room tests along a move
     float per_cell_ = 1;                // cells per metre

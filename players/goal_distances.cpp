@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "players/course_planner.h"
 
@@ -14,7 +13,10 @@ void goal_distances::reset(const course_grid& grid, const goal_area& goal) {
     const auto cells = static_cast<std::size_t>(a.columns) * static_cast<std::size_t>(a.rows);
     distance_.assign(cells, unreachable);
     final_.assign(cells, 0);
-    front_.clear();
+    for (std::vector<int>& b : bands_) b.clear();
+    band_ = 0;
+    on_front_ = 0;
+    per_cell_ = 1 / a.cell;
     // Only the cells under the goal's footprint (its turned rectangle's bounds, a cell wider all round) can have
     // their centre in it; they are taken row by row, as a scan of the whole grid would take them.
     const float s = std::fabs(std::sin(goal.centre.heading * 0.017453292f));
@@ -34,9 +36,7 @@ void goal_distances::reset(const course_grid& grid, const goal_area& goal) {
             const float z = a.min_z + (static_cast<float>(r) + 0.5f) * a.cell;
             const int i = r * a.columns + col;
             if (!grid.blocked_cell(static_cast<std::size_t>(i)) && goal.contains(x, z)) {
-                distance_[static_cast<std::size_t>(i)] = 0;
-                front_.push_back({0.0f, i});
-                std::push_heap(front_.begin(), front_.end(), std::greater<>());
+                put_on_front(i, 0);
             }
         }
 }
@@ -44,16 +44,27 @@ void goal_distances::reset(const course_grid& grid, const goal_area& goal) {
 float goal_distances::at(std::size_t cell) {
     // A blocked cell is never entered: no need to walk the whole course to learn it.
     if (grid_->blocked_cell(cell)) return unreachable;
-    while (final_[cell] == 0 && !front_.empty()) settle_next();
+    while (final_[cell] == 0 && on_front_ > 0) settle_next();
     return distance_[cell];
 }
 
+void goal_distances::put_on_front(int cell, float distance) {
+    distance_[static_cast<std::size_t>(cell)] = distance;
+    // Never behind the band being walked, whatever the rounding.
+    const std::size_t band = std::max(band_, static_cast<std::size_t>(distance * per_cell_));
+    bands_[band % band_ring].push_back(cell);
+    ++on_front_;
+}
+
 void goal_distances::settle_next() {
-    std::pop_heap(front_.begin(), front_.end(), std::greater<>());
-    const auto [g, i] = front_.back();
-    front_.pop_back();
-    if (g > distance_[static_cast<std::size_t>(i)]) return; // lowered since it was put on the front
+    while (bands_[band_ % band_ring].empty()) ++band_;
+    std::vector<int>& band = bands_[band_ % band_ring];
+    const int i = band.back();
+    band.pop_back();
+    --on_front_;
+    if (final_[static_cast<std::size_t>(i)] != 0) return; // put on the front again since, at a lower distance
     final_[static_cast<std::size_t>(i)] = 1;
+    const float g = distance_[static_cast<std::size_t>(i)];
     const grid_area& a = grid_->area();
     constexpr int dc[8] = {1, -1, 0, 0, 1, 1, -1, -1};
     constexpr int dr[8] = {0, 0, 1, -1, 1, -1, 1, -1};
@@ -63,13 +74,9 @@ void goal_distances::settle_next() {
         const int nr = r + dr[k], nc = c + dc[k];
         if (nr < 0 || nc < 0 || nr >= a.rows || nc >= a.columns) continue;
         const int n = nr * a.columns + nc;
-        if (grid_->blocked_cell(static_cast<std::size_t>(n))) continue;
+        if (final_[static_cast<std::size_t>(n)] != 0 || grid_->blocked_cell(static_cast<std::size_t>(n))) continue;
         const float ng = g + (k < 4 ? a.cell : diagonal);
-        if (ng < distance_[static_cast<std::size_t>(n)]) {
-            distance_[static_cast<std::size_t>(n)] = ng;
-            front_.push_back({ng, n});
-            std::push_heap(front_.begin(), front_.end(), std::greater<>());
-        }
+        if (ng < distance_[static_cast<std::size_t>(n)]) put_on_front(n, ng);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "engine/nav/nav_geometry.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -20,6 +23,17 @@ bool is_static(const collider& c) {
 // Corner i of a box: bit 0 picks +x, bit 1 +y, bit 2 +z.
 constexpr int faces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
 
+// Writes the triangle's nine floats at `out`, wound counter-clockwise seen from `outward`; returns where the next go.
+float* put_triangle(float* out, vec3 a, vec3 b, vec3 c, vec3 outward) {
+    if (vec3::dot(vec3::cross(b - a, c - a), outward) < 0) std::swap(b, c);
+    for (const vec3 v : {a, b, c}) {
+        *out++ = v.x;
+        *out++ = v.y;
+        *out++ = v.z;
+    }
+    return out;
+}
+
 } // namespace
 
 nav_geometry nav_geometry::from_world(const world& w, int walkable_layers) {
@@ -34,8 +48,8 @@ nav_geometry nav_geometry::from_world(const world& w, int walkable_layers) {
 }
 
 void nav_geometry::add_triangle(vec3 a, vec3 b, vec3 c, vec3 outward) {
-    if (vec3::dot(vec3::cross(b - a, c - a), outward) < 0) std::swap(b, c);
-    for (const vec3 v : {a, b, c}) vertices_.insert(vertices_.end(), {v.x, v.y, v.z});
+    vertices_.resize(vertices_.size() + 9);
+    put_triangle(vertices_.data() + vertices_.size() - 9, a, b, c, outward);
 }
 
 void nav_geometry::add_corners(const vec3 (&corners)[8]) {
@@ -89,15 +103,23 @@ void nav_geometry::add_terrain(const terrain& t) {
     const vec3 size = d.size();
     // A flat terrain is one quad; a height map gives two triangles per grid cell.
     const int n = d.heightmap_resolution() >= 2 ? d.heightmap_resolution() : 2;
+    const auto side = static_cast<std::size_t>(n);
     const float step_x = size.x / static_cast<float>(n - 1), step_z = size.z / static_cast<float>(n - 1);
-    auto at = [&](int x, int z) {
-        return origin + vec3{step_x * static_cast<float>(x), d.height(x, z), step_z * static_cast<float>(z)};
-    };
-    vertices_.reserve(vertices_.size() + static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(n - 1) * 18);
-    for (int z = 0; z + 1 < n; ++z)
-        for (int x = 0; x + 1 < n; ++x) {
-            add_triangle(at(x, z), at(x + 1, z), at(x + 1, z + 1), vec3::up());
-            add_triangle(at(x, z), at(x + 1, z + 1), at(x, z + 1), vec3::up());
+    // The grid's points once (each is a corner of up to six triangles), then the triangles written in place.
+    std::vector<vec3> grid(side * side);
+    for (int z = 0; z < n; ++z)
+        for (int x = 0; x < n; ++x)
+            grid[static_cast<std::size_t>(z) * side + static_cast<std::size_t>(x)] =
+                origin + vec3{step_x * static_cast<float>(x), d.height(x, z), step_z * static_cast<float>(z)};
+    const std::size_t first = vertices_.size();
+    vertices_.resize(first + (side - 1) * (side - 1) * 18);
+    float* out = vertices_.data() + first;
+    for (std::size_t z = 0; z + 1 < side; ++z)
+        for (std::size_t x = 0; x + 1 < side; ++x) {
+            const vec3* row = &grid[z * side + x];
+            const vec3 a = row[0], b = row[1], c = row[side + 1], e = row[side];
+            out = put_triangle(out, a, b, c, vec3::up());
+            out = put_triangle(out, a, c, e, vec3::up());
         }
 }
 

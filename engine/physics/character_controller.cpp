@@ -314,7 +314,8 @@ collision_flags character_controller::move(vec3 motion) {
     }
 
     t.set_position(s.pos);
-    shape_changed(); // queries see the new place at once
+    shape_changed();                          // queries see the new place at once
+    pw.parts_->registry.placed_itself(*this); // so the write is not read back as a move at the next refresh
     deliver_hits();
     flags_ = flags;
     grounded_ = has_any(flags, collision_flags::below);

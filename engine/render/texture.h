@@ -2,7 +2,8 @@
 // A texture asset: a name, a size in pixels and its pixels (colours, row by row from the bottom). Shared through
 // std::shared_ptr; its identity is the asset's (surface keys compare textures by identity).
 // Pixel coordinates outside the texture are clamped to its edge, for reads and writes. Writes reach the GPU copy
-// only at apply(), which headless just counts.
+// only at apply(), which headless just counts. The pixels are made at the first write: until then every pixel reads
+// the fill (a render target nothing draws into headless, as the sniper's scope view, costs no memory).
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ private:
     std::string name_;
     int width_;
     int height_;
-    std::vector<colour> pixels_;
+    colour fill_;                // what every pixel reads while pixels_ is empty
+    std::vector<colour> pixels_; // empty until the first write
     int applies_ = 0;
 };
 

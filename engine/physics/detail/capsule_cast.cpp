@@ -46,6 +46,24 @@ float least_along(const world_shape& s, vec3 world_a, vec3 world_b) {
     return std::min({f1, f2, f(0), f(1)});
 }
 
+// Cheap bounds on what least_along finds, computed the same way at the ends: no lower than the distance along the
+// box's own axes, no higher than the distance at either end of the segment.
+struct distance_bounds {
+    float lower, upper;
+};
+distance_bounds bounds_along(const world_shape& s, vec3 world_a, vec3 world_b) {
+    const vec3 a = s.to_local(world_a), ab = s.to_local(world_b) - a, h = s.half_extents;
+    const vec3 end = a + ab * 1.0f;
+    float lower = -std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < 3; ++i) {
+        const float nearest = a[i] * end[i] <= 0 ? 0.0f : std::min(std::fabs(a[i]), std::fabs(end[i]));
+        lower = std::max(lower, nearest - h[i]);
+    }
+    return {lower, std::min(box_distance(a + ab * 0.0f, h), box_distance(end, h))};
+}
+// Metres the lower bound must clear a radius by before it is trusted over the search's rounding.
+constexpr float bound_slack = 1e-3f;
+
 bool capsule_cast_capsule(const world_shape& s, vec3 a, vec3 b, float radius, vec3 d, float max_distance,
                           cast_result& out) {
     const float reach = radius + s.radius;
@@ -187,6 +205,11 @@ float segment_distance(const world_shape& s, vec3 a, vec3 b) {
 bool capsule_overlaps_shape(const world_shape& s, vec3 a, vec3 b, float radius) {
     if ((b - a).sqr_length() < 1e-12f) return sphere_overlaps_shape(s, a, radius);
     if (s.kind == shape_kind::height_field) return height_field_overlaps_capsule(s, a, b, radius);
+    if (s.kind == shape_kind::box) { // the ground under a capsule, a crate beside it: mostly settled without a search
+        const distance_bounds d = bounds_along(s, a, b);
+        if (d.lower >= radius + bound_slack) return false;
+        if (d.upper <= radius) return true;
+    }
     return segment_distance(s, a, b) <= radius;
 }
 
@@ -195,9 +218,16 @@ bool capsule_cast_shape(const world_shape& s, vec3 a, vec3 b, float radius, vec3
     if ((b - a).sqr_length() < 1e-12f) return sphere_cast_shape(s, a, radius, direction, max_distance, out);
     if (s.kind == shape_kind::height_field) // checks its own start
         return height_field_capsule_cast(s, a, b, radius, direction, max_distance, out);
-    const float gap = segment_distance(s, a, b) - radius;
-    if (gap < 0) return false;            // starts overlapping
-    if (gap > max_distance) return false; // out of reach: moving t metres closes a gap by t at most
+    // Starting clear of a box and within reach of it by the bounds, the search would find the same.
+    const bool settled = s.kind == shape_kind::box && [&] {
+        const distance_bounds d = bounds_along(s, a, b);
+        return d.lower >= radius + bound_slack && d.upper - radius <= max_distance;
+    }();
+    if (!settled) {
+        const float gap = segment_distance(s, a, b) - radius;
+        if (gap < 0) return false;            // starts overlapping
+        if (gap > max_distance) return false; // out of reach: moving t metres closes a gap by t at most
+    }
     switch (s.kind) {
     case shape_kind::sphere: {
         if (!sweep_segment_point(a, b, radius + s.radius, direction, max_distance, s.centre, out)) return false;

@@ -32,6 +32,8 @@ std::uint32_t take_slot(std::vector<std::uint32_t>& free, std::vector<E>& entrie
 
 bool physics_registry::mine(const physics_slot& s) const { return s.filed() && s.world_serial == world_serial_; }
 
+std::uint32_t physics_registry::slot_of(const collider& c) const { return mine(c.slot_) ? c.slot_.index : no_slot; }
+
 pose physics_registry::pose_of(const collider& c) {
     const engine::transform& t = c.transform();
     return {t.position(), t.rotation(), t.lossy_scale()};
@@ -460,6 +462,15 @@ void physics_registry::clear_replaced() {
 }
 
 void physics_registry::wrote_pose(rigid_body& b) { journal_.drop(b.transform()); }
+
+void physics_registry::placed_itself(collider& c) {
+    if (!mine(c.slot_)) return;
+    const collider_entry& e = colliders_[c.slot_.index];
+    if (e.follow == no_slot || follows_[e.follow].users != 1 || e.layer != c.layer()) return;
+    const scene_object* parent = c.object().parent();
+    if ((parent != nullptr ? parent->id().serial : 0) != e.parent_serial) return;
+    journal_.drop(c.transform());
+}
 
 void physics_registry::refresh() {
     read_changes();

@@ -123,9 +123,15 @@ public:
     void unsettle_all();
     // The physics wrote a body's transform itself: no refresh needed for that write.
     void wrote_pose(rigid_body& b);
+    // A collider that moves itself (a character controller) wrote its transform and was placed again at once: no
+    // refresh needed for that write either, when the transform carries nothing else to re-read (no other collider,
+    // no body, the same layer and parent).
+    void placed_itself(collider& c);
 
     std::vector<collider_entry>& colliders() { return colliders_; }
     const std::vector<collider_entry>& colliders() const { return colliders_; }
+    // The collider's slot here, or no_slot when it is not filed in this registry.
+    std::uint32_t slot_of(const collider& c) const;
     std::vector<body_entry>& bodies() { return bodies_; }
     const std::vector<aabb>& boxes() const { return boxes_; }
     const std::vector<std::uint8_t>& usable() const { return usable_; }

@@ -236,21 +236,32 @@ TEST(box_regions, the_region_sphere_cast_agrees_with_the_general_one) {
 // A capsule cast that can reach no farther than a little past the first touch finds that touch bit for bit as the
 // endless cast does, whatever feature of a turned box it is (face, edge or corner), near the origin and 2 km out;
 // one that stops short of it finds nothing.
+// A turned box (one in five square to the axes) and a segment about it, near the origin or (one in four) 2 km out.
+struct box_and_segment {
+    engine::world_shape box;
+    vec3 a, b;
+};
+box_and_segment random_box_and_segment(std::mt19937& rng, int i) {
+    std::uniform_real_distribution<float> coord(-3, 3), extent(0.1f, 1.5f), angle(0, 360);
+    const vec3 offset = i % 4 == 0 ? vec3{2000, 10, -1500} : vec3{};
+    box_and_segment c;
+    c.box.kind = engine::shape_kind::box;
+    c.box.centre = offset + vec3{coord(rng), coord(rng), coord(rng)} * 0.3f;
+    c.box.rotation = i % 5 == 0 ? quat{} : quat::euler(angle(rng), angle(rng), angle(rng));
+    c.box.half_extents = {extent(rng), extent(rng), extent(rng)};
+    c.a = offset + vec3{coord(rng), coord(rng), coord(rng)};
+    c.b = c.a + vec3{coord(rng), coord(rng), coord(rng)} * 0.3f;
+    return c;
+}
+
 TEST(box_regions, a_cast_of_bounded_reach_finds_the_same_first_touch) {
     std::mt19937 rng(5);
-    std::uniform_real_distribution<float> coord(-3, 3), extent(0.1f, 1.5f), angle(0, 360), rad(0.05f, 0.8f);
+    std::uniform_real_distribution<float> coord(-3, 3), rad(0.05f, 0.8f);
     constexpr float endless = std::numeric_limits<float>::infinity();
     const auto same = [](vec3 p, vec3 q) { return p.x == q.x && p.y == q.y && p.z == q.z; };
     int hits = 0;
     for (int i = 0; i < 4000; ++i) {
-        const vec3 offset = i % 4 == 0 ? vec3{2000, 10, -1500} : vec3{};
-        engine::world_shape box;
-        box.kind = engine::shape_kind::box;
-        box.centre = offset + vec3{coord(rng), coord(rng), coord(rng)} * 0.3f;
-        box.rotation = i % 5 == 0 ? quat{} : quat::euler(angle(rng), angle(rng), angle(rng));
-        box.half_extents = {extent(rng), extent(rng), extent(rng)};
-        const vec3 a = offset + vec3{coord(rng), coord(rng), coord(rng)};
-        const vec3 b = a + vec3{coord(rng), coord(rng), coord(rng)} * 0.3f;
+        const auto [box, a, b] = random_box_and_segment(rng, i);
         const vec3 dir = (box.centre + vec3{coord(rng), coord(rng), coord(rng)} * 0.4f - (a + b) * 0.5f).normalized();
         if (dir.sqr_length() == 0) continue;
         const float radius = rad(rng);
@@ -266,6 +277,25 @@ TEST(box_regions, a_cast_of_bounded_reach_finds_the_same_first_touch) {
         }
     }
     EXPECT_GT(hits, 1000);
+}
+
+// Whether a capsule overlaps a turned box is what the distance to it says, for capsules clear of it, grazing it
+// (within a millimetre either side) and inside it, near the origin and 2 km out.
+TEST(box_regions, a_capsule_overlaps_a_box_exactly_when_its_distance_says_so) {
+    std::mt19937 rng(9);
+    std::uniform_real_distribution<float> rad(0.05f, 0.8f), graze(-1e-3f, 1e-3f);
+    int overlapping = 0, clear = 0;
+    for (int i = 0; i < 6000; ++i) {
+        const auto [box, a, b] = random_box_and_segment(rng, i);
+        const float distance = engine::segment_distance(box, a, b);
+        // A third of them just touching, by a radius within a millimetre of the distance.
+        const float radius = i % 3 == 0 && distance > 2e-3f ? distance + graze(rng) : rad(rng);
+        const bool expected = distance <= radius;
+        EXPECT_EQ(engine::capsule_overlaps_shape(box, a, b, radius), expected) << "case " << i;
+        (expected ? overlapping : clear) += 1;
+    }
+    EXPECT_GT(overlapping, 1000);
+    EXPECT_GT(clear, 1000);
 }
 
 } // namespace

@@ -376,5 +376,35 @@ TEST_F(controller, a_crate_made_after_it_lands_on_it_and_a_trigger_moved_onto_it
     EXPECT_EQ(count("zone:trigger_enter:player"), 1);
 }
 
+// Its own writes of its place are not read back as moves, but what else its object's transform carries still is:
+// another collider of the object goes along, and a layer set just before a move holds for queries after it.
+TEST_F(controller, what_its_object_carries_and_a_layer_set_before_a_move_go_along_with_it) {
+    ground();
+    auto& cc = make({0, 0, 0});
+    auto& tag = cc.object().add_component<engine::sphere_collider>(0.3f);
+    tag.set_centre({0, 3, 0}); // above its head, where only the tag is
+    tag.set_trigger(true);
+    walk(cc, {2, 0, 0});
+    run(1.0);
+    const float x = at(cc).x;
+    ASSERT_GT(x, 1.5f);
+    const engine::query_filter with_triggers{.triggers = engine::trigger_interaction::collide};
+    engine::ray_hit hit;
+    ASSERT_TRUE(pw.ray_cast({x, 3, -5}, {0, 0, 1}, hit, 10, with_triggers)) << "the tag stayed behind";
+    EXPECT_EQ(hit.collider, &tag);
+    EXPECT_FALSE(pw.ray_cast({0, 3, -5}, {0, 0, 1}, 10, with_triggers));
+
+    auto& alone = make({-10, 0, 0}); // nothing else on its object
+    run(0.5);
+    EXPECT_TRUE(pw.ray_cast({at(alone).x, 1, -5}, {0, 0, 1}, hit, 10)); // the frame's changes are read
+    alone.object().set_layer(5);
+    alone.move({0.05f, 0, 0}); // within the same frame, no query in between
+    w.step(frame);
+    const vec3 eye{at(alone).x, 1, -5};
+    EXPECT_TRUE(pw.ray_cast(eye, {0, 0, 1}, hit, 10, {.layer_mask = engine::layer_bit(5)}));
+    EXPECT_EQ(hit.collider, &alone);
+    EXPECT_FALSE(pw.ray_cast(eye, {0, 0, 1}, 10, {.layer_mask = engine::layer_bit(0)}));
+}
+
 } // namespace
 } // namespace physics_test
