@@ -106,6 +106,9 @@ public:
     int overlap_sphere(vec3 centre, float radius, std::vector<collider*>& found, query_filter filter = {});
     std::vector<collider*> overlap_sphere(vec3 centre, float radius, query_filter filter = {});
     bool check_sphere(vec3 centre, float radius, query_filter filter = {});
+    // Whether overlap_sphere with the same filter would find this collider: one collider asked, however many others
+    // stand in the sphere.
+    bool check_sphere(const collider& c, vec3 centre, float radius, query_filter filter = {});
     int overlap_capsule(vec3 point1, vec3 point2, float radius, std::vector<collider*>& found,
                         query_filter filter = {});
     std::vector<collider*> overlap_capsule(vec3 point1, vec3 point2, float radius, query_filter filter = {});

@@ -31,6 +31,8 @@ std::uint32_t take_slot(std::vector<std::uint32_t>& free, std::vector<E>& entrie
 
 bool physics_registry::mine(const physics_slot& s) const { return s.filed() && s.world_serial == world_serial_; }
 
+std::uint32_t physics_registry::slot_of(const collider& c) const { return mine(c.slot_) ? c.slot_.index : no_slot; }
+
 pose physics_registry::pose_of(const collider& c) {
     const engine::transform& t = c.transform();
     return {t.position(), t.rotation(), t.lossy_scale()};

@@ -130,6 +130,8 @@ public:
 
     std::vector<collider_entry>& colliders() { return colliders_; }
     const std::vector<collider_entry>& colliders() const { return colliders_; }
+    // The collider's slot here, or no_slot when it is not filed in this registry.
+    std::uint32_t slot_of(const collider& c) const;
     std::vector<body_entry>& bodies() { return bodies_; }
     const std::vector<aabb>& boxes() const { return boxes_; }
     const std::vector<std::uint8_t>& usable() const { return usable_; }
