@@ -140,6 +140,10 @@ struct resting_field {
         t0 = clock_type::now();
         bullet_steps = settle([&] { bt.step(frame); }, [&] { return bullet_asleep() == theirs.size(); });
         bullet_settle_ms = micros(clock_type::now() - t0) / 1000.0;
+        for (int i = 0; i < 10; ++i) { // both asleep: the pairs settle into rest
+            w.step(frame);
+            bt.step(frame);
+        }
     }
     // Steps one side until it is all asleep; the steps taken, or -1 when it did not settle within the bound.
     template <class S, class A>
