@@ -82,7 +82,7 @@ TEST(route_planner, a_route_ends_where_it_first_reaches_the_goal) {
     yard y;
     y.wall(-25, 10, 4, 10);
     y.wall(8.4f, 10, 25, 10);
-    for (const pose goal : {pose{0, 22, 0}, pose{-6, 18, 30}, pose{12, 20, 90}}) {
+    for (const pose goal : {pose{0, 22, 0}, pose{-5, 18, 30}, pose{12, 20, 90}}) {
         SCOPED_TRACE(goal.x);
         const auto route = y.plan({0, 0, 0}, goal);
         ASSERT_TRUE(route);
@@ -90,7 +90,10 @@ TEST(route_planner, a_route_ends_where_it_first_reaches_the_goal) {
         const float depth = depth_in(area, route->back().at);
         EXPECT_GE(depth, 0.0f) << "ends outside the goal";
         EXPECT_LE(depth, 0.17f) << "drove on past the goal's edge";
-        EXPECT_LT(depth_in(area, (*route)[route->size() - 2].at), 0.0f) << "the point before is already in";
+        const pose& last = route->back().at;
+        const pose& before = (*route)[route->size() - 2].at;
+        EXPECT_LT(depth_in(area, before), 0.0f) << "the point before is already in";
+        EXPECT_LT(std::hypot(last.x - before.x, last.z - before.z), 0.75f) << "the last move went its whole 0.8 m";
     }
 }
 
