@@ -21,7 +21,6 @@ void EnemyScript::on_activate() {
 }
 
 void EnemyScript::on_first_frame() {
-    strike_scratch_.reserve(enemy_parts::strike_scratch_room);
     if (GameController* game = GameController::instance.get())
         game->TotalKills += 1;
     else
@@ -106,9 +105,7 @@ void EnemyScript::AttackPlayer() {
     if (agent != nullptr) agent->set_destination(at);
 }
 
-void EnemyScript::OnAttack() {
-    enemy_parts::strike(transform().position(), OnAttackArea, AttackValue, strike_scratch_);
-}
+void EnemyScript::OnAttack() { enemy_parts::strike(transform().position(), OnAttackArea, AttackValue); }
 
 void EnemyScript::OnEndAttack() {
     if (UseAttackLayer) set_attack_layer(0);

@@ -72,6 +72,4 @@ private:
     void Die();
     void set_attack_layer(float weight);
     void set_motion(bool moving, bool running);
-
-    std::vector<engine::collider*> strike_scratch_;
 };

@@ -22,7 +22,6 @@ void set_trigger(const engine::handle<engine::collider>& c, bool trigger) {
 } // namespace
 
 void FlyingAi::on_first_frame() {
-    strike_scratch_.reserve(enemy_parts::strike_scratch_room);
     OnlyOnceSetTrigger = true;
     BaseCollider = object().get_component<engine::collider>();
     if (!flyingWaypoints.empty()) {
@@ -152,7 +151,7 @@ void FlyingAi::AttackPlayer() {
 }
 
 void FlyingAi::OnAttack() {
-    enemy_parts::strike(transform().position(), OnAttackArea, AttackValue, strike_scratch_);
+    enemy_parts::strike(transform().position(), OnAttackArea, AttackValue);
     NoMovements = true;
 }
 

@@ -90,6 +90,4 @@ private:
     void attack_colliders();
     void set_attack_layer(float weight);
     void set_flight(bool flying, bool fast, bool ground_idle);
-
-    std::vector<engine::collider*> strike_scratch_;
 };

@@ -35,31 +35,21 @@ bool busy(const engine::animator& animator) {
            (animator.layer_count() > 1 && animator.state_is(1, "Death"));
 }
 
-namespace {
-constexpr const char* player_tag = "Player";
-
-// The layers of the objects tagged "Player": only a collider on one of them can be a player's.
-int player_layers() {
-    int mask = 0;
-    engine::the_world().for_each_with_tag(player_tag,
-                                          [&mask](const engine::scene_object& o) { mask |= engine::layer_bit(o.layer()); });
-    return mask;
-}
-} // namespace
-
-bool strike(engine::vec3 centre, float radius, int damage, std::vector<engine::collider*>& scratch) {
-    scratch.clear();
+bool strike(engine::vec3 centre, float radius, int damage) {
     engine::physics_world* physics = engine::physics_world::current();
     if (physics == nullptr) return false;
-    // Every layer is searched for a player's collider; asking only the players' layers finds the same ones without
-    // meeting the herd that crowds the player (a strike at a crowd of 1,000 would otherwise sort them all).
-    physics->overlap_sphere(centre, radius, scratch, {.layer_mask = player_layers()});
-    for (engine::collider* c : scratch) {
-        if (!c->object().compare_tag(player_tag)) continue;
-        hunt_player::damage(damage);
-        return true;
-    }
-    return false;
+    bool found = false, asked = false;
+    engine::the_world().for_each_with_tag("Player", [&](const engine::scene_object& o) {
+        o.for_each_component<engine::collider>([&](const engine::collider& c) {
+            asked = true;
+            found = found || physics->check_sphere(c, centre, radius, {.layer_mask = engine::all_layers});
+        });
+    });
+    // With no player collider to ask, the query still runs (finding nothing), so that the physics reads moved
+    // transforms at the same moment of the frame as it does when a player is there.
+    if (!asked) physics->check_sphere(centre, radius, {.layer_mask = 0});
+    if (found) hunt_player::damage(damage);
+    return found;
 }
 
 int damage_taken(int amount) {

@@ -1,15 +1,11 @@
 #pragma once
 // Steps both hunting enemies share: the health bar's fill, the turn toward the player, the busy test of their
 // animators, the strike that damages the player and the damage amount rule.
-#include <cstddef>
-#include <vector>
-
 #include "engine/core/handle.h"
 #include "engine/math/vec3.h"
 
 namespace engine {
 class animator;
-class collider;
 class transform;
 class ui_image;
 } // namespace engine
@@ -30,12 +26,10 @@ void turn_toward(engine::transform& self, engine::vec3 point, float rate);
 bool busy(const engine::animator& animator);
 
 // Every collider within radius of centre (all layers); at the first tagged "Player", in the order found, the
-// player's health takes the damage. True when a player collider was found. `scratch` keeps its capacity.
-bool strike(engine::vec3 centre, float radius, int damage, std::vector<engine::collider*>& scratch);
-// Colliders a strike's scratch list has room for from the enemy's first frame on: what a strike's sphere meets at
-// the camp with a rifle's worth of spent shells on the ground around the hunter (about 35), twice over, so that no
-// strike grows it.
-inline constexpr std::size_t strike_scratch_room = 64;
+// player's health takes the damage. True when a player collider was found. Only the colliders of the objects
+// tagged "Player" are asked, each on its own: the damage is the same whichever is found first, and a herd crowding
+// the player costs nothing.
+bool strike(engine::vec3 centre, float radius, int damage);
 
 // The health lost to a hit: the amount's magnitude (a negative amount never heals), held to the int range.
 int damage_taken(int amount);

@@ -19,6 +19,31 @@ constexpr float band_low = 0.15f;
 constexpr float band_high = 2.0f;
 constexpr const char* barrier_tag = "barrier";
 
+// A box's nearest point to p, as the offset from p in the ground plane, with the box's axes worked out once for the
+// many cells one box may block.
+class box_reach {
+public:
+    explicit box_reach(const engine::world_shape& box)
+        : centre_(box.centre), half_(box.half_extents), x_(box.rotation * engine::vec3{1, 0, 0}),
+          y_(box.rotation * engine::vec3{0, 1, 0}), z_(box.rotation * engine::vec3{0, 0, 1}) {}
+    // Square metres from p to the box in the ground plane (0 inside).
+    float ground_distance_squared(engine::vec3 p) const {
+        const engine::vec3 d = p - centre_;
+        const float lx = engine::vec3::dot(d, x_), ly = engine::vec3::dot(d, y_), lz = engine::vec3::dot(d, z_);
+        // The step from p to the nearest point, along each axis of the box, then back in world axes.
+        const float sx = std::clamp(lx, -half_.x, half_.x) - lx;
+        const float sy = std::clamp(ly, -half_.y, half_.y) - ly;
+        const float sz = std::clamp(lz, -half_.z, half_.z) - lz;
+        const float wx = x_.x * sx + y_.x * sy + z_.x * sz;
+        const float wz = x_.z * sx + y_.z * sy + z_.z * sz;
+        return wx * wx + wz * wz;
+    }
+
+private:
+    engine::vec3 centre_, half_;
+    engine::vec3 x_, y_, z_; // the box's axes in the world
+};
+
 } // namespace
 
 bool course_grid::is_obstacle(const engine::collider& c) {
@@ -62,6 +87,7 @@ void course_grid::block_near(const engine::collider& c, float clearance) {
     const int r1 = std::min(area_.rows - 1, row_of(b.max().z + clearance));
     const float reach = clearance * clearance;
     const bool box = shape.kind == engine::shape_kind::box;
+    const box_reach to_box(shape);
     for (int r = r0; r <= r1; ++r) {
         for (int col = c0; col <= c1; ++col) {
             std::uint8_t& cell = cells_[static_cast<std::size_t>(r) * static_cast<std::size_t>(area_.columns) +
@@ -69,9 +95,14 @@ void course_grid::block_near(const engine::collider& c, float clearance) {
             if (cell != 0) continue;
             const engine::vec3 p{area_.min_x + (static_cast<float>(col) + 0.5f) * area_.cell, probe_y,
                                  area_.min_z + (static_cast<float>(r) + 0.5f) * area_.cell};
-            const engine::vec3 q = box ? engine::closest_on_box(shape, p) : c.closest_point(p);
-            const float dx = q.x - p.x, dz = q.z - p.z;
-            if (dx * dx + dz * dz <= reach) cell = 1;
+            float apart = 0;
+            if (box) {
+                apart = to_box.ground_distance_squared(p);
+            } else {
+                const engine::vec3 q = c.closest_point(p);
+                apart = (q.x - p.x) * (q.x - p.x) + (q.z - p.z) * (q.z - p.z);
+            }
+            if (apart <= reach) cell = 1;
         }
     }
 }

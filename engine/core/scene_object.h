@@ -70,6 +70,12 @@ public:
             if (!c->dead_ && is_of(*c, query_key<T>(), &detail::is_a<T>)) out.push_back(detail::cast_to<T>(c.get()));
         return out;
     }
+    // The same components visited in place, with no list made (for per-frame callers).
+    template <class T, class Visit>
+    void for_each_component(Visit&& visit) const {
+        for (const auto& c : components_)
+            if (!c->dead_ && is_of(*c, query_key<T>(), &detail::is_a<T>)) visit(*detail::cast_to<T>(c.get()));
+    }
     // Self first, then up the parents; include_inactive: also objects not active in the hierarchy.
     template <class T>
     T* get_component_in_parent(bool include_inactive = false) const {

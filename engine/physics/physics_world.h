@@ -106,6 +106,9 @@ public:
     int overlap_sphere(vec3 centre, float radius, std::vector<collider*>& found, query_filter filter = {});
     std::vector<collider*> overlap_sphere(vec3 centre, float radius, query_filter filter = {});
     bool check_sphere(vec3 centre, float radius, query_filter filter = {});
+    // Whether overlap_sphere with the same filter would find this collider: one collider asked, however many others
+    // stand in the sphere.
+    bool check_sphere(const collider& c, vec3 centre, float radius, query_filter filter = {});
     int overlap_capsule(vec3 point1, vec3 point2, float radius, std::vector<collider*>& found,
                         query_filter filter = {});
     std::vector<collider*> overlap_capsule(vec3 point1, vec3 point2, float radius, query_filter filter = {});
@@ -115,6 +118,10 @@ public:
     std::size_t collider_count() const;
     std::size_t body_count() const;
     std::uint64_t steps() const { return steps_; }
+    // Of the last step: the contact pairs it collided or carried over, and the pairs at rest it left alone (both
+    // colliders asleep or static).
+    std::size_t step_contacts() const;
+    std::size_t resting_pairs() const;
 
 private:
     friend class collider;
@@ -154,6 +161,7 @@ private:
     std::uint64_t steps_ = 0;
     std::uint64_t synced_frame_ = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t synced_steps_ = 0;
+    std::uint64_t made_seen_ = 0; // the world's made_count() at the last step
 };
 
 } // namespace engine

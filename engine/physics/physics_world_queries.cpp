@@ -122,6 +122,13 @@ bool physics_world::check_sphere(vec3 centre, float radius, query_filter filter)
     return overlap(query_shape::sphere(centre, radius), nullptr, filter);
 }
 
+bool physics_world::check_sphere(const collider& c, vec3 centre, float radius, query_filter filter) {
+    const query_shape q = query_shape::sphere(centre, radius);
+    if (!usable(q)) return false;
+    prepare_queries();
+    return parts_->queries.touches(c, q, {filter.layer_mask, hits_triggers(filter.triggers)});
+}
+
 // ---- capsules ----------------------------------------------------------------------------------------------------
 
 bool physics_world::capsule_cast(vec3 point1, vec3 point2, float radius, vec3 direction, float max_distance,

@@ -338,7 +338,9 @@ void broad_phase::rebuild(std::span<const aabb> boxes) {
     }
     recent_.clear();
     live_grid& g = recent_cells_;
-    std::fill(g.head.begin(), g.head.end(), no_index);
+    // Empty again: back to the fewest buckets (the storage stays), so that the next rebuild clears only those.
+    g.mask = 15;
+    g.head.assign(16, no_index);
     g.entries.clear();
     g.free = no_index;
     g.cells = 0;

@@ -127,4 +127,12 @@ void scene_queries::overlap(const query_shape& q, collider_filter filter, std::v
         found_, found, any);
 }
 
+bool scene_queries::touches(const collider& c, const query_shape& q, collider_filter filter) const {
+    const std::uint32_t slot = registry_->slot_of(c);
+    if (slot == no_slot) return false;
+    const collider_entry& e = registry_->colliders()[slot];
+    return e.ref.get() != nullptr && registry_->boxes()[slot].overlaps(bounds_of(q)) && candidate(e, slot, q, filter) &&
+           overlaps(e.shape, q, q.is_sphere());
+}
+
 } // namespace engine

@@ -46,6 +46,8 @@ public:
     // Colliders touching the shape in creation order; stops at the first when `first_only`.
     void overlap(const query_shape& q, collider_filter filter, std::vector<collider*>* found, bool first_only,
                  bool& any);
+    // Whether overlap() would find this one collider, asked of it alone.
+    bool touches(const collider& c, const query_shape& q, collider_filter filter) const;
 
 private:
     bool candidate(const collider_entry& e, std::uint32_t slot, const query_shape& q, collider_filter filter) const;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -222,6 +223,46 @@ TEST_F(queries, overlaps_come_in_creation_order) {
     EXPECT_FALSE(pw.check_sphere({5, 0, 0}, 1.0f));
     EXPECT_TRUE(pw.check_sphere({8.6f, 0, 0}, 1.0f)) << "touching within the radius counts";
     EXPECT_EQ(pw.overlap_sphere({0, 0, 0}, 0.5f, {.layer_mask = engine::no_layers}).size(), 0u);
+}
+
+TEST_F(queries, one_collider_asked_alone_answers_as_the_overlap_would_find_it) {
+    auto& post = box("post", {2, 0, 0}, {1, 1, 1}, 3);
+    // A crowd inside the sphere changes nothing for the collider asked.
+    for (int i = 0; i < 20; ++i) sphere("crowd", {0.05f * static_cast<float>(i), 0, 0}, 0.5f, 5);
+    auto& zone = box("zone", {0, 0, 3});
+    zone.set_trigger(true);
+    struct row {
+        const char* what;
+        engine::collider* c;
+        vec3 centre;
+        float radius;
+        engine::query_filter filter;
+        bool found;
+    };
+    const row rows[] = {
+        {"within reach", &post, {0, 0, 0}, 1.6f, {}, true},
+        {"just short", &post, {0, 0, 0}, 1.4f, {}, false},
+        {"touching counts", &post, {0, 0, 0}, 1.5f, {}, true},
+        {"its layer left out", &post, {0, 0, 0}, 1.6f, {.layer_mask = ~layer_bit(3)}, false},
+        {"its layer only", &post, {0, 0, 0}, 1.6f, {.layer_mask = layer_bit(3)}, true},
+        {"a trigger, triggers ignored", &zone, {0, 0, 2}, 0.6f, {.triggers = trigger_interaction::ignore}, false},
+        {"a trigger, triggers asked", &zone, {0, 0, 2}, 0.6f, {.triggers = trigger_interaction::collide}, true},
+        {"a bad radius", &post, {0, 0, 0}, -1.0f, {}, false},
+    };
+    for (const row& r : rows) {
+        const auto found = pw.overlap_sphere(r.centre, r.radius, r.filter);
+        const bool listed = std::find(found.begin(), found.end(), r.c) != found.end();
+        EXPECT_EQ(listed, r.found) << r.what;
+        EXPECT_EQ(pw.check_sphere(*r.c, r.centre, r.radius, r.filter), r.found) << r.what;
+    }
+    post.set_enabled(false);
+    EXPECT_FALSE(pw.check_sphere(post, {0, 0, 0}, 1.6f)) << "switched off";
+    post.set_enabled(true);
+    post.transform().set_position({0, 0, 0});
+    w.step(frame);
+    EXPECT_TRUE(pw.check_sphere(post, {0, 0, 0}, 0.1f)) << "where it was moved to";
+    w.destroy(post);
+    EXPECT_FALSE(pw.check_sphere(post, {0, 0, 0}, 1.6f)) << "destroyed";
 }
 
 TEST_F(queries, switched_off_and_destroyed_colliders_are_not_found_at_once) {

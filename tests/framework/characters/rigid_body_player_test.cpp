@@ -97,6 +97,25 @@ TEST_F(RigidBodyPlayerTest, sprint_waits_for_the_body_to_reach_most_of_run_speed
     EXPECT_FLOAT_EQ(p.controller->GetSpeed(), 5) << "a diagonal is no forward sprint";
 }
 
+TEST_F(RigidBodyPlayerTest, without_gradual_acceleration_the_sprint_starts_from_rest) {
+    struct Case {
+        bool gradual;
+        float firstSpeed; // m/s, in the first frame of the sprint from rest
+    };
+    for (const Case c : {Case{true, 5}, Case{false, 7}}) {
+        RigidBodyPlayer p(w, {c.gradual ? 0.0f : 10.0f, 1, 0});
+        p.controller->SetGradualAcceleration(c.gradual);
+        Seconds(0.3);
+        touch.hold("Sprint");
+        Move(0, 1);
+        Frames(1);
+        EXPECT_FLOAT_EQ(p.controller->GetSpeed(), c.firstSpeed) << "gradual " << c.gradual;
+        touch.release("Sprint");
+        Move(0, 0);
+        p.body->set_active(false);
+    }
+}
+
 TEST(RigidBodySprintCondition, the_direction_flags_choose_the_inputs_that_may_sprint) {
     struct Case {
         int direction;

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/grid_layout_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_outline.h"
 #include "engine/ui/ui_shadow.h"
 #include "engine/ui/vertical_layout_group.h"
@@ -85,6 +86,11 @@ TEST_F(GenerateHudTest, it_builds_on_the_scene_s_canvas_and_stores_the_widgets_i
               (engine::vec2{0.75f, 0.75f}));
     EXPECT_EQ(e.messageImage->object().get_component<engine::ui_shadow>()->effect_distance(),
               (engine::vec2{-1.5f, -1.5f}));
+    // The message's two parts keep sizes of their own beside their anchors.
+    EXPECT_EQ(e.messageTextField->object().get_component<engine::rect_transform>()->size(),
+              (engine::vec2{322.39f, 31.79f}));
+    EXPECT_EQ(e.messageImage->object().get_component<engine::rect_transform>()->size(),
+              (engine::vec2{322.39f, 38.358f}));
     EXPECT_EQ(e.healthCounter.get(), &health) << "the health section is left as it was";
     EXPECT_TRUE(e.healthRect.empty());
     EXPECT_TRUE(e.fireMode.empty());
