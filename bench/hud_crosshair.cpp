@@ -10,14 +10,18 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
+#include <string_view>
 #include <string>
 #include <vector>
 
 #include "alloc_counter_impl.h"
 #include "content/host/game_host.h"
+#include "content/data/decals.h"
 #include "content/scenes/gameplay_scene.h"
 #include "engine/core/world.h"
 #include "framework/characters/health/fp_health.h"
+#include "framework/core/pooling/pool_manager.h"
 #include "framework/ui/crosshair.h"
 #include "framework/ui/health_damage_camera.h"
 #include "framework/ui/hud_manager.h"
@@ -32,7 +36,8 @@ namespace {
 
 constexpr int largest_level = 9;
 constexpr int animals_in_view = 30;
-constexpr int block = 50; // frames per measured block
+constexpr int block = 50;      // frames per measured block
+constexpr int tap_frames = 18; // frames between two presses of the trigger
 
 struct hunt {
     hunt() {
@@ -68,11 +73,23 @@ struct hunt {
         for (auto* h : host.world().find_objects_of_type<TarvikFPSRuntime::UI::HUDManager>()) hud.emplace_back(*h);
         for (auto* o : host.world().find_objects_of_type<TarvikFPSRuntime::UI::HealthDamageCamera>())
             overlay.emplace_back(*o);
+        fill_mark_pools();
         warm();
+    }
+    // A long hunt's mark pools have grown to the most marks of one kind it had out at once: here every tap's mark
+    // for a mark's life, all of one kind at worst. Filled at once, instead of playing the minutes that take them
+    // there, so that the measured frames neither copy nor destroy a mark.
+    void fill_mark_pools() {
+        const int most = static_cast<int>(std::ceil(content::impact_mark_seconds * 60 / tap_frames)) + 1;
+        auto* pools = TarvikFPSRuntime::PoolManager::Instance();
+        for (const content::impact_surface& row : content::impact_surfaces)
+            for (std::string_view mark : row.marks)
+                if (pools->ContainsContainer(mark))
+                    pools->ReallocateContainer(mark, TarvikFPSRuntime::PoolManager::Allocator::Free, most);
     }
     // Taps of the trigger: a press every 18 frames.
     void frame() {
-        if (++tick % 18 == 0) services::touch_controls::current().press("Shoot");
+        if (++tick % tap_frames == 0) services::touch_controls::current().press("Shoot");
         host.frame();
     }
     void warm() {

@@ -140,6 +140,10 @@ struct resting_field {
         t0 = clock_type::now();
         bullet_steps = settle([&] { bt.step(frame); }, [&] { return bullet_asleep() == theirs.size(); });
         bullet_settle_ms = micros(clock_type::now() - t0) / 1000.0;
+        for (int i = 0; i < 10; ++i) { // both asleep: the pairs settle into rest
+            w.step(frame);
+            bt.step(frame);
+        }
     }
     // Steps one side until it is all asleep; the steps taken, or -1 when it did not settle within the bound.
     template <class S, class A>
@@ -201,28 +205,32 @@ void sleeping_field(benchmark::State& state) {
 void sleeping_field_one_hit(benchmark::State& state) {
     resting_field f(static_cast<int>(state.range(0)));
     if (!f.settled(state)) return;
-    side_by_side s;
+    side_by_side s, warm_up;
     std::size_t next = 0;
     int resettled = 0;
-    for (auto _ : state) {
+    const auto hit = [&](side_by_side& into) {
         const std::size_t i = (next++ * 7919) % f.ours.size();
         engine::rigid_body& ours = *f.ours[i];
         btRigidBody& theirs = *f.theirs[i];
-        s.time_ours([&] {
+        into.time_ours([&] {
             ours.add_impulse({0, 1, 0});
             f.w.step(frame);
         });
-        s.time_theirs([&] {
+        into.time_theirs([&] {
             theirs.activate();
             theirs.applyCentralImpulse({0, 1, 0});
             f.bt.step(frame);
         });
-        ++s.rounds;
-        state.PauseTiming();
+        ++into.rounds;
         const int a = resting_field::settle([&] { f.w.step(frame); }, [&] { return ours.is_sleeping(); });
         const int b = resting_field::settle([&] { f.bt.step(frame); },
                                             [&] { return theirs.getActivationState() == ISLAND_SLEEPING; });
-        resettled += a > 0 && b > 0 ? 1 : 0;
+        return a > 0 && b > 0;
+    };
+    hit(warm_up); // the first wake grows the lists of moving things
+    for (auto _ : state) {
+        state.PauseTiming(); // hit() times its own share; its settling afterwards is not timed
+        resettled += hit(s) ? 1 : 0;
         state.ResumeTiming();
     }
     s.report(state);

@@ -25,6 +25,9 @@ constexpr float frame = 1.0f / 60;
 constexpr int characters = 10;
 constexpr int limp_frames = 36;  // 0.6 s
 constexpr int stand_frames = 24; // the 0.25 s blend and a moment standing
+// Rounds played before the count: no two falls are alike, and the physics' contact lists grow (doubling) to the
+// most contacts a fall has made so far; 40 rounds meet the largest, 2 did not (about one list growth a 500 frames).
+constexpr int warm_rounds = 40;
 
 struct field {
     explicit field(bool jointed) {
@@ -93,8 +96,7 @@ void ten_ragdolls_limp_and_back(benchmark::State& state) {
         anchor = seconds_per_frame(loose, 20);
     }
     field f(true);
-    f.round();
-    f.round();
+    for (int r = 0; r < warm_rounds; ++r) f.round();
     const std::size_t before = bench::allocations.load();
     std::size_t frames = 0;
     const auto start = std::chrono::steady_clock::now();

@@ -16,6 +16,7 @@ void goal_distances::reset(const course_grid& grid, const goal_area& goal) {
     for (std::vector<int>& b : bands_) b.clear();
     band_ = 0;
     on_front_ = 0;
+    walked_ = 0;
     per_cell_ = 1 / a.cell;
     // Only the cells under the goal's footprint (its turned rectangle's bounds, a cell wider all round) can have
     // their centre in it; they are taken row by row, as a scan of the whole grid would take them.
@@ -64,6 +65,7 @@ void goal_distances::settle_next() {
     --on_front_;
     if (final_[static_cast<std::size_t>(i)] != 0) return; // put on the front again since, at a lower distance
     final_[static_cast<std::size_t>(i)] = 1;
+    ++walked_;
     const float g = distance_[static_cast<std::size_t>(i)];
     const grid_area& a = grid_->area();
     constexpr int dc[8] = {1, -1, 0, 0, 1, 1, -1, -1};

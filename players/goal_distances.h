@@ -25,6 +25,8 @@ public:
     void reset(const course_grid& grid, const goal_area& goal);
     // Metres from the cell (index row * columns + column, in the grid's area) to the goal, or unreachable.
     float at(std::size_t cell);
+    // Cells whose distance the walk has made final so far.
+    std::size_t walked() const { return walked_; }
 
 private:
     // One cell off the front of the walk, its neighbours' distances lowered through it.
@@ -41,6 +43,7 @@ private:
     std::vector<int> bands_[band_ring];     // cells on the front by band of distance (band b at b % band_ring)
     std::size_t band_ = 0;                  // the band being walked
     std::size_t on_front_ = 0;              // entries in all bands, older ones for the same cell included
+    std::size_t walked_ = 0;
 };
 
 } // namespace players

@@ -2,7 +2,7 @@
 // What a shot leaves where it strikes: one row per surface (a terrain's painted layer or a collider's physic
 // material, by name), with the marks picked from at random and the sound of the strike. Surfaces no row names take
 // no mark. A mark stays `impact_mark_seconds` on what it struck, moving with it, then goes back to its pool; each
-// mark's pool keeps `impact_mark_pool` made when the scene loads (more are made when they are all out).
+// mark's pool keeps `impact_mark_pool` made when the scene loads (more are made, and kept, when they are all out).
 #include <array>
 #include <string_view>
 

@@ -11,7 +11,7 @@ void decal_pools::on_create() {
     for (const auto& t : templates) {
         TarvikFPSRuntime::PoolObject* mark = t.get();
         if (mark == nullptr || pool->ContainsContainer(mark)) continue;
-        pool->InstantiateContainer(mark, TarvikFPSRuntime::PoolManager::Allocator::Dynamic, capacity);
+        pool->InstantiateContainer(mark, TarvikFPSRuntime::PoolManager::Allocator::Free, capacity);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Fills the pool of each of its decal templates as the scene loads (created with the scene): `capacity` switched-off
-// marks each, more made when they are all out. The pools live on with the pool service across loads; a template
+// marks each, more made when they are all out and kept from then on (the pool grows to the most a hunt has out at
+// once, so that steady firing neither copies nor destroys marks). The pools live on with the pool service across loads; a template
 // whose pool is already there (the scene loaded again) finds it as it is.
 #include <vector>
 

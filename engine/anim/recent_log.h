@@ -33,6 +33,8 @@ public:
         next_ = (next_ + 1) % Capacity;
         ++total_;
     }
+    // Makes the room for Capacity entries now, instead of at the first entry.
+    void reserve() { entries_.reserve(Capacity); }
     // Entries kept, at most Capacity.
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }

@@ -74,6 +74,8 @@ public:
 
     static callback_list<const sound_played&>& on_sound_played();
 
+    // The record's room is made at creation (mostly as the scene loads: a pooled copy's first sound comes later).
+    void on_create() override { records_.reserve(); }
     void on_deactivate() override;
 
 private:

@@ -27,8 +27,8 @@ struct call_entry {
 
 class call_table {
 public:
-    call_table(const call_table* parent, std::initializer_list<call_entry> entries)
-        : parent_(parent), entries_(entries) {}
+    // The names are interned for the scheduler at once, so that scheduling one of them allocates nothing.
+    call_table(const call_table* parent, std::initializer_list<call_entry> entries);
     const call_entry* find(std::string_view name) const;
 
 private:

@@ -116,6 +116,9 @@ void scene_object::attach(std::unique_ptr<component> c, handle_id reserved) {
     }
     components_.push_back(std::move(c));
     world_->register_component(ref);
+    // A type's table of calls by name is made by its first call to calls(): asked here, as the component is added
+    // (mostly as its scene loads), so that the first call by name in play does not make it.
+    (void)ref.calls();
 }
 
 void scene_object::on_added(component& c) {

@@ -143,6 +143,8 @@ public:
 
     std::size_t object_count() const { return object_count_; }
     std::size_t component_count() const { return component_count_; }
+    // Grows whenever an object or a component is made: a cheap sign that some object may have new components.
+    std::uint64_t made_count() const { return next_order_; }
 
 private:
     friend class scene_object;

@@ -35,8 +35,10 @@ void nav_agent::set_update_position(bool on) {
 bool nav_agent::set_destination(vec3 target) {
     if (update_position_) simulated_ = transform().position() - vec3{0, base_offset_, 0};
     destination_ = target;
-    // Kept at its largest, so that planning again allocates nothing.
+    // Kept at their largest from the first plan on, so that planning again allocates nothing (a corridor is first
+    // kept at the first search that reaches its target, which may come long after the first plan).
     if (path_.corners.capacity() < nav_path::max_corners) path_.corners.reserve(nav_path::max_corners);
+    if (corridor_.polygons.size() < nav_corridor::longest) corridor_.polygons.resize(nav_corridor::longest);
     arrived_ = false;
     const nav_mesh_data* mesh = nav_mesh::current();
     const bool planned = mesh != nullptr

@@ -13,6 +13,7 @@ namespace engine {
 
 struct nav_corridor {
     using polygon = std::uint32_t; // a polygon of the mesh it was found on
+    static constexpr std::size_t longest = 1024; // polygons a search gives at most (nav_detour.h)
 
     std::vector<polygon> polygons; // sized to the longest corridor kept; the first `count` are the corridor
     int count = 0;                 // 0: none kept

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int max_search_nodes = nav_max_search_nodes;
 constexpr int max_path_polygons = nav_max_path_polygons;
+static_assert(nav_corridor::longest == static_cast<std::size_t>(max_path_polygons));
 constexpr int vertices_per_polygon = 6;
 constexpr int tile_cells = 256; // cells along a tile's side
 

@@ -33,7 +33,6 @@ std::uint64_t nav_hash_bytes(const void* data, std::size_t size) {
         for (int k = 0; k < 4; ++k) lane[k] = round(lane[k], word_at(p + i + 8 * static_cast<std::size_t>(k)));
     std::uint64_t h = rotl(lane[0], 1) + rotl(lane[1], 7) + rotl(lane[2], 12) + rotl(lane[3], 18);
     for (const std::uint64_t l : lane) h = (h ^ round(0, l)) * prime_1 + prime_3;
-    h += static_cast<std::uint64_t>(size);
     for (; i + 8 <= size; i += 8) h = rotl(h ^ round(0, word_at(p + i)), 27) * prime_1 + prime_3;
     for (; i < size; ++i) h = rotl(h ^ (p[i] * prime_3), 11) * prime_1;
     // The final mix spreads every input bit over the whole result.

@@ -106,7 +106,10 @@ void physics_world::simulate() {
              parts_->joints.count() > 0 ? &parts_->joints : nullptr);
     synced_frame_ = world_->time().frame;
     synced_steps_ = steps_;
-    parts_->pairs.finish_step();
+    // Components made since the last step may take the stays of pairs at rest.
+    const std::uint64_t made = world_->made_count();
+    parts_->pairs.finish_step(&contact_dispatcher::stay_taken, made != made_seen_);
+    made_seen_ = made;
     // Handlers may switch things on and off or destroy them: the transitions and their pointers stay valid for the
     // whole delivery (destroyed memory goes only at the end of the frame).
     for (const pair_transition& t : parts_->pairs.transitions()) {
@@ -139,6 +142,8 @@ void physics_world::joint_on(character_joint& j) { parts_->joints.add(j); }
 void physics_world::joint_off(character_joint& j) { parts_->joints.remove(j); }
 
 std::size_t physics_world::collider_count() const { return parts_->registry.collider_count(); }
+std::size_t physics_world::step_contacts() const { return parts_->simulator.contact_count(); }
+std::size_t physics_world::resting_pairs() const { return parts_->simulator.resting_count(); }
 std::size_t physics_world::body_count() const { return parts_->registry.body_count(); }
 
 } // namespace engine

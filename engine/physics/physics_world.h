@@ -118,6 +118,10 @@ public:
     std::size_t collider_count() const;
     std::size_t body_count() const;
     std::uint64_t steps() const { return steps_; }
+    // Of the last step: the contact pairs it collided or carried over, and the pairs at rest it left alone (both
+    // colliders asleep or static).
+    std::size_t step_contacts() const;
+    std::size_t resting_pairs() const;
 
 private:
     friend class collider;
@@ -157,6 +161,7 @@ private:
     std::uint64_t steps_ = 0;
     std::uint64_t synced_frame_ = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t synced_steps_ = 0;
+    std::uint64_t made_seen_ = 0; // the world's made_count() at the last step
 };
 
 } // namespace engine

@@ -5,7 +5,9 @@
 // as a mesh built afresh from the level's ground does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,9 @@
 #include "engine/app/log.h"
 #include "engine/nav/nav_geometry.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_baked_mesh.h"
 #include "engine/nav/nav_mesh_data.h"
+#include "engine/nav/nav_mesh_surface.h"
 #include "fp_play_fixture.h"
 #include "missions/EnemyScript.h"
 #include "tests/engine/nav/same_paths.h"
@@ -92,6 +96,31 @@ TEST_P(baked_hunt, the_first_load_reads_the_baked_mesh_and_it_answers_every_path
         expect_same_paths(*mesh, *fresh, level_points(mode, level));
     }
     EXPECT_FALSE(log.contains("navigation mesh")) << "nothing stale, nothing corrupt";
+}
+
+// Every hunting level's surface is named in the table, so a level whose ground changed after the bake says so.
+TEST_F(hunt_mesh_reuse, the_baked_meshes_name_the_surface_of_every_hunting_level) {
+    std::vector<std::string> named;
+    const std::span<const std::uint8_t> table = nav_bake::table();
+    for (std::size_t at = 0; at < table.size();) {
+        const engine::nav_baked_mesh b = engine::nav_baked_mesh::read(table.subspan(at));
+        ASSERT_TRUE(b.valid()) << b.error();
+        named.insert(named.end(), b.names().begin(), b.names().end());
+        at += b.size();
+    }
+    play(beast_mode, 0);
+    int surfaces = 0;
+    for (const int mode : {beast_mode, jungle_mode})
+        for (std::size_t level = 0; level < game().GameLevels[static_cast<std::size_t>(mode)].GameLevels.size();
+             ++level) {
+            const auto* surface =
+                level_object(mode, static_cast<int>(level))->get_component_in_children<engine::nav_mesh_surface>(true);
+            ASSERT_NE(surface, nullptr);
+            ++surfaces;
+            EXPECT_NE(std::find(named.begin(), named.end(), surface->object().name()), named.end())
+                << surface->object().name();
+        }
+    EXPECT_EQ(surfaces, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(hunts, baked_hunt, ::testing::Values(beast_mode, jungle_mode));

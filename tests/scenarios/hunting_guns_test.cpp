@@ -365,4 +365,30 @@ TEST_F(hunting_guns, the_animals_the_rocks_and_the_ground_take_their_own_marks_f
         << "the painted layer under the point";
 }
 
+TEST_F(hunting_guns, marks_made_when_a_pool_runs_dry_are_kept_when_they_come_back) {
+    play(content::beast_mode, 0);
+    auto* pools = TarvikFPSRuntime::PoolManager::Instance();
+    ASSERT_NE(pools, nullptr);
+    FPInventory& inv = player();
+    seconds(1);
+    auto* rifle = inv.GetActiveWeaponTransform()->object().get_component<TarvikFPSRuntime::WeaponRayShootingSystem>();
+    engine::scene_object* rock = host.world().find("BeastLevel_0_Rock_0");
+    ASSERT_NE(rock, nullptr);
+    engine::ray_hit hit;
+    ASSERT_TRUE(engine::physics_world::current()->ray_cast(
+        rock->get_component<engine::collider>()->bounds().center + engine::vec3{-5, 0, 0}, {1, 0, 0}, hit, 20.0f,
+        {.triggers = engine::trigger_interaction::ignore}));
+    ASSERT_EQ(hit.collider->object().name(), rock->name());
+    // 30 chips at once: one of the rock's two marks has at least 15 out of its pool of 12.
+    lines.clear();
+    for (int i = 0; i < 30; ++i) rifle->GetOnFireHitEvent().invoke(hit);
+    EXPECT_EQ(marks_on(*rock), 30);
+    const int a = static_cast<int>(std::count(lines.begin(), lines.end(), "decal Stone Chip A on " + rock->name()));
+    seconds(11); // past a mark's 10 s
+    EXPECT_EQ(marks_on(*rock), 0);
+    // Each pool holds its 12 and every copy it made beyond them: none was destroyed on the way back.
+    EXPECT_EQ(pools->GetPoolContainer("Stone Chip A")->GetLength(), std::max(12, a));
+    EXPECT_EQ(pools->GetPoolContainer("Stone Chip B")->GetLength(), std::max(12, 30 - a));
+}
+
 } // namespace

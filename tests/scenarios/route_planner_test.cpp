@@ -69,6 +69,45 @@ TEST(route_planner, goes_through_a_gap_in_a_wall_across_the_way) {
     EXPECT_GT(y.closest_wall(*route), 1.0f) << "a wall within the body's reach";
 }
 
+// How far inside the goal's edge a point lies, metres (negative outside).
+float depth_in(const players::goal_area& g, const pose& p) {
+    const float h = g.centre.heading * engine::mathf::deg2rad;
+    const float dx = p.x - g.centre.x, dz = p.z - g.centre.z;
+    const float along = dx * std::sin(h) + dz * std::cos(h), across = dx * std::cos(h) - dz * std::sin(h);
+    return std::min(g.half_depth - std::fabs(along), g.half_width - std::fabs(across));
+}
+
+// The last move stops at its first step inside the goal (a fifth of a 0.8 m move on this grid), not at its end.
+TEST(route_planner, a_route_ends_where_it_first_reaches_the_goal) {
+    yard y;
+    y.wall(-25, 10, 4, 10);
+    y.wall(8.4f, 10, 25, 10);
+    for (const pose goal : {pose{0, 22, 0}, pose{-5, 18, 30}, pose{12, 20, 90}}) {
+        SCOPED_TRACE(goal.x);
+        const auto route = y.plan({0, 0, 0}, goal);
+        ASSERT_TRUE(route);
+        const players::goal_area area{goal, 0.9f, 0.9f};
+        const float depth = depth_in(area, route->back().at);
+        EXPECT_GE(depth, 0.0f) << "ends outside the goal";
+        EXPECT_LE(depth, 0.17f) << "drove on past the goal's edge";
+        const pose& last = route->back().at;
+        const pose& before = (*route)[route->size() - 2].at;
+        EXPECT_LT(depth_in(area, before), 0.0f) << "the point before is already in";
+        EXPECT_LT(std::hypot(last.x - before.x, last.z - before.z), 0.75f) << "the last move went its whole 0.8 m";
+    }
+}
+
+// Only colliders switched on are obstacles: with the wall across the whole yard off, the way is straight through.
+TEST(route_planner, a_wall_switched_off_stands_in_no_way) {
+    yard y;
+    y.wall(-30, 10, 30, 10);
+    EXPECT_FALSE(y.plan({0, 0, 0}, {0, 20, 0})) << "the wall closes the yard";
+    y.walls.front()->set_active(false);
+    const auto route = y.plan({0, 0, 0}, {0, 20, 0});
+    ASSERT_TRUE(route);
+    for (const route_point& r : *route) EXPECT_LT(std::fabs(r.at.x), 0.5f) << "a turn on a straight way";
+}
+
 TEST(route_planner, backs_up_into_a_spot_close_behind) {
     yard y;
     y.wall(-2.6f, -14, -2.6f, -4); // a bay behind the car, open toward it
@@ -124,6 +163,37 @@ TEST(route_planner, a_planner_kept_between_plans_plans_each_as_a_new_one_would) 
     EXPECT_TRUE(route.empty());
 }
 
+TEST(route_planner, a_start_already_in_the_goal_is_the_whole_route) {
+    yard y;
+    const auto route = y.plan({0, 0.3f, 90}, {0, 0, 0});
+    ASSERT_TRUE(route);
+    ASSERT_EQ(route->size(), 1u);
+    EXPECT_EQ(route->front().at.z, 0.3f);
+    EXPECT_FALSE(route->front().reverse) << "no move made, none backing up";
+}
+
+// A goal turned 45 degrees: every free cell whose centre lies in it starts the walk at 0, and no other does.
+TEST(goal_distances, a_turned_goal_starts_from_every_cell_under_it) {
+    yard y;
+    const players::course_grid grid = y.grid();
+    const players::grid_area& a = grid.area();
+    const players::goal_area goal{{1, 2, 45}, 0.9f, 0.4f};
+    players::goal_distances d;
+    d.reset(grid, goal);
+    int under = 0;
+    for (int r = 0; r < a.rows; ++r)
+        for (int c = 0; c < a.columns; ++c) {
+            const float x = a.min_x + (static_cast<float>(c) + 0.5f) * a.cell;
+            const float z = a.min_z + (static_cast<float>(r) + 0.5f) * a.cell;
+            if (std::hypot(x - 1, z - 2) > 3) continue;
+            const std::size_t i = static_cast<std::size_t>(r * a.columns + c);
+            const bool in = goal.contains(x, z);
+            under += in ? 1 : 0;
+            EXPECT_EQ(d.at(i) == 0.0f, in) << "cell at " << x << ", " << z;
+        }
+    EXPECT_GT(under, 10);
+}
+
 // Distances from the goal's cells, around the blocked ones, only as far as asked.
 TEST(goal_distances, go_round_a_wall_and_stop_at_a_walled_in_pocket) {
     yard y;
@@ -144,7 +214,12 @@ TEST(goal_distances, go_round_a_wall_and_stop_at_a_walled_in_pocket) {
     far_first.reset(grid, goal);
     near_first.reset(grid, goal);
 
+    EXPECT_EQ(far_first.at(cell_at(0, 8)), 0.0f) << "the goal's own cell";
+    EXPECT_LT(far_first.walked(), 50u) << "the goal's cell is known once the walk starts";
+    far_first.at(cell_at(0, 6));
+    EXPECT_LT(far_first.walked(), 400u) << "a cell 2 m off needs only the cells nearer the goal";
     const float behind = far_first.at(cell_at(0, -8));
+    EXPECT_GT(far_first.walked(), 2000u) << "the way round the wall is walked when it is asked";
     EXPECT_EQ(near_first.at(cell_at(0, 6)), far_first.at(cell_at(0, 6))) << "the order asked changed a distance";
     EXPECT_EQ(near_first.at(cell_at(0, -8)), behind);
     EXPECT_NEAR(far_first.at(cell_at(0, 6)), 1.5f, 0.4f) << "straight ahead to the goal's edge, in the open";

@@ -3,11 +3,10 @@
 // build list as a run started on it would (a fresh app, the level stored, the scene loaded), takes the mesh built
 // there with the key it was built from, and writes the table of baked meshes (engine/nav/nav_baked_mesh.h), one per
 // key, in the build list's order. The file is written only when its bytes change, so an unchanged table rebuilds
-// nothing after it.
+// nothing after it. Says nothing unless something fails.
 //
 //     nav_bake OUTPUT
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -35,18 +34,14 @@ struct load_case {
     int level = -1; // -1: a scene without levels
 };
 
-// Every level of every scene; per-mode levels level by level, each in every mode, so that modes sharing a level's
-// ground follow one another.
+// Every level of every scene, of every mode for a scene whose levels are kept per mode.
 std::vector<load_case> every_level() {
     std::vector<load_case> cases;
     for (const content::scene_entry& e : content::scene_catalog()) {
         if (e.level_per_mode) {
             const std::vector<int> levels = content::mode_levels(e);
-            int most = 0;
-            for (const int n : levels) most = std::max(most, n);
-            for (int l = 0; l < most; ++l)
-                for (std::size_t m = 0; m < levels.size(); ++m)
-                    if (l < levels[m]) cases.push_back({&e, static_cast<int>(m), l});
+            for (std::size_t m = 0; m < levels.size(); ++m)
+                for (int l = 0; l < levels[m]; ++l) cases.push_back({&e, static_cast<int>(m), l});
         } else if (const int levels = content::scene_levels(e); levels > 0) {
             for (int l = 0; l < levels; ++l) cases.push_back({&e, -1, l});
         } else {
@@ -87,10 +82,9 @@ std::vector<std::uint8_t> joined(const std::vector<baked_mesh>& meshes) {
 
 // The meshes of every level, each under every name it is built for; false (said on standard error) when one does
 // not read back.
-bool bake_every_level(std::vector<std::uint8_t>& table, std::size_t& mesh_count, int& loads) {
+bool bake_every_level(std::vector<std::uint8_t>& table) {
     std::vector<baked_mesh> meshes;
     for (const load_case& c : every_level()) {
-        ++loads;
         const std::vector<std::uint8_t> so_far = joined(meshes);
         const std::vector<std::uint8_t> bytes = bake(c, so_far);
         if (bytes.empty()) continue;
@@ -112,7 +106,6 @@ bool bake_every_level(std::vector<std::uint8_t>& table, std::size_t& mesh_count,
         m.bytes = engine::nav_baked_mesh::write(*mesh, m.key, m.names);
     }
     table = joined(meshes);
-    mesh_count = meshes.size();
     return true;
 }
 
@@ -131,7 +124,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string out_path = argv[1];
-    const auto start = std::chrono::steady_clock::now();
     // The levels' own warnings are theirs to show when played; a failed build is the bake's to report.
     int errors = 0;
     const auto sink = engine::log::add_sink([&](engine::log_level level, std::string_view text) {
@@ -141,9 +133,7 @@ int main(int argc, char** argv) {
     });
 
     std::vector<std::uint8_t> table;
-    std::size_t meshes = 0;
-    int loads = 0;
-    const bool baked = bake_every_level(table, meshes, loads);
+    const bool baked = bake_every_level(table);
     engine::log::remove_sink(sink);
     if (!baked || errors > 0) {
         std::cerr << "nav_bake: " << errors << " error(s); no table written\n";
@@ -158,8 +148,5 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cout << "nav_bake: " << meshes << " navigation meshes (" << table.size() / 1024 << " KiB) from " << loads
-              << " level loads in " << seconds << " s\n";
     return 0;
 }

@@ -90,6 +90,12 @@ void contact_dispatcher::collision_side(pair_phase phase, collider& self, rigid_
     });
 }
 
+bool contact_dispatcher::stay_taken(const step_pair& p) {
+    if (p.c_lo == nullptr || p.c_hi == nullptr) return false;
+    const std::uint8_t step = p.trigger ? component::stay_trigger : component::stay_collision;
+    return stay_wanted(*p.c_lo, p.b_lo, step) || stay_wanted(*p.c_hi, p.b_hi, step);
+}
+
 void contact_dispatcher::deliver(const pair_transition& t, const manifold* contact, vec3 impulse_on_a) {
     const step_pair& p = t.pair;
     if (p.c_lo == nullptr || p.c_hi == nullptr) return;

@@ -16,6 +16,8 @@ public:
     // contact: the step's points for the pair (null for triggers and exits); impulse_on_a: on the contact's first
     // shape.
     void deliver(const pair_transition& t, const manifold* contact, vec3 impulse_on_a);
+    // Whether either side of a touching pair has a component that may take its stay.
+    static bool stay_taken(const step_pair& p);
     // An exit towards `self`'s side only (the other side is being destroyed).
     void deliver_exit(bool trigger, collider& self, rigid_body* self_body, collider& other, rigid_body* other_body);
 

@@ -2,6 +2,12 @@
 // Buffered contact and trigger pairs: the pairs touching in this step against those of the last one give the
 // enter, stay and exit transitions to deliver after the step. A pair whose collider was destroyed is kept until
 // that collider's destruction step asks for it (forget), so its exit is delivered exactly once. Storage is reused.
+//
+// Pairs at rest (both sides asleep or static) are held: reported once, when they go to rest, and then kept out of
+// the step's lists until released, when they count among the last step's pairs again. A held pair's stays still
+// come every step, merged in pair order, for the held pairs whose sides may take them (a list looked at again only
+// when components were made); so a step costs the pairs that are not at rest and those stays.
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -25,6 +31,7 @@ struct step_pair {
     int contact = -1;    // index of the step's contact data, -1 for triggers and exits
     bool lo_is_a = true; // the contact data's first shape is lo
     vec3 v_lo, v_hi;     // velocities before solving
+    std::uint32_t held = 0xffffffffu; // given to hold(): the held pair's id
 };
 
 enum class pair_phase : std::uint8_t { enter, stay, exit };
@@ -36,10 +43,20 @@ struct pair_transition {
 
 class pair_tracker {
 public:
+    static constexpr std::uint32_t none = 0xffffffffu;
+    // Whether any side of a touching pair may take its stay.
+    using stay_test = bool (*)(const step_pair&);
+
     void begin_step() { current_.clear(); }
     void add(const step_pair& p) { current_.push_back(p); }
-    void finish_step();
+    // p touches in this step and goes to rest: reported in this step as added, then held. Returns its id.
+    std::uint32_t hold(const step_pair& p);
+    // The held pair (id, with its pair's serials) counts among the last step's pairs again.
+    void release(std::uint32_t id, std::uint64_t lo, std::uint64_t hi, bool trigger);
+    // recheck: components were made since the last step (a held pair's side may take stays now).
+    void finish_step(stay_test wanted = nullptr, bool recheck = false);
     std::span<const pair_transition> transitions() const { return transitions_; }
+    std::size_t held_count() const { return held_.size() - free_held_.size() - freeing_.size(); }
 
     // The tracked pairs of a collider, for its exits when it is destroyed; they are forgotten.
     struct tracked_view {
@@ -60,26 +77,64 @@ private:
         handle<collider> c_lo, c_hi;
         handle<rigid_body> b_lo, b_hi;
     };
+    struct held_entry {
+        tracked pair;
+        int contact = -1; // its contact data for the stays
+        bool lo_is_a = true;
+        bool in_use = false;
+        bool fresh = false; // held in this step
+    };
     static bool less(std::uint64_t alo, std::uint64_t ahi, bool at, std::uint64_t blo, std::uint64_t bhi, bool bt);
+    static bool less(const tracked& a, const tracked& b) { return less(a.lo, a.hi, a.trigger, b.lo, b.hi, b.trigger); }
     static tracked track(const step_pair& p);
+    static step_pair pair_of(const tracked& t);
+    void keep(const step_pair& p, const tracked& t);
+    void add_held_stays(stay_test wanted, bool recheck);
+    void drop_held(std::uint32_t id);
 
     std::vector<tracked> pairs_; // sorted by (lo, hi, trigger)
     std::vector<tracked> next_;
+    std::vector<tracked> released_; // held pairs let go in this step
+    std::vector<tracked> last_;     // pairs_ with released_ merged in
     std::vector<step_pair> current_;
     std::vector<pair_transition> transitions_;
+    std::vector<pair_transition> merged_; // the step's transitions with the held pairs' stays
+    std::vector<held_entry> held_;
+    std::vector<std::uint32_t> free_held_;
+    std::vector<std::uint32_t> freeing_;  // ids let go in this step: free once its stays are listed
+    std::vector<std::uint32_t> stays_;    // held ids whose stays may be wanted, in pair order
+    std::vector<std::uint32_t> new_held_; // held in this step
+    std::vector<std::uint32_t> scratch_;
 };
 
 template <class F>
 void pair_tracker::forget(std::uint64_t serial, F&& fn) {
-    bool any = false;
-    for (const tracked& t : pairs_) {
-        if (t.lo != serial && t.hi != serial) continue;
-        any = true;
+    const auto tell = [&](const tracked& t) {
         const bool self_lo = t.lo == serial;
         fn(tracked_view{t.trigger, self_lo, self_lo ? t.c_hi.get() : t.c_lo.get(),
                         self_lo ? t.b_lo.get() : t.b_hi.get(), self_lo ? t.b_hi.get() : t.b_lo.get()});
+    };
+    // In pair order, held pairs among the others as they would have been tracked.
+    bool any = false;
+    last_.clear();
+    for (const held_entry& h : held_)
+        if (h.in_use && (h.pair.lo == serial || h.pair.hi == serial)) last_.push_back(h.pair);
+    std::sort(last_.begin(), last_.end(), [](const tracked& a, const tracked& b) { return less(a, b); });
+    std::size_t j = 0;
+    for (const tracked& t : pairs_) {
+        if (t.lo != serial && t.hi != serial) continue;
+        for (; j < last_.size() && less(last_[j], t); ++j) tell(last_[j]);
+        any = true;
+        tell(t);
     }
+    for (; j < last_.size(); ++j) tell(last_[j]);
     if (any) std::erase_if(pairs_, [serial](const tracked& t) { return t.lo == serial || t.hi == serial; });
+    if (last_.empty()) return;
+    for (std::uint32_t id = 0; id < held_.size(); ++id)
+        if (held_[id].in_use && (held_[id].pair.lo == serial || held_[id].pair.hi == serial)) drop_held(id);
+    std::erase_if(stays_, [&](std::uint32_t id) { return !held_[id].in_use; });
+    free_held_.insert(free_held_.end(), freeing_.begin(), freeing_.end());
+    freeing_.clear();
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/core/scene_object.h"
+#include "engine/physics/detail/make_room.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 
@@ -67,11 +68,13 @@ void physics_registry::file(collider& c) {
     const std::uint32_t slot = take_slot(free_colliders_, colliders_);
     boxes_.resize(colliders_.size());
     usable_.resize(colliders_.size(), 0);
+    replaced_flags_.resize(colliders_.size(), 0);
     c.slot_ = {world_serial_, slot};
     collider_entry& e = colliders_[slot];
     const std::uint32_t version = e.version;
     e = collider_entry{};
     e.version = version + 1; // pairs kept for the slot's last user are stale
+    note_replaced(slot);
     e.ref = handle<collider>(c);
     e.serial = c.creation_serial();
     e.filed = true;
@@ -114,6 +117,7 @@ void physics_registry::unfile(collider& c) {
     const std::uint32_t version = e.version;
     e = collider_entry{};
     e.version = version + 1;
+    note_replaced(slot);
     usable_[slot] = 0;
     free_colliders_.push_back(slot);
     c.slot_.clear();
@@ -150,7 +154,7 @@ void physics_registry::unfile(rigid_body& b) {
         const std::uint32_t next = e.next_in_body;
         e.body = -1;
         e.next_in_body = no_slot;
-        ++e.version;
+        replace(s);
         queue_region(s, true);
         regrid(s);
         s = next;
@@ -222,7 +226,7 @@ void physics_registry::resolve_body(std::uint32_t slot, collider& c) {
     unlink_body(slot);
     link_body(slot, now);
     mass_changed(now);
-    ++e.version;
+    replace(slot);
     if (e.grid != grid_kind::none) regrid(slot);
 }
 
@@ -404,7 +408,7 @@ void physics_registry::place(std::uint32_t slot, const collider& c, const pose& 
     collider_entry& e = colliders_[slot];
     e.shape = c.shape_at(p);
     const aabb box = e.shape.bounds();
-    ++e.version;
+    replace(slot);
     boxes_[slot] = box;
     usable_[slot] = box.finite() ? 1 : 0;
     if (e.body >= 0 && !keep_relative) {
@@ -438,6 +442,23 @@ void physics_registry::read_changes() {
         }
     }
     journal_.clear();
+}
+
+void physics_registry::replace(std::uint32_t slot) {
+    ++colliders_[slot].version;
+    note_replaced(slot);
+}
+
+void physics_registry::note_replaced(std::uint32_t slot) {
+    if (replaced_flags_[slot] != 0) return;
+    replaced_flags_[slot] = 1;
+    make_room(replaced_, replaced_.size() + 1);
+    replaced_.push_back(slot);
+}
+
+void physics_registry::clear_replaced() {
+    for (std::uint32_t slot : replaced_) replaced_flags_[slot] = 0;
+    replaced_.clear();
 }
 
 void physics_registry::wrote_pose(rigid_body& b) { journal_.drop(b.transform()); }

@@ -140,6 +140,10 @@ public:
     std::span<const std::uint32_t> movers() const { return movers_; }
     // Resting colliders whose pairs must be looked for again this step.
     std::span<const std::uint32_t> unsettled() const { return unsettled_; }
+    // Collider slots placed, filed, unfiled or given another body since clear_replaced(), each once, in order:
+    // their pairs kept from before are stale.
+    std::span<const std::uint32_t> replaced() const { return replaced_; }
+    void clear_replaced();
     void settle(std::span<const std::uint32_t> slots);
     broad_phase& resting() { return resting_; }
     broad_phase& moving() { return moving_; }
@@ -183,6 +187,8 @@ private:
     void visit_regions();
     void unsettle(std::uint32_t slot);
     void regrid(std::uint32_t slot);
+    void replace(std::uint32_t slot); // a new version of its entry
+    void note_replaced(std::uint32_t slot);
     void read_changes();
     void attach_below(std::uint32_t body);
     static pose pose_of(const collider& c);
@@ -204,6 +210,8 @@ private:
     };
     std::vector<region> region_queue_; // bounds of colliders switched on or off, or static ones moved
     std::vector<std::uint32_t> unsettled_;
+    std::vector<std::uint32_t> replaced_;
+    std::vector<std::uint8_t> replaced_flags_; // per collider slot: in replaced_
     std::vector<std::uint32_t> movers_; // collider slots, in filing order
     std::vector<follow_entry> follows_;
     std::vector<std::uint32_t> free_follows_;

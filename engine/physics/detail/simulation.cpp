@@ -6,6 +6,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/math/scalar.h"
+#include "engine/physics/detail/make_room.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 
@@ -61,6 +62,7 @@ surface_values surface_of(const collider& a, const collider& b) {
 void simulation::step(physics_registry& registry, pair_tracker& pairs, const physics_settings& settings,
                       const layer_matrix& layers, float dt, joint_solver* joints) {
     joints_ = joints;
+    pairs.begin_step();
     registry.refresh();
     const auto& bodies = registry.bodies();
     // By body slot, as the solver (and its hooks) take them; only the bodies met this step are filled in, the others
@@ -82,6 +84,12 @@ void simulation::step(physics_registry& registry, pair_tracker& pairs, const phy
     place_moved(registry); // teleported dynamic bodies
     registry.maintain_grids();
     mark_lookers(registry);
+    rest_.cover(registry.colliders().size());
+    looked_ = stepping_.size();
+    // Pairs at rest of the colliders that look or changed are found again (or end).
+    for (std::uint32_t slot : lookers_) let_go(slot, pairs);
+    replaced_ = 0;
+    let_go_replaced(registry, pairs);
     const std::size_t unsettled = registry.unsettled().size();
     manifolds_.swap(last_manifolds_);
     manifolds_.clear();
@@ -91,7 +99,7 @@ void simulation::step(physics_registry& registry, pair_tracker& pairs, const phy
     trigger_slots_.clear();
     solver_.clear();
     detect_contacts(registry, settings, layers, dt);
-    keep_resting_contacts(registry);
+    keep_resting_contacts(registry, pairs, settings);
     if (joints_ != nullptr) joints_->prepare(solver_bodies_, dt, settings.sleep_time);
     solver_.solve(solver_bodies_, dt, settings, joints_);
     if (joints_ != nullptr) joints_->correct_positions(solver_bodies_, dt);
@@ -99,15 +107,16 @@ void simulation::step(physics_registry& registry, pair_tracker& pairs, const phy
     registry.apply_activity();
     place_moved(registry); // colliders follow their bodies at once, so that queries after the step see the new poses
     registry.maintain_grids();
-    pairs.begin_step();
     // A contact counts as touching when the shapes are within the contact offset or the solver had to hold them.
     for (std::size_t i = 0; i < contact_pairs_.size(); ++i) {
         const step_pair& p = contact_pairs_[i];
         if (manifolds_[i].max_depth() >= -settings.contact_offset || solver_.normal_impulse(constraint_of_[i]) > 0)
             pairs.add(p);
     }
+    let_go_replaced(registry, pairs); // moved by this step: their trigger pairs are found again
     detect_triggers(registry, pairs, layers);
     remember_pairs(registry);
+    registry.clear_replaced();
     registry.settle(registry.unsettled().first(unsettled));
     for (std::uint32_t slot : stepping_) {
         state_index_[slot] = -1;
@@ -371,11 +380,70 @@ bool simulation::unchanged(const physics_registry& registry, const kept_pair& k)
            eb.ref.get() != nullptr;
 }
 
-void simulation::keep_resting_contacts(physics_registry& registry) {
+void simulation::let_go(std::uint32_t slot, pair_tracker& pairs) {
+    rest_.take(slot, [&](const resting_pair& r) {
+        if (r.held != resting_pairs::none) pairs.release(r.held, r.lo, r.hi, r.trigger);
+    });
+}
+
+void simulation::let_go_replaced(physics_registry& registry, pair_tracker& pairs) {
+    const auto replaced = registry.replaced();
+    for (; replaced_ < replaced.size(); ++replaced_) let_go(replaced[replaced_], pairs);
+}
+
+// Bodies met asleep and woken in this step: their contacts at rest are solved in it from their kept points; their
+// trigger pairs end (the step moves them) and are found again.
+void simulation::take_woken(physics_registry& registry, pair_tracker& pairs) {
+    woken_.clear();
+    woken_points_.clear();
+    const auto& entries = registry.colliders();
+    for (std::size_t k = looked_; k < stepping_.size(); ++k) {
+        const body_state& st = states_[stepping_[k]];
+        if (!st.dynamic || !st.awake) continue;
+        for (std::uint32_t s = registry.bodies()[st.slot].first_collider; s != no_slot; s = entries[s].next_in_body)
+            rest_.take(s, [&](const resting_pair& r) {
+                if (r.held != resting_pairs::none) pairs.release(r.held, r.lo, r.hi, r.trigger);
+                if (r.trigger) return;
+                make_room(woken_, woken_.size() + 1);
+                make_room(woken_points_, woken_points_.size() + 1);
+                woken_.push_back({r.lo, r.hi, r.a, r.b, woken_points_.size()});
+                woken_points_.push_back(r.points);
+            });
+    }
+    std::sort(woken_.begin(), woken_.end(), [](const woken_contact& x, const woken_contact& y) {
+        return std::tie(x.lo, x.hi) < std::tie(y.lo, y.hi);
+    });
+}
+
+void simulation::to_rest(physics_registry& registry, pair_tracker& pairs, std::uint32_t a, std::uint32_t b,
+                         bool trigger, const manifold* points, bool touching) {
+    resting_pair r;
+    r.a = a;
+    r.b = b;
+    r.lo = std::min(serial_of(registry, a), serial_of(registry, b));
+    r.hi = std::max(serial_of(registry, a), serial_of(registry, b));
+    r.trigger = trigger;
+    if (points != nullptr) r.points = *points;
+    const std::uint32_t id = rest_.add(r);
+    if (!touching) return;
+    step_pair p = make_pair(registry, a, b, trigger);
+    if (!trigger) p.contact = -2 - static_cast<int>(id);
+    rest_[id].held = pairs.hold(p);
+}
+
+void simulation::keep_resting_contacts(physics_registry& registry, pair_tracker& pairs,
+                                       const physics_settings& settings) {
+    take_woken(registry, pairs);
+    // The last step's pairs that neither looked for nor changed: at rest, or solved in this step when it woke one of
+    // them. The solved ones, with the woken ones from rest, go to the solver in pair order.
+    std::size_t w = 0;
+    const auto add_woken_before = [&](std::uint64_t lo, std::uint64_t hi) {
+        for (; w < woken_.size() && std::tie(woken_[w].lo, woken_[w].hi) < std::tie(lo, hi); ++w)
+            add_contact(registry, woken_[w].a, woken_[w].b, woken_points_[woken_[w].points], true);
+    };
+    const auto& entries = registry.colliders();
     for (const kept_pair& k : kept_) {
         if (k.trigger || !unchanged(registry, k)) continue;
-        // Both at rest; solved only when this step woke one of them.
-        const auto& entries = registry.colliders();
         bool solve = false;
         for (std::uint32_t slot : {k.a, k.b}) {
             const std::int32_t body = entries[slot].body;
@@ -383,8 +451,16 @@ void simulation::keep_resting_contacts(physics_registry& registry) {
             if (st >= 0 && states_[static_cast<std::size_t>(st)].dynamic && states_[static_cast<std::size_t>(st)].awake)
                 solve = true;
         }
-        add_contact(registry, k.a, k.b, last_manifolds_[static_cast<std::size_t>(k.contact)], solve);
+        const manifold& m = last_manifolds_[static_cast<std::size_t>(k.contact)];
+        if (!solve) {
+            to_rest(registry, pairs, k.a, k.b, false, &m, m.max_depth() >= -settings.contact_offset);
+            continue;
+        }
+        const std::uint64_t sa = serial_of(registry, k.a), sb = serial_of(registry, k.b);
+        add_woken_before(std::min(sa, sb), std::max(sa, sb));
+        add_contact(registry, k.a, k.b, m, true);
     }
+    add_woken_before(~std::uint64_t{0}, ~std::uint64_t{0});
 }
 
 void simulation::detect_triggers(physics_registry& registry, pair_tracker& pairs, const layer_matrix& layers) {
@@ -414,12 +490,8 @@ void simulation::detect_triggers(physics_registry& registry, pair_tracker& pairs
         else
             registry.triggers().query_box(boxes[a], visit);
     }
-    for (const kept_pair& k : kept_) {
-        if (!k.trigger || !unchanged(registry, k)) continue;
-        pairs.add(make_pair(registry, k.a, k.b, true));
-        trigger_slots_.push_back(k.a);
-        trigger_slots_.push_back(k.b);
-    }
+    for (const kept_pair& k : kept_)
+        if (k.trigger && unchanged(registry, k)) to_rest(registry, pairs, k.a, k.b, true, nullptr, true);
 }
 
 void simulation::remember_pairs(physics_registry& registry) {

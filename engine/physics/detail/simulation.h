@@ -5,8 +5,10 @@
 // pair tracker; their contact points and impulses stay here until the next step.
 //
 // The work follows the awake bodies: only the colliders of awake and kinematic bodies (and those of bodies that
-// just came to rest, once) look for pairs. Pairs between colliders that are both at rest (static, or of sleeping
-// bodies) and unchanged since are kept from the step before, contact points included.
+// just came to rest, once) look for pairs. A pair between colliders that are both at rest (static, or of sleeping
+// bodies) and unchanged since the step before goes to rest with its contact points: no step looks at it, nor copies
+// it, until one of its colliders looks again, changes, or its body is woken (then its contacts are solved in that
+// step as they were). The pair tracker holds the touching ones meanwhile and still reports their stays.
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "engine/physics/detail/joint_solver.h"
 #include "engine/physics/detail/pair_tracker.h"
 #include "engine/physics/detail/physics_registry.h"
+#include "engine/physics/detail/resting_pairs.h"
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/physics_settings.h"
 
@@ -29,10 +32,15 @@ public:
     void step(physics_registry& registry, pair_tracker& pairs, const physics_settings& settings,
               const layer_matrix& layers, float dt, joint_solver* joints = nullptr);
 
+    // i: a step pair's contact index (a pair at rest has its own, below -1).
     const manifold* contact(int i) const {
+        if (i <= -2) return &rest_[static_cast<std::uint32_t>(-2 - i)].points;
         return i >= 0 && static_cast<std::size_t>(i) < manifolds_.size() ? &manifolds_[static_cast<std::size_t>(i)]
                                                                          : nullptr;
     }
+    // Of the last step: contact pairs it collided or carried over, and pairs at rest that it left alone.
+    std::size_t contact_count() const { return manifolds_.size(); }
+    std::size_t resting_count() const { return rest_.size(); }
     vec3 impulse_on_a(int i) const {
         return i >= 0 ? solver_.impulse_on_a(constraint_of_[static_cast<std::size_t>(i)]) : vec3{};
     }
@@ -67,12 +75,21 @@ private:
                          float dt);
     void contact_pair(physics_registry& registry, const physics_settings& settings, std::uint32_t a, std::uint32_t b,
                       float dt);
-    void keep_resting_contacts(physics_registry& registry);
+    void keep_resting_contacts(physics_registry& registry, pair_tracker& pairs, const physics_settings& settings);
+    // The pairs at rest of a collider slot go back to the tracker's last step.
+    void let_go(std::uint32_t slot, pair_tracker& pairs);
+    void let_go_replaced(physics_registry& registry, pair_tracker& pairs);
+    void take_woken(physics_registry& registry, pair_tracker& pairs);
+    void to_rest(physics_registry& registry, pair_tracker& pairs, std::uint32_t a, std::uint32_t b, bool trigger,
+                 const manifold* points, bool touching);
     void add_contact(physics_registry& registry, std::uint32_t a, std::uint32_t b, const manifold& m, bool solve);
     // Room for n contacts in every per-contact list at once (the solver's too): they grow together, by doubling
     // from 64, rather than each on its own.
     void reserve_contacts(std::size_t n);
     void detect_triggers(physics_registry& registry, pair_tracker& pairs, const layer_matrix& layers);
+    std::uint64_t serial_of(const physics_registry& registry, std::uint32_t slot) const {
+        return registry.colliders()[slot].serial;
+    }
     void finish_bodies(physics_registry& registry, const physics_settings& settings, float dt);
     void remember_pairs(physics_registry& registry);
     bool unchanged(const physics_registry& registry, const kept_pair& k) const;
@@ -94,7 +111,18 @@ private:
     std::vector<step_pair> contact_pairs_;     // candidates of this step, one per manifold
     std::vector<std::uint32_t> contact_slots_; // per manifold: the collider slots (a, b) as pairs
     std::vector<std::uint32_t> trigger_slots_; // this step's trigger pairs (a, b)
-    std::vector<kept_pair> kept_, next_kept_;
+    std::vector<kept_pair> kept_, next_kept_; // the last step's pairs that are not at rest
+    resting_pairs rest_;
+    // Contacts at rest whose body this step woke: solved in this step from their kept points, in pair order.
+    struct woken_contact {
+        std::uint64_t lo, hi;
+        std::uint32_t a, b;
+        std::size_t points; // in woken_points_
+    };
+    std::vector<woken_contact> woken_;
+    std::vector<manifold> woken_points_;
+    std::size_t looked_ = 0;   // stepping_ bodies whose colliders look (the others were met later)
+    std::size_t replaced_ = 0; // registry.replaced() entries let go of so far this step
     float fastest_ = 0; // m/s, the fastest body this step
     contact_solver solver_;
     joint_solver* joints_ = nullptr; // of the step under way

@@ -1,12 +1,17 @@
 // Counts heap allocations over frames of a warmed-up world: objects with frame steps, delayed calls, routines and
-// rigid bodies falling onto ground with a trigger must run without asking the heap.
+// rigid bodies falling onto ground with a trigger must run without asking the heap; so must a navigation agent's
+// planning, also the first plan that reaches its target after plans that did not.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_mesh_surface.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
@@ -124,6 +129,73 @@ TEST(steady_frames, allocate_nothing_once_warm) {
     EXPECT_EQ(allocations.load(), 0);
     EXPECT_EQ(looking.found, 4 * (300 + 120));
     EXPECT_EQ(looking.roots, 300 + 120);
+}
+
+TEST(steady_frames, an_agents_first_complete_plan_after_partial_ones_allocates_nothing) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's own bookkeeping uses the heap";
+#endif
+    engine::world w;
+    w.begin_build();
+    auto block = [&](const char* name, engine::vec3 at, engine::vec3 size) {
+        auto& o = w.create_object(name);
+        o.transform().set_position(at);
+        o.add_component<engine::box_collider>(size);
+    };
+    block("Paving", {0, -0.5f, 0}, {40, 1, 40});
+    block("Island", {60, -0.5f, 0}, {10, 1, 10}); // walkable, but no way leads there
+    w.create_object("Navigation").add_component<engine::nav_mesh_surface>();
+    auto& dog = w.create_object("Dog");
+    dog.transform().set_position({0, 0, -8});
+    auto& agent = dog.add_component<engine::nav_agent>();
+    w.end_build();
+    agent.set_destination({60, 0, 0}); // partial: nothing of the search is kept
+    ASSERT_TRUE(agent.has_path());
+    EXPECT_EQ(agent.path().status, engine::nav_path_status::partial);
+    allocations = 0;
+    counting = true;
+    agent.set_destination({5, 0, 10}); // the first search that reaches its target keeps its corridor
+    counting = false;
+    EXPECT_EQ(agent.path().status, engine::nav_path_status::complete);
+    EXPECT_EQ(allocations.load(), 0);
+}
+
+// Called by name only in the test below, so its table is first asked for when the component is added.
+class bell : public engine::component_of<bell> {
+public:
+    void ring() { ++rings; }
+    const engine::call_table* calls() const override {
+        static const engine::call_table table{nullptr, {engine::bind_call("RingTheBellOnce", &bell::ring)}};
+        return &table;
+    }
+    int rings = 0;
+};
+
+TEST(steady_frames, a_first_call_by_name_and_a_first_sound_allocate_nothing) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's own bookkeeping uses the heap";
+#endif
+    engine::world w;
+    auto& tower = w.create_object("tower");
+    auto& b = tower.add_component<bell>();
+    auto& source = tower.add_component<engine::audio_source>();
+    const auto clip = std::make_shared<engine::audio_clip>("Bell", 1.0f);
+    // The scheduler's lists in use, as in any scene: three calls pending at once, then two of them cancelled.
+    ticking* clocks[3];
+    for (ticking*& c : clocks) c = &w.create_object("clock").add_component<ticking>();
+    w.run_frames(60, 1.0f / 60.0f);
+    clocks[1]->cancel_invoke();
+    clocks[2]->cancel_invoke();
+    w.run_frames(60, 1.0f / 60.0f);
+    allocations = 0;
+    counting = true;
+    b.invoke("RingTheBellOnce", 0.05f);
+    source.play_one_shot(clip);
+    w.run_frames(6, 1.0f / 60.0f);
+    counting = false;
+    EXPECT_EQ(b.rings, 1);
+    EXPECT_EQ(source.records().size(), 1u);
+    EXPECT_EQ(allocations.load(), 0);
 }
 
 } // namespace

@@ -243,6 +243,21 @@ TEST(nav_baked, corrupt_baked_data_is_refused_with_one_log_line_and_the_mesh_bui
              rehash(b);
          },
          "(with mesh parameters out of range)"},
+        {"bytes past its tiles",
+         [](auto& b) {
+             b.resize(b.size() + 4);
+             put<std::uint64_t>(b, 12, b.size() - header);
+             rehash(b);
+         },
+         "(longer than its tiles)"},
+        {"a tile with more polygons than the mesh takes",
+         [](auto& b) {
+             std::int32_t polys = 0; // the first tile's, after magic, version, x, y, layer and user id
+             std::memcpy(&polys, b.data() + first_tile_at() + 24, sizeof polys);
+             put<std::int32_t>(b, first_tile_at() - 12, polys - 1); // most polygons per tile: one short
+             rehash(b);
+         },
+         "(a tile with more polygons than the mesh takes)"},
         {"a byte of a tile flipped", [](auto& b) { b[first_tile_at() + 200] ^= 0x10; },
          "baked navigation mesh of 'Navigation' is corrupt (its bytes do not match their hash): building it"},
         {"a tile without Detour's magic",

@@ -2,6 +2,7 @@
 #include <functional>
 #include <limits>
 #include <random>
+#include <utility>
 
 #include "engine/physics/detail/capsule_cast.h"
 #include "engine/physics/physics_queries.h"
@@ -277,6 +278,27 @@ TEST(box_regions, a_cast_of_bounded_reach_finds_the_same_first_touch) {
         }
     }
     EXPECT_GT(hits, 1000);
+}
+
+// A capsule lying 1 cm deep in a box's top finds nothing of that box, not even the corner it moves towards; raised
+// 1 cm above the top, it meets the top 1 cm down.
+TEST(box_regions, a_cast_starting_a_centimetre_inside_a_box_reports_nothing_of_it) {
+    engine::world_shape box;
+    box.kind = engine::shape_kind::box;
+    box.half_extents = {0.5f, 0.5f, 0.5f};
+    constexpr float r = 0.5f;
+    const auto across_top = [&](float lift) {
+        return std::pair{vec3{0, 0.5f + r + lift, -1}, vec3{0, 0.5f + r + lift, 1}};
+    };
+    engine::cast_result hit;
+    const auto [a, b] = across_top(-0.01f);
+    EXPECT_FALSE(engine::capsule_cast_shape(box, a, b, r, {1, 0, 0}, 5, hit));
+    EXPECT_FALSE(engine::capsule_cast_shape(box, a, b, r, {0, -1, 0}, 5, hit));
+    EXPECT_TRUE(engine::capsule_overlaps_shape(box, a, b, r));
+    const auto [c, d] = across_top(0.01f);
+    ASSERT_TRUE(engine::capsule_cast_shape(box, c, d, r, {0, -1, 0}, 5, hit));
+    EXPECT_NEAR(hit.distance, 0.01f, 1e-4f);
+    EXPECT_FALSE(engine::capsule_overlaps_shape(box, c, d, r));
 }
 
 // Whether a capsule overlaps a turned box is what the distance to it says, for capsules clear of it, grazing it

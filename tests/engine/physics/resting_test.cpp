@@ -1,5 +1,7 @@
 // Bodies at rest cost nothing until something touches them: switching far-away colliders on and off leaves them
 // asleep, their contacts are kept (and still reported) while they sleep, and a change next to them is seen.
+#include <set>
+
 #include "physics_fixture.h"
 
 namespace physics_test {
@@ -151,6 +153,196 @@ TEST_F(resting, a_sleeping_body_on_a_collider_turned_into_a_trigger_wakes_and_fa
     shelf.set_size({3.2f, 0.2f, 3.2f});
     w.step(frame);
     EXPECT_TRUE(top.is_sleeping());
+}
+
+// Two piles of three columns (each column a crate on a crate: its own island, 0.2 m from the next) on the ground.
+class resting_islands : public resting {
+public:
+    resting_islands() {
+        ground();
+        left = pile({-10, 0, 0});
+        right = pile({10, 0, 0});
+    }
+    // Steps for `seconds`, noting every crate that is awake after any step.
+    std::set<const engine::rigid_body*> woken_over(double seconds) {
+        std::set<const engine::rigid_body*> woken;
+        for (int i = 0; i < static_cast<int>(seconds / frame + 0.5); ++i) {
+            w.step(frame);
+            for (const auto* pile : {&left, &right})
+                for (const auto* b : *pile)
+                    if (!b->is_sleeping()) woken.insert(b);
+        }
+        return woken;
+    }
+    std::vector<engine::rigid_body*> left, right; // bottom row 0..2, top row 3..5
+};
+
+TEST_F(resting_islands, a_sleeping_island_is_neither_collided_nor_carried_by_the_steps) {
+    run(0.2);
+    EXPECT_EQ(pw.step_contacts(), 12u) << "falling asleep: two piles of 3 on the ground and 3 on each other";
+    run(2.8);
+    ASSERT_TRUE(all_asleep(left) && all_asleep(right));
+    EXPECT_EQ(pw.step_contacts(), 0u) << "no pair at rest is looked at or copied";
+    EXPECT_EQ(pw.resting_pairs(), 12u);
+    // A ball rolling far away costs only its own contact.
+    auto& ball = body_on(sphere("ball", {0, 0.5f, 8}));
+    ball.set_velocity({2, 0, 0});
+    run(0.1);
+    EXPECT_EQ(pw.step_contacts(), 1u);
+    EXPECT_EQ(pw.resting_pairs(), 12u);
+    EXPECT_TRUE(all_asleep(left) && all_asleep(right));
+}
+
+TEST_F(resting_islands, a_crate_dropped_onto_a_sleeping_column_wakes_that_column_only) {
+    record(right[0]->object(), "bottom");
+    run(3.0);
+    ASSERT_TRUE(all_asleep(left) && all_asleep(right));
+    take();
+    auto& dropped = body_on(box("dropped", {10, 3.0f, 0}, {0.6f, 0.6f, 0.6f}));
+    const auto woken = woken_over(1.0);
+    EXPECT_EQ(take(), list{}) << "woken from rest, the crate below keeps touching the ground and the one above";
+    EXPECT_TRUE(woken.count(right[3]) == 1 && woken.count(right[0]) == 1)
+        << "the top crate it lands on and, through it, the one below";
+    for (const auto* b : {right[1], right[2], right[4], right[5]}) EXPECT_EQ(woken.count(b), 0u) << "other columns";
+    for (const auto* b : left) EXPECT_EQ(woken.count(b), 0u) << "the far pile";
+    EXPECT_GT(dropped.position().y, 2.0f) << "it rests on the column";
+    // Once all sleep again, nothing is carried but the pairs at rest.
+    run(3.0);
+    ASSERT_TRUE(all_asleep(right) && dropped.is_sleeping());
+    EXPECT_EQ(pw.step_contacts(), 0u);
+    EXPECT_EQ(pw.resting_pairs(), 13u);
+}
+
+TEST_F(resting_islands, a_sleeping_crate_moved_by_a_script_wakes_and_its_pairs_end_while_the_others_stay) {
+    auto& top = record(right[3]->object(), "top");
+    auto& bottom = record(right[0]->object(), "bottom");
+    auto& other = record(right[4]->object(), "other");
+    run(3.0);
+    ASSERT_TRUE(all_asleep(right));
+    take();
+    const int top_stays = top.stays, bottom_stays = bottom.stays, other_stays = other.stays;
+    run(0.2);
+    EXPECT_EQ(bottom.stays - bottom_stays, 10 * 2) << "asleep: with the ground and the crate on it, every step";
+    EXPECT_EQ(top.stays - top_stays, 10);
+    // The top crate is carried off by a script moving its transform.
+    right[3]->object().transform().set_position({10, 0.5f, 6});
+    w.step(frame);
+    EXPECT_FALSE(right[3]->is_sleeping()) << "moved by its transform: it wakes";
+    EXPECT_EQ(take(), (list{"top:collision_enter:ground", "bottom:collision_exit:crate", "top:collision_exit:crate"}))
+        << "in pair order: the ground was made first";
+    const int after_bottom = bottom.stays, after_other = other.stays;
+    run(0.2);
+    EXPECT_EQ(take(), list{}) << "each exit once";
+    EXPECT_EQ(bottom.stays - after_bottom, 10) << "the ground only";
+    EXPECT_EQ(other.stays - after_other, 10) << "a crate of another column goes on as it was";
+    EXPECT_EQ(other_stays + 10 + 1, after_other) << "and had its stays all along";
+    EXPECT_TRUE(right[4]->is_sleeping() && right[0]->is_sleeping());
+}
+
+TEST_F(resting_islands, a_sleeping_crate_destroyed_ends_its_pairs_at_rest_once) {
+    record(right[0]->object(), "bottom");
+    run(3.0);
+    ASSERT_TRUE(all_asleep(right));
+    take();
+    w.destroy(right[3]->object());
+    run(0.2);
+    EXPECT_EQ(take(), (list{"bottom:collision_exit:crate"}));
+    EXPECT_FALSE(right[0]->is_sleeping()) << "what it rested on wakes";
+    EXPECT_EQ(pw.resting_pairs(), 10u) << "its pair and the woken crate's are not at rest";
+    run(2.0);
+    EXPECT_EQ(take(), list{});
+    EXPECT_TRUE(right[0]->is_sleeping());
+    EXPECT_EQ(pw.resting_pairs(), 11u);
+}
+
+TEST_F(resting, a_sleeping_crate_in_a_trigger_zone_reports_its_stays_and_its_exit_when_carried_out) {
+    ground();
+    auto& zone = box("zone", {0, 1, 0}, {4, 2, 4});
+    zone.set_trigger(true);
+    auto& zone_rec = record(zone.object(), "zone");
+    auto& crate = body_on(box("crate", {0, 0.5f, 0}));
+    run(3.0);
+    ASSERT_TRUE(crate.is_sleeping());
+    EXPECT_EQ(take(), (list{"zone:trigger_enter:crate"}));
+    const int stays = zone_rec.stays;
+    run(0.2);
+    EXPECT_EQ(zone_rec.stays - stays, 10) << "asleep in the zone: a stay every step";
+    crate.set_position({8, 0.5f, 0});
+    w.step(frame);
+    EXPECT_EQ(take(), (list{"zone:trigger_exit:crate"}));
+    EXPECT_FALSE(crate.is_sleeping());
+    const int after = zone_rec.stays;
+    run(0.2);
+    EXPECT_EQ(zone_rec.stays, after) << "no stays once out";
+}
+
+// Notes the contact points of every stay it hears.
+class stay_points : public engine::component_of<stay_points> {
+public:
+    void on_collision_stay(const engine::collision& c) override {
+        ++stays;
+        points = c.contacts.size();
+        normal = c.contacts.empty() ? vec3{} : c.contacts.front().normal;
+    }
+    int stays = 0;
+    std::size_t points = 0;
+    vec3 normal;
+};
+
+TEST_F(resting, a_sleeping_crates_stays_carry_its_contact_points) {
+    ground();
+    auto& crate = body_on(box("crate", {0, 0.5f, 0}));
+    auto& seen = crate.object().add_component<stay_points>();
+    run(3.0);
+    ASSERT_TRUE(crate.is_sleeping());
+    ASSERT_EQ(pw.resting_pairs(), 1u);
+    seen.points = 0;
+    const int stays = seen.stays;
+    w.step(frame);
+    EXPECT_EQ(seen.stays, stays + 1);
+    EXPECT_EQ(seen.points, 4u) << "the corners of its face on the ground";
+    EXPECT_GT(seen.normal.y, 0.99f) << "towards the crate";
+}
+
+TEST_F(resting, a_static_collider_moved_beside_a_sleeping_crate_has_it_look_again_without_new_calls) {
+    ground();
+    auto& crate = body_on(box("crate", {0, 0.5f, 0}));
+    auto& rec = record(crate.object(), "crate");
+    // A post whose bounds overlap the crate's after the move, its sphere clear of the crate's edge.
+    auto& post = sphere("post", {5, 0.5f, 5});
+    run(3.0);
+    ASSERT_TRUE(crate.is_sleeping());
+    EXPECT_EQ(take(), (list{"crate:collision_enter:ground"}));
+    post.transform().set_position({0.9f, 0.5f, 0.9f});
+    const int stays = rec.stays;
+    w.step(frame);
+    EXPECT_EQ(rec.stays, stays + 1) << "one stay with the ground, found again";
+    EXPECT_EQ(take(), list{}) << "no second enter";
+    EXPECT_TRUE(crate.is_sleeping()) << "nothing touched it";
+    run(0.2);
+    EXPECT_EQ(rec.stays, stays + 11);
+    EXPECT_EQ(pw.resting_pairs(), 1u);
+}
+
+TEST_F(resting, a_static_collider_moved_away_from_a_crate_asleep_just_above_it_ends_their_contact) {
+    // The crate floats 5 mm over the plank: touching (within the contact offset), bounds apart.
+    auto& plank = box("plank", {0, -0.5f, 0}, {4, 1, 4});
+    auto& crate = body_on(box("crate", {0, 0.505f, 0}));
+    crate.set_use_gravity(false);
+    auto& rec = record(crate.object(), "crate");
+    run(2.0);
+    ASSERT_TRUE(crate.is_sleeping());
+    EXPECT_EQ(take(), (list{"crate:collision_enter:plank"}));
+    const int stays = rec.stays;
+    run(0.2);
+    EXPECT_EQ(rec.stays - stays, 10) << "asleep, its contact goes on";
+    plank.transform().set_position({0, -0.5f, 10});
+    w.step(frame);
+    EXPECT_EQ(take(), (list{"crate:collision_exit:plank"}));
+    const int after = rec.stays;
+    run(0.2);
+    EXPECT_EQ(rec.stays, after) << "no stays once the plank is gone";
+    EXPECT_TRUE(crate.is_sleeping()) << "the plank's bounds never touched it";
 }
 
 // Casts a ray down through the body every physics step and notes where it hit and where the body was then.
