@@ -119,13 +119,18 @@ void broad_phase::take_out(std::uint32_t item) {
     where_[item] = place::none;
 }
 
+bool broad_phase::same_cells(const cell_range& a, const cell_range& b) {
+    if (a.oversize || b.oversize) return false;
+    for (std::size_t i = 0; i < 3; ++i)
+        if (a.lo[i] != b.lo[i] || a.hi[i] != b.hi[i]) return false;
+    return true;
+}
+
 bool broad_phase::fits(std::uint32_t item, const aabb& box) const {
     const cell_range now = range_of(box);
     if (where_[item] == place::oversize) return now.oversize;
     if (where_[item] != place::gridded || now.oversize) return false;
-    const cell_range& old = ranges_[item];
-    for (std::size_t i = 0; i < 3; ++i)
-        if (now.lo[i] != old.lo[i] || now.hi[i] != old.hi[i]) return false;
+    if (!same_cells(now, ranges_[item])) return false;
     // Inside the same cells; the grid's extent must still hold it for the clipped walks.
     const aabb& ext = main_.extent;
     return box.lo.x >= ext.lo.x && box.lo.y >= ext.lo.y && box.lo.z >= ext.lo.z && box.hi.x <= ext.hi.x &&
@@ -143,6 +148,13 @@ void broad_phase::update(std::uint32_t item, const aabb& box) {
             recent_built_ = false;
             if (recent_first_[item] != no_index) {
                 if (on_recent_edge(item)) recent_loose_ = true;
+                // Still in the same cells: its entries stay as they are, in the same place of their buckets' lists
+                // (walking a crowded bucket to relink it cost as much as the crowd).
+                if (same_cells(range_of(box), ranges_[item])) {
+                    recent_boxes_[item] = box;
+                    recent_cells_.extent = recent_cells_.extent.merged(box);
+                    return;
+                }
                 unlink(item);
             }
             link(item, box);

@@ -87,6 +87,7 @@ private:
     std::int32_t cell_coordinate(float v) const;
     cell_range range_of(const aabb& box) const;
     bool fits(std::uint32_t item, const aabb& box) const;
+    static bool same_cells(const cell_range& a, const cell_range& b); // both within the cell limit
     static std::uint32_t bucket_of(std::uint32_t mask, std::int32_t x, std::int32_t y, std::int32_t z);
     void grow(std::uint32_t item);
     void take_out(std::uint32_t item);

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh_surface.h"
@@ -155,6 +157,44 @@ TEST(steady_frames, an_agents_first_complete_plan_after_partial_ones_allocates_n
     agent.set_destination({5, 0, 10}); // the first search that reaches its target keeps its corridor
     counting = false;
     EXPECT_EQ(agent.path().status, engine::nav_path_status::complete);
+    EXPECT_EQ(allocations.load(), 0);
+}
+
+// Called by name only in the test below, so its table is first asked for when the component is added.
+class bell : public engine::component_of<bell> {
+public:
+    void ring() { ++rings; }
+    const engine::call_table* calls() const override {
+        static const engine::call_table table{nullptr, {engine::bind_call("RingTheBellOnce", &bell::ring)}};
+        return &table;
+    }
+    int rings = 0;
+};
+
+TEST(steady_frames, a_first_call_by_name_and_a_first_sound_allocate_nothing) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's own bookkeeping uses the heap";
+#endif
+    engine::world w;
+    auto& tower = w.create_object("tower");
+    auto& b = tower.add_component<bell>();
+    auto& source = tower.add_component<engine::audio_source>();
+    const auto clip = std::make_shared<engine::audio_clip>("Bell", 1.0f);
+    // The scheduler's lists in use, as in any scene: three calls pending at once, then two of them cancelled.
+    ticking* clocks[3];
+    for (ticking*& c : clocks) c = &w.create_object("clock").add_component<ticking>();
+    w.run_frames(60, 1.0f / 60.0f);
+    clocks[1]->cancel_invoke();
+    clocks[2]->cancel_invoke();
+    w.run_frames(60, 1.0f / 60.0f);
+    allocations = 0;
+    counting = true;
+    b.invoke("RingTheBellOnce", 0.05f);
+    source.play_one_shot(clip);
+    w.run_frames(6, 1.0f / 60.0f);
+    counting = false;
+    EXPECT_EQ(b.rings, 1);
+    EXPECT_EQ(source.records().size(), 1u);
     EXPECT_EQ(allocations.load(), 0);
 }
 

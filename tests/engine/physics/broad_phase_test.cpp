@@ -95,5 +95,48 @@ TEST(broad_phase_grid, movers_kept_in_place_agree_with_testing_everything) {
     }
 }
 
+// A crowd of movers packed into a few cells, each moving a little every round (mostly inside its cells, now and then
+// across a cell's side, now and then out past the crowd's bounds): each is found at its new bounds, exactly once,
+// and never where it no longer is.
+TEST(broad_phase_grid, a_crowd_moving_inside_its_cells_is_found_where_it_is) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> spread(-1.5f, 1.5f), step(-0.05f, 0.05f), far(-200.0f, 200.0f);
+    broad_phase grid;
+    std::vector<aabb> boxes;
+    for (int i = 0; i < 2000; ++i) boxes.push_back(box_at({far(rng), 0, far(rng)}, 0.5f)); // still, in the built grid
+    const auto first_mover = static_cast<std::uint32_t>(boxes.size());
+    std::vector<vec3> at;
+    for (int i = 0; i < 300; ++i) {
+        at.push_back({spread(rng), 0, spread(rng)});
+        boxes.push_back(box_at(at.back(), 0.4f));
+    }
+    for (std::uint32_t i = 0; i < boxes.size(); ++i) grid.update(i, boxes[i]);
+    grid.rebuild(boxes);
+    for (int round = 0; round < 30; ++round) {
+        for (std::size_t k = 0; k < at.size(); ++k) {
+            const auto m = static_cast<std::uint32_t>(first_mover + k);
+            at[k] += round % 10 == 9 && k % 50 == 0 ? vec3{3.0f, 0, 0} : vec3{step(rng), 0, step(rng)};
+            boxes[m] = box_at(at[k], 0.4f);
+            grid.update(m, boxes[m]);
+        }
+        grid.maintain(boxes);
+        for (std::size_t k = 0; k < at.size(); k += 7) {
+            const auto m = static_cast<std::uint32_t>(first_mover + k);
+            const auto here = candidates(grid, box_at(at[k], 0.01f));
+            ASSERT_EQ(std::count(here.begin(), here.end(), m), 1) << "mover " << k << ", round " << round;
+            auto seen = here;
+            std::sort(seen.begin(), seen.end());
+            ASSERT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end()) << "an item met twice";
+            for (std::uint32_t i = first_mover; i < boxes.size(); ++i) {
+                if (boxes[i].overlaps(box_at(at[k], 0.01f))) {
+                    ASSERT_TRUE(std::binary_search(seen.begin(), seen.end(), i)) << "item " << i;
+                }
+            }
+        }
+        // Far from the crowd nothing of it is met (the movers that jumped are 3 m on at most per tenth round).
+        for (std::uint32_t m : candidates(grid, box_at({40, 0, 40}, 1.0f))) ASSERT_LT(m, first_mover);
+    }
+}
+
 } // namespace
 } // namespace physics_test
