@@ -89,18 +89,17 @@ const char* tile_problem(const std::uint8_t* data, std::size_t size, std::size_t
     std::memcpy(&h, data, sizeof h);
     if (h.magic != DT_NAVMESH_MAGIC) return "a tile without Detour's magic";
     if (h.version != DT_NAVMESH_VERSION) return "a tile of another Detour version";
-    const int counts[] = {h.vertCount,       h.polyCount,      h.maxLinkCount,   h.detailMeshCount,
-                          h.detailVertCount, h.detailTriCount, h.bvNodeCount,    h.offMeshConCount};
+    const int counts[] = {h.vertCount,       h.polyCount,      h.maxLinkCount, h.detailMeshCount,
+                          h.detailVertCount, h.detailTriCount, h.bvNodeCount,  h.offMeshConCount};
     for (const int c : counts)
         if (c < 0) return "a tile with a negative count";
     if (static_cast<std::size_t>(h.polyCount) > max_polygons) return "a tile with more polygons than the mesh takes";
     auto part = [](std::size_t unit, int count) { return padded(unit * static_cast<std::size_t>(count)); };
-    const std::size_t expected = padded(sizeof(dtMeshHeader)) + part(sizeof(float) * 3, h.vertCount) +
-                                 part(sizeof(dtPoly), h.polyCount) + part(sizeof(dtLink), h.maxLinkCount) +
-                                 part(sizeof(dtPolyDetail), h.detailMeshCount) +
-                                 part(sizeof(float) * 3, h.detailVertCount) + part(4, h.detailTriCount) +
-                                 part(sizeof(dtBVNode), h.bvNodeCount) +
-                                 part(sizeof(dtOffMeshConnection), h.offMeshConCount);
+    const std::size_t expected =
+        padded(sizeof(dtMeshHeader)) + part(sizeof(float) * 3, h.vertCount) + part(sizeof(dtPoly), h.polyCount) +
+        part(sizeof(dtLink), h.maxLinkCount) + part(sizeof(dtPolyDetail), h.detailMeshCount) +
+        part(sizeof(float) * 3, h.detailVertCount) + part(4, h.detailTriCount) + part(sizeof(dtBVNode), h.bvNodeCount) +
+        part(sizeof(dtOffMeshConnection), h.offMeshConCount);
     return expected == size ? nullptr : "a tile whose length does not match its header";
 }
 

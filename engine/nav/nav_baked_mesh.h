@@ -6,9 +6,9 @@
 //
 // Layout, in the machine's byte order, every part a multiple of 4 bytes:
 //   header: magic "NAVB", format version, Detour's tile version, then (64-bit) the length of the body and its hash;
-//   body:   the name count, then each name's length and bytes (padded); the key: vertex float count and hash (64-bit), the settings;
-//           Detour's mesh parameters: origin, tile width and depth, most tiles, most polygons per tile;
-//           the tile count, then each tile's length and bytes (padded).
+//   body:   the name count, then each name's length and bytes (padded); the key: vertex float count and hash
+//           (64-bit), the settings; Detour's mesh parameters: origin, tile width and depth, most tiles, most polygons
+//           per tile; the tile count, then each tile's length and bytes (padded).
 // Baked meshes lie one after another in a table (see nav_mesh::seed).
 #include <cstddef>
 #include <cstdint>

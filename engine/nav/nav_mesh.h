@@ -2,9 +2,9 @@
 // Queries of the current world's navigation mesh. A scene has a mesh when its data holds a nav_mesh_surface; the
 // mesh is built from the scene's static geometry the first time something needs it after the scene loaded (at the
 // latest in the first frame); a mesh built earlier in the run from the same triangles and settings (the level
-// loaded again), or baked ahead from them (see seed), is taken as it is. Without a mesh the whole world is walkable and straight: the nearest point to any
-// position is the position itself (found at distance 0, whatever the distance limit and area mask), and the path
-// between two points is the straight line.
+// loaded again), or baked ahead from them (see seed), is taken as it is. Without a mesh the whole world is walkable and
+// straight: the nearest point to any position is the position itself (found at distance 0, whatever the distance limit
+// and area mask), and the path between two points is the straight line.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -36,8 +36,8 @@ public:
 
     // Meshes baked ahead for this run (a table of nav_baked_mesh, one after another; the bytes outlive the run):
     // a build whose key (nav_mesh_key) matches one reads it instead. A baked mesh named for the surface but of
-    // another key (and none of its key) is stale: the mesh is built, with a log line. A baked mesh that cannot be read is left out, with
-    // a log line.
+    // another key (and none of its key) is stale: the mesh is built, with a log line. A baked mesh that cannot be read
+    // is left out, with a log line.
     static void seed(std::span<const std::uint8_t> table);
     // The current world's mesh as a baked mesh, named after its surface's object; empty without a mesh.
     static std::vector<std::uint8_t> bake_current();

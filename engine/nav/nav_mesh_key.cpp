@@ -13,7 +13,9 @@ constexpr std::uint64_t prime_3 = 0x165667b19e3779f9ull;
 
 constexpr std::uint64_t rotl(std::uint64_t x, int r) { return (x << r) | (x >> (64 - r)); }
 
-constexpr std::uint64_t round(std::uint64_t acc, std::uint64_t word) { return rotl(acc + word * prime_2, 31) * prime_1; }
+constexpr std::uint64_t round(std::uint64_t acc, std::uint64_t word) {
+    return rotl(acc + word * prime_2, 31) * prime_1;
+}
 
 std::uint64_t word_at(const unsigned char* p) {
     std::uint64_t w = 0;

@@ -18,8 +18,7 @@ int checked_side(int side, const std::string& name) {
 } // namespace
 
 texture::texture(std::string name, int width, int height, colour fill)
-    : name_(std::move(name)), width_(checked_side(width, name_)), height_(checked_side(height, name_)),
-      fill_(fill) {}
+    : name_(std::move(name)), width_(checked_side(width, name_)), height_(checked_side(height, name_)), fill_(fill) {}
 
 std::size_t texture::index(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);

@@ -25,6 +25,11 @@ pair_tracker::tracked pair_tracker::track(const step_pair& p) {
             handle<rigid_body>(p.b_hi)};
 }
 
+void pair_tracker::begin_step() {
+    current_.clear();
+    make_room(current_, tracked_count());
+}
+
 step_pair pair_tracker::pair_of(const tracked& t) {
     step_pair p;
     p.lo = t.lo;

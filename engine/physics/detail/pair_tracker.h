@@ -47,7 +47,8 @@ public:
     // Whether any side of a touching pair may take its stay.
     using stay_test = bool (*)(const step_pair&);
 
-    void begin_step() { current_.clear(); }
+    // Room for as many pairs as are tracked, held ones included: a step that finds them all again allocates nothing.
+    void begin_step();
     void add(const step_pair& p) { current_.push_back(p); }
     // p touches in this step and goes to rest: reported in this step as added, then held. Returns its id.
     std::uint32_t hold(const step_pair& p);
@@ -57,6 +58,7 @@ public:
     void finish_step(stay_test wanted = nullptr, bool recheck = false);
     std::span<const pair_transition> transitions() const { return transitions_; }
     std::size_t held_count() const { return held_.size() - free_held_.size() - freeing_.size(); }
+    std::size_t tracked_count() const { return pairs_.size() + held_count(); }
 
     // The tracked pairs of a collider, for its exits when it is destroyed; they are forgotten.
     struct tracked_view {

@@ -97,6 +97,7 @@ void simulation::step(physics_registry& registry, pair_tracker& pairs, const phy
     contact_pairs_.clear();
     contact_slots_.clear();
     trigger_slots_.clear();
+    make_room(trigger_slots_, 2 * pairs.tracked_count()); // trigger pairs at most, two slots each
     solver_.clear();
     detect_contacts(registry, settings, layers, dt);
     keep_resting_contacts(registry, pairs, settings);

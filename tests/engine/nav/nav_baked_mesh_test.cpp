@@ -65,8 +65,8 @@ TEST(nav_baked, a_baked_mesh_is_read_instead_of_built_and_answers_every_path_as_
     ASSERT_NE(mesh, nullptr);
     EXPECT_TRUE(mesh->baked());
     const engine::nav_build_settings settings;
-    const auto built = engine::nav_mesh_data::build(engine::nav_geometry::from_world(w, settings.walkable_layers),
-                                                    settings);
+    const auto built =
+        engine::nav_mesh_data::build(engine::nav_geometry::from_world(w, settings.walkable_layers), settings);
     ASSERT_NE(built, nullptr);
     EXPECT_FALSE(built->baked());
     EXPECT_EQ(mesh->polygon_count(), built->polygon_count());
@@ -137,9 +137,8 @@ TEST(nav_baked, a_stale_baked_mesh_is_left_and_the_mesh_built_with_one_log_line)
         EXPECT_EQ(mesh->settings().agent_radius, c.agent_radius);
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(log.lines()[0].level, engine::log_level::warning);
-        EXPECT_EQ(log.lines()[0].text,
-                  std::string("baked navigation mesh of 'Navigation' is stale ") + c.says +
-                      " since it was baked): building it");
+        EXPECT_EQ(log.lines()[0].text, std::string("baked navigation mesh of 'Navigation' is stale ") + c.says +
+                                           " since it was baked): building it");
         if (c.middle_wall_x != 0) {
             // The built mesh is of the moved wall: the way through where the wall stood is open.
             engine::nav_path path;
@@ -195,8 +194,8 @@ constexpr std::size_t hash_at = 20;
 
 // The offset of the first tile's bytes in a baked causeway (one name, "Navigation").
 std::size_t first_tile_at() {
-    const std::size_t name = 4 + 4 + 12;         // the count, the length, "Navigation" padded
-    const std::size_t key = 8 + 8 + 13 * 4;      // the float count, the hash, the settings
+    const std::size_t name = 4 + 4 + 12;          // the count, the length, "Navigation" padded
+    const std::size_t key = 8 + 8 + 13 * 4;       // the float count, the hash, the settings
     const std::size_t parameters = 3 * 4 + 4 * 4; // origin, tile width and depth, most tiles and polygons
     return header + name + key + parameters + 4 /* tile count */ + 4 /* the tile's length */;
 }
@@ -225,7 +224,8 @@ TEST(nav_baked, corrupt_baked_data_is_refused_with_one_log_line_and_the_mesh_bui
     ASSERT_EQ(tile_magic, static_cast<std::uint32_t>('D' << 24 | 'N' << 16 | 'A' << 8 | 'V')) << "the layout above";
 
     const corrupt_case cases[] = {
-        {"cut in its header", [](auto& b) { b.resize(12); }, "baked navigation mesh 0 is corrupt (shorter than its header)"},
+        {"cut in its header", [](auto& b) { b.resize(12); },
+         "baked navigation mesh 0 is corrupt (shorter than its header)"},
         {"wrong magic", [](auto& b) { b[0] = 'X'; }, "(no baked navigation mesh (wrong magic))"},
         {"newer format", [](auto& b) { put<std::uint32_t>(b, 4, engine::nav_baked_mesh::format_version + 1); },
          "(of another format version)"},

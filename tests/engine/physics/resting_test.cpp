@@ -194,10 +194,13 @@ TEST_F(resting_islands, a_sleeping_island_is_neither_collided_nor_carried_by_the
 }
 
 TEST_F(resting_islands, a_crate_dropped_onto_a_sleeping_column_wakes_that_column_only) {
+    record(right[0]->object(), "bottom");
     run(3.0);
     ASSERT_TRUE(all_asleep(left) && all_asleep(right));
+    take();
     auto& dropped = body_on(box("dropped", {10, 3.0f, 0}, {0.6f, 0.6f, 0.6f}));
     const auto woken = woken_over(1.0);
+    EXPECT_EQ(take(), list{}) << "woken from rest, the crate below keeps touching the ground and the one above";
     EXPECT_TRUE(woken.count(right[3]) == 1 && woken.count(right[0]) == 1)
         << "the top crate it lands on and, through it, the one below";
     for (const auto* b : {right[1], right[2], right[4], right[5]}) EXPECT_EQ(woken.count(b), 0u) << "other columns";
@@ -271,6 +274,75 @@ TEST_F(resting, a_sleeping_crate_in_a_trigger_zone_reports_its_stays_and_its_exi
     const int after = zone_rec.stays;
     run(0.2);
     EXPECT_EQ(zone_rec.stays, after) << "no stays once out";
+}
+
+// Notes the contact points of every stay it hears.
+class stay_points : public engine::component_of<stay_points> {
+public:
+    void on_collision_stay(const engine::collision& c) override {
+        ++stays;
+        points = c.contacts.size();
+        normal = c.contacts.empty() ? vec3{} : c.contacts.front().normal;
+    }
+    int stays = 0;
+    std::size_t points = 0;
+    vec3 normal;
+};
+
+TEST_F(resting, a_sleeping_crates_stays_carry_its_contact_points) {
+    ground();
+    auto& crate = body_on(box("crate", {0, 0.5f, 0}));
+    auto& seen = crate.object().add_component<stay_points>();
+    run(3.0);
+    ASSERT_TRUE(crate.is_sleeping());
+    ASSERT_EQ(pw.resting_pairs(), 1u);
+    seen.points = 0;
+    const int stays = seen.stays;
+    w.step(frame);
+    EXPECT_EQ(seen.stays, stays + 1);
+    EXPECT_EQ(seen.points, 4u) << "the corners of its face on the ground";
+    EXPECT_GT(seen.normal.y, 0.99f) << "towards the crate";
+}
+
+TEST_F(resting, a_static_collider_moved_beside_a_sleeping_crate_has_it_look_again_without_new_calls) {
+    ground();
+    auto& crate = body_on(box("crate", {0, 0.5f, 0}));
+    auto& rec = record(crate.object(), "crate");
+    // A post whose bounds overlap the crate's after the move, its sphere clear of the crate's edge.
+    auto& post = sphere("post", {5, 0.5f, 5});
+    run(3.0);
+    ASSERT_TRUE(crate.is_sleeping());
+    EXPECT_EQ(take(), (list{"crate:collision_enter:ground"}));
+    post.transform().set_position({0.9f, 0.5f, 0.9f});
+    const int stays = rec.stays;
+    w.step(frame);
+    EXPECT_EQ(rec.stays, stays + 1) << "one stay with the ground, found again";
+    EXPECT_EQ(take(), list{}) << "no second enter";
+    EXPECT_TRUE(crate.is_sleeping()) << "nothing touched it";
+    run(0.2);
+    EXPECT_EQ(rec.stays, stays + 11);
+    EXPECT_EQ(pw.resting_pairs(), 1u);
+}
+
+TEST_F(resting, a_static_collider_moved_away_from_a_crate_asleep_just_above_it_ends_their_contact) {
+    // The crate floats 5 mm over the plank: touching (within the contact offset), bounds apart.
+    auto& plank = box("plank", {0, -0.5f, 0}, {4, 1, 4});
+    auto& crate = body_on(box("crate", {0, 0.505f, 0}));
+    crate.set_use_gravity(false);
+    auto& rec = record(crate.object(), "crate");
+    run(2.0);
+    ASSERT_TRUE(crate.is_sleeping());
+    EXPECT_EQ(take(), (list{"crate:collision_enter:plank"}));
+    const int stays = rec.stays;
+    run(0.2);
+    EXPECT_EQ(rec.stays - stays, 10) << "asleep, its contact goes on";
+    plank.transform().set_position({0, -0.5f, 10});
+    w.step(frame);
+    EXPECT_EQ(take(), (list{"crate:collision_exit:plank"}));
+    const int after = rec.stays;
+    run(0.2);
+    EXPECT_EQ(rec.stays, after) << "no stays once the plank is gone";
+    EXPECT_TRUE(crate.is_sleeping()) << "the plank's bounds never touched it";
 }
 
 // Casts a ray down through the body every physics step and notes where it hit and where the body was then.

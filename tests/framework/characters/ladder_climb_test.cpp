@@ -75,6 +75,21 @@ TEST_F(LadderClimbTest, pushing_forward_at_a_ladder_climbs_it_with_the_pitch_nar
     EXPECT_EQ(p.controller->cameraControl.GetVerticalRotationLimits(), (RangedFloat{-90, 90, -180, 180}));
 }
 
+TEST_F(LadderClimbTest, standing_within_reach_of_a_ladder_climbs_only_while_pushing_forward) {
+    MakeLadder({0, 0, 2});
+    WalkingPlayer p(w, {0, 0, 1.5f}); // the probe reaches the ladder from here
+    LadderClimbSystem& s = Climber(p);
+    struct Step {
+        float vertical;
+        bool climbing;
+    };
+    for (const Step step : {Step{0, false}, Step{1, true}}) {
+        Move(0, step.vertical);
+        Frames(3);
+        EXPECT_EQ(s.IsClimbing(), step.climbing) << "vertical input " << step.vertical;
+    }
+}
+
 TEST_F(LadderClimbTest, after_a_climb_the_player_at_the_ladder_climbs_again_only_once_the_probe_has_missed) {
     MakeLadder({0, 0, 2});
     WalkingPlayer p(w, {0, 0, 0.5f});

@@ -221,6 +221,28 @@ TEST_F(RigidBodyPlayerTest, a_low_step_ahead_is_climbed_and_a_wall_is_not) {
     EXPECT_LT(into.position().z, 1.6f) << "held by the wall";
 }
 
+TEST_F(RigidBodyPlayerTest, a_step_too_high_to_roll_over_is_stepped_up_to_its_offset_and_no_higher) {
+    struct Case {
+        float height; // metres
+        bool onTop;
+    };
+    // The capsule's round bottom rides over a low edge alone; these take the step offset (up to 0.5 m).
+    for (const Case c : {Case{0.45f, true}, Case{0.6f, false}}) {
+        SCOPED_TRACE(c.height);
+        const float x = c.onTop ? 0.0f : 10.0f;
+        engine::scene_object& step = Box("Step", {x, c.height / 2, 12}, {4, c.height, 20});
+        RigidBodyPlayer p(w, {x, 1, 0});
+        Seconds(0.3);
+        Move(0, 1);
+        Seconds(1.5);
+        Move(0, 0);
+        EXPECT_EQ(p.position().y > 1 + c.height - 0.05f, c.onTop) << p.position().y;
+        EXPECT_EQ(p.position().z > 2.5f, c.onTop) << p.position().z;
+        p.body->set_active(false);
+        step.set_active(false);
+    }
+}
+
 TEST_F(RigidBodyPlayerTest, switched_off_it_is_kinematic_without_collisions_and_switched_on_it_falls_again) {
     RigidBodyPlayer p(w, {0, 3, 0});
     p.controller->SetEnabled(false);

@@ -338,6 +338,25 @@ TEST_F(ControllerRespawnerTest, the_countdown_shows_the_seconds_left_then_the_pl
     EXPECT_EQ(text->text(), "Respawn after: 0.00") << "never a negative time";
 }
 
+TEST_F(ControllerRespawnerTest, the_player_lives_again_in_the_frame_the_delay_is_reached_not_one_later) {
+    ControllerRespawner& respawner = Player(100);
+    respawner.delay = 1;
+    health->TakeDamage(100);
+    w.run_frames(3, 0.25f); // quarters add up exactly: the fourth frame ends the second to the bit
+    EXPECT_FALSE(health->IsAlive()) << "0.75 s";
+    w.run_frames(1, 0.25f);
+    EXPECT_TRUE(health->IsAlive()) << "1 s: the delay is reached";
+}
+
+TEST_F(ControllerRespawnerTest, a_hurt_living_player_is_neither_counted_down_nor_healed) {
+    Player(100);
+    health->TakeDamage(40);
+    Seconds(6); // past the delay, counted from any time
+    EXPECT_EQ(health->GetHealth(), 60);
+    EXPECT_FALSE(root->object().active_self());
+    EXPECT_EQ(text->text(), "") << "no countdown shown";
+}
+
 TEST_F(ControllerRespawnerTest, with_no_respawn_health_the_player_stays_dead_and_the_countdown_does_not_restart) {
     ControllerRespawner& respawner = Player(0);
     respawner.Respawn();

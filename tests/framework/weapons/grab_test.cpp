@@ -10,6 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input_state.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
 #include "framework/characters/health/character_health.h"
@@ -219,6 +220,23 @@ TEST_F(GrabTest, a_collision_of_fifteen_m_per_s_breaks_the_hold_and_stops_a_loos
     Seconds(0.3);
     EXPECT_LT(std::abs(Body(struck).velocity().z), 0.3f) << "18 m/s of closing speed: it loses its velocity";
     EXPECT_NEAR(Body(grazed).velocity().z, -6, 0.3f) << "9 m/s: it keeps it";
+}
+
+TEST_F(GrabTest, a_knock_of_exactly_the_break_speed_breaks_a_crate_loose_a_hair_slower_does_not) {
+    GrabJoint& crate = Crate(1.2f);
+    int breaks = 0;
+    crate.AddOnBreakCallback([&] { ++breaks; });
+    Frames(1);
+    struct Knock {
+        vec3 relative; // m/s: its length counts, 15 exactly as a 3-4-5 triangle
+        int breaks;    // so far
+    };
+    for (const Knock k : {Knock{{9, 11.99f, 0}, 0}, Knock{{9, 12, 0}, 1}, Knock{{0, 0, -15}, 2}}) {
+        engine::collision contact;
+        contact.relative_velocity = k.relative;
+        crate.on_collision_enter(contact);
+        EXPECT_EQ(breaks, k.breaks) << k.relative.x << " " << k.relative.y << " " << k.relative.z;
+    }
 }
 
 TEST_F(GrabTest, grabs_drops_throws_and_breaks_are_report_lines_and_raise_the_designer_events) {
