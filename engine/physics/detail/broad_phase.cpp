@@ -79,6 +79,7 @@ void broad_phase::grow(std::uint32_t item) {
     ranges_.resize(n);
     recent_boxes_.resize(n);
     recent_first_.resize(n, no_index);
+    for (auto& at : bound_at_) at.resize(n, no_index);
     stamps_.resize(n, 0u);
 }
 
@@ -94,10 +95,7 @@ void broad_phase::take_out(std::uint32_t item) {
     const place p = where_[item];
     if (p == place::recent || p == place::oversize) {
         std::vector<std::uint32_t>& list = p == place::recent ? recent_ : oversize_;
-        if (p == place::recent && recent_first_[item] != no_index) {
-            if (on_recent_edge(item)) recent_loose_ = true;
-            unlink(item);
-        }
+        if (p == place::recent && recent_first_[item] != no_index) unlink(item);
         const std::uint32_t at = list_index_[item];
         list[at] = list.back();
         list_index_[list[at]] = at;
@@ -147,11 +145,11 @@ void broad_phase::update(std::uint32_t item, const aabb& box) {
         if (where_[item] == place::recent) {
             recent_built_ = false;
             if (recent_first_[item] != no_index) {
-                if (on_recent_edge(item)) recent_loose_ = true;
                 // Still in the same cells: its entries stay as they are, in the same place of their buckets' lists
                 // (walking a crowded bucket to relink it cost as much as the crowd).
                 if (same_cells(range_of(box), ranges_[item])) {
                     recent_boxes_[item] = box;
+                    bound(item);
                     recent_cells_.extent = recent_cells_.extent.merged(box);
                     return;
                 }
@@ -174,11 +172,76 @@ void broad_phase::update(std::uint32_t item, const aabb& box) {
     }
 }
 
-bool broad_phase::on_recent_edge(std::uint32_t item) const {
-    const aabb& b = recent_boxes_[item];
-    const aabb& e = recent_cells_.extent;
-    return b.lo.x == e.lo.x || b.lo.y == e.lo.y || b.lo.z == e.lo.z || b.hi.x == e.hi.x || b.hi.y == e.hi.y ||
-           b.hi.z == e.hi.z;
+bool broad_phase::outer(int face, std::uint32_t a, std::uint32_t b) const {
+    const aabb& x = recent_boxes_[a];
+    const aabb& y = recent_boxes_[b];
+    const auto f = static_cast<std::size_t>(face % 3);
+    return face < 3 ? x.lo[f] < y.lo[f] : x.hi[f] > y.hi[f];
+}
+
+// Moves the entry at `at` up or down until its face's heap is in order again.
+void broad_phase::sift(int face, std::uint32_t at) {
+    std::vector<std::uint32_t>& h = bounds_[face];
+    std::vector<std::uint32_t>& where = bound_at_[face];
+    const std::uint32_t item = h[at];
+    while (at > 0) {
+        const std::uint32_t up = (at - 1) / 2;
+        if (!outer(face, item, h[up])) break;
+        h[at] = h[up];
+        where[h[at]] = at;
+        at = up;
+    }
+    const auto n = static_cast<std::uint32_t>(h.size());
+    for (;;) {
+        std::uint32_t child = 2 * at + 1;
+        if (child >= n) break;
+        if (child + 1 < n && outer(face, h[child + 1], h[child])) ++child;
+        if (!outer(face, h[child], item)) break;
+        h[at] = h[child];
+        where[h[at]] = at;
+        at = child;
+    }
+    h[at] = item;
+    where[item] = at;
+}
+
+void broad_phase::bound(std::uint32_t item) {
+    for (int f = 0; f < 6; ++f) {
+        if (bound_at_[f][item] == no_index) {
+            bound_at_[f][item] = static_cast<std::uint32_t>(bounds_[f].size());
+            bounds_[f].push_back(item);
+        }
+        sift(f, bound_at_[f][item]);
+    }
+}
+
+void broad_phase::unbound(std::uint32_t item) {
+    for (int f = 0; f < 6; ++f) {
+        const std::uint32_t at = bound_at_[f][item];
+        if (at == no_index) continue;
+        bound_at_[f][item] = no_index;
+        const std::uint32_t last = bounds_[f].back();
+        bounds_[f].pop_back();
+        if (last == item) continue;
+        bounds_[f][at] = last;
+        sift(f, at);
+    }
+}
+
+void broad_phase::clear_bounds() {
+    for (int f = 0; f < 6; ++f) {
+        for (std::uint32_t item : bounds_[f]) bound_at_[f][item] = no_index;
+        bounds_[f].clear();
+    }
+}
+
+aabb broad_phase::bounds_extent() const {
+    aabb e;
+    for (std::size_t f = 0; f < 3; ++f) {
+        e.lo[f] = recent_boxes_[bounds_[f].front()].lo[f];
+        e.hi[f] = recent_boxes_[bounds_[f + 3].front()].hi[f];
+    }
+    return e;
 }
 
 // Lists a recent item in the cells its bounds touch (one entry per bucket), each bucket kept in list order.
@@ -194,6 +257,7 @@ void broad_phase::link(std::uint32_t item, const aabb& box) {
     if (g.cells + cells_in(r) > g.head.size()) rehash_recent(buckets_for(g.cells + cells_in(r)));
     ranges_[item] = r;
     recent_boxes_[item] = box;
+    bound(item);
     g.extent = g.linked == 0 ? box : g.extent.merged(box);
     ++g.linked;
     g.cells += cells_in(r);
@@ -242,6 +306,7 @@ void broad_phase::unlink(std::uint32_t item) {
         e = next;
     }
     recent_first_[item] = no_index;
+    unbound(item);
     --g.linked;
     g.cells -= cells_in(ranges_[item]);
 }
@@ -289,19 +354,8 @@ void broad_phase::maintain(std::span<const aabb> boxes, bool eager) {
         }
     recent_oversize_ = false;
     live_grid& g = recent_cells_;
-    if (buckets_for(g.cells) != g.head.size()) {
-        rehash_recent(buckets_for(g.cells));
-        recent_loose_ = true;
-    }
-    if (recent_loose_ && g.linked > 0) {
-        bool first = true;
-        for (std::uint32_t item : recent_) {
-            if (recent_first_[item] == no_index) continue;
-            g.extent = first ? recent_boxes_[item] : g.extent.merged(recent_boxes_[item]);
-            first = false;
-        }
-    }
-    recent_loose_ = false;
+    if (buckets_for(g.cells) != g.head.size()) rehash_recent(buckets_for(g.cells));
+    if (g.linked > 0) g.extent = bounds_extent();
     g.any = g.linked > 0;
     recent_built_ = true;
 }
@@ -349,6 +403,7 @@ void broad_phase::rebuild(std::span<const aabb> boxes) {
         recent_first_[item] = no_index;
     }
     recent_.clear();
+    clear_bounds();
     live_grid& g = recent_cells_;
     // Empty again: back to the fewest buckets (the storage stays), so that the next rebuild clears only those.
     g.mask = 15;
@@ -359,7 +414,6 @@ void broad_phase::rebuild(std::span<const aabb> boxes) {
     g.linked = 0;
     g.any = false;
     recent_built_ = true;
-    recent_loose_ = false;
     recent_oversize_ = false;
     gridded_ = 0;
     stale_ = 0;

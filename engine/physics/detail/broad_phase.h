@@ -6,9 +6,10 @@
 //
 // Changes cost what they touch: an item that moves within its cells stays; one that leaves them, or is new, joins
 // the recent items, which have a small grid of their own (kept up to date item by item as they move: a move costs
-// the cells it leaves and enters, not the count of recent items) until enough have gathered, and then the main grid is
-// built again once (so that a burst of N insertions costs O(N) in all); a removed item only stops being reported.
-// Storage is reused: nothing is allocated once the lists have grown to the scene's size.
+// the cells it leaves and enters and log(count) for their bounds, not the count of recent items) until enough have
+// gathered, and then the main grid is built again once (so that a burst of N insertions costs O(N) in all); a removed
+// item only stops being reported. Storage is reused: nothing is allocated once the lists have grown to the scene's
+// size.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -78,7 +79,14 @@ private:
     void link(std::uint32_t item, const aabb& box);
     void unlink(std::uint32_t item);
     void rehash_recent(std::size_t buckets);
-    bool on_recent_edge(std::uint32_t item) const;
+    // The linked items' outermost bounds: one heap per face of the extent (lo x, y, z, then hi x, y, z), so that a
+    // move costs log(linked) per face and maintain() reads the extent off the tops instead of summing every item.
+    bool outer(int face, std::uint32_t a, std::uint32_t b) const;
+    void sift(int face, std::uint32_t at);
+    void bound(std::uint32_t item);   // joins the heaps, or is placed again at its new bounds
+    void unbound(std::uint32_t item); // leaves them
+    void clear_bounds();
+    aabb bounds_extent() const;
     void build(cell_grid& into, std::span<const std::uint32_t> list, std::span<const aabb> boxes);
     template <class G, class F>
     void box_in(const G& grid, const aabb& box, F& visit);
@@ -106,7 +114,6 @@ private:
     cell_grid main_;
     live_grid recent_cells_;
     bool recent_built_ = true;     // recent_cells_ lists exactly recent_ as they are now, its extent exact
-    bool recent_loose_ = false;    // an item on the edge of recent_cells_' extent moved: the extent is summed again
     bool recent_oversize_ = false; // a recent item grew past the cell limit: maintain() moves it to oversize_
     std::vector<std::uint32_t> oversize_;
     std::vector<std::uint32_t> recent_;  // filed since the last build of the main grid
@@ -118,6 +125,8 @@ private:
     std::vector<cell_range> ranges_;          // cells in the main grid while gridded, in recent_cells_ while linked
     std::vector<aabb> recent_boxes_;          // bounds while linked in recent_cells_
     std::vector<std::uint32_t> recent_first_; // first entry in recent_cells_, none_index while not linked
+    std::vector<std::uint32_t> bounds_[6];    // linked items, a heap per face with the outermost first
+    std::vector<std::uint32_t> bound_at_[6];  // per item: its place in bounds_[face], none_index while out
     std::vector<std::uint32_t> stamps_;
     std::uint32_t stamp_ = 0;
     std::size_t gridded_ = 0;                 // items in the built grid

@@ -138,5 +138,52 @@ TEST(broad_phase_grid, a_crowd_moving_inside_its_cells_is_found_where_it_is) {
     }
 }
 
+// The recent items' bounds follow them both ways: a mover that went out past a crowd widens them, and once it comes
+// back (moving every round, among the crowd's own moves and queries) they shrink to the crowd again, on each face.
+// A wide query clipped to stale bounds would span too many cells and visit every item, the still ones far off
+// included; clipped to the crowd it meets the crowd only.
+TEST(broad_phase_grid, recent_bounds_shrink_when_their_outermost_mover_comes_back) {
+    const vec3 outs[] = {{-500, 0, 0}, {500, 0, 0}, {0, -500, 0}, {0, 500, 0}, {0, 0, -500}, {0, 0, 500}};
+    for (const vec3 out : outs) {
+        broad_phase grid;
+        std::vector<aabb> boxes;
+        for (int i = 0; i < 100; ++i) // still, in the built grid, far from the query below
+            boxes.push_back(
+                box_at({2000.0f + static_cast<float>(i % 10) * 3.0f, 0, static_cast<float>(i / 10) * 3.0f}, 0.5f));
+        const auto first_mover = static_cast<std::uint32_t>(boxes.size());
+        for (int i = 0; i < 20; ++i)
+            boxes.push_back(box_at({0.3f * static_cast<float>(i % 5), 0.5f, 0.3f * static_cast<float>(i / 5)}, 0.2f));
+        for (std::uint32_t i = 0; i < first_mover; ++i) grid.update(i, boxes[i]);
+        grid.rebuild(boxes);
+        for (std::uint32_t i = first_mover; i < boxes.size(); ++i) grid.update(i, boxes[i]);
+        grid.maintain(boxes);
+        const aabb wide{{-1000, -1000, -1000}, {1000, 1000, 1000}};
+        const auto still_met = [&] {
+            const auto seen = candidates(grid, wide);
+            return std::count_if(seen.begin(), seen.end(), [&](std::uint32_t i) { return i < first_mover; });
+        };
+        const std::uint32_t mover = first_mover + 7;
+        const aabb home = boxes[mover];
+        const auto move = [&](std::uint32_t m, const aabb& to) {
+            boxes[m] = to;
+            grid.update(m, to);
+            grid.maintain(boxes);
+        };
+        move(mover, {home.lo + out, home.hi + out});
+        EXPECT_GT(still_met(), 0) << "out to " << out.x << " " << out.y << " " << out.z;
+        for (int step = 4; step >= 0; --step) {
+            const vec3 at = out * (static_cast<float>(step) / 5.0f);
+            move(mover, {home.lo + at, home.hi + at});
+            move(first_mover + 2,
+                 {boxes[first_mover + 2].lo + vec3{0.01f, 0, 0}, boxes[first_mover + 2].hi + vec3{0.01f, 0, 0}});
+            const auto here = candidates(grid, box_at((boxes[mover].lo + boxes[mover].hi) * 0.5f, 0.05f));
+            ASSERT_EQ(std::count(here.begin(), here.end(), mover), 1) << "step " << step;
+        }
+        EXPECT_EQ(still_met(), 0) << "back from " << out.x << " " << out.y << " " << out.z;
+        const auto crowd = candidates(grid, wide);
+        EXPECT_EQ(crowd.size(), 20u);
+    }
+}
+
 } // namespace
 } // namespace physics_test
