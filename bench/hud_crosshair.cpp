@@ -5,8 +5,9 @@
 // HUD manager, damage overlay and crosshair on, and with the three switched off (the same frame without them);
 // ratio_to_without is the first over the second. Goal: under 1.1. The heap allocations of each kind of block are
 // counted apart: the HUD and crosshair add none (a text that does not change is not rebuilt), so the two counts
-// differ by noise only (the scene's own growth: shells' sound records, pools, the broad phase's cells); the
-// first-person steady-frame test shows the whole frame, HUD and crosshair on, at none.
+// differ by noise only. What is left is the scene's own growth to its most at once, each list doubling: the
+// children of an object hit as its marks pile up on it, the broad phase's cells; the first-person steady-frame
+// test shows the whole frame, HUD and crosshair on, at none.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

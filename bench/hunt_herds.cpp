@@ -3,6 +3,11 @@
 // the (unkillable) hunter stands and striking at him. Reports the herd's cost per enemy per frame (the frame less
 // the bare level's) and heap allocations per frame after warm-up. Goal: the cost per enemy at 1,000 within 1.2x of
 // that at 10, and 1,000 enemies under 2 ms a frame. Anchor, in the same program: the same level with no enemy.
+// The layout is not of one density: the whole herd ends up packed round the hunter (the agents do not keep apart),
+// so each tiger has about as many others within its strike's reach as the herd is large ("crowd_in_reach": the mean
+// number of other tigers within a tiger's strike radius, at the end). Per enemy, the herd's work is the same at
+// every size only when nothing a tiger does meets the crowd: its strike asks the hunter's colliders alone, and the
+// broad phase leaves a mover in its cells as it is.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -59,6 +64,17 @@ struct herd {
     content::game_host host;
 };
 
+// The mean number of other tigers within a tiger's strike radius.
+double crowd_in_reach(const std::vector<EnemyScript*>& tigers) {
+    if (tigers.empty()) return 0;
+    std::size_t near = 0;
+    for (const EnemyScript* a : tigers)
+        for (const EnemyScript* b : tigers)
+            if (a != b && engine::distance(a->transform().position(), b->transform().position()) <= a->OnAttackArea)
+                ++near;
+    return static_cast<double>(near) / static_cast<double>(tigers.size());
+}
+
 double seconds_per_frame(content::game_host& host, int frames) {
     const auto start = std::chrono::steady_clock::now();
     for (int f = 0; f < frames; ++f) host.frame();
@@ -77,7 +93,9 @@ void hunt_herd_frame(benchmark::State& state) {
     state.counters["ms_per_frame"] = each * 1e3;
     state.counters["bare_ms_per_frame"] = bare * 1e3;
     state.counters["us_per_enemy"] = (each - bare) / size * 1e6;
-    state.counters["enemies"] = static_cast<double>(h.host.world().find_objects_of_type<EnemyScript>().size());
+    const std::vector<EnemyScript*> tigers = h.host.world().find_objects_of_type<EnemyScript>();
+    state.counters["enemies"] = static_cast<double>(tigers.size());
+    state.counters["crowd_in_reach"] = crowd_in_reach(tigers);
 }
 
 BENCHMARK(hunt_herd_frame)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);

@@ -221,6 +221,10 @@ TEST_F(hunting_enemies, a_strike_finds_a_player_collider_on_any_layer_through_a_
         return taken() - before;
     };
     EXPECT_EQ(struck(), 7) << "the player among the crowd";
+    // A second collider of the player, far off, changes nothing: one collider in reach is enough.
+    player->add_component<engine::box_collider>(engine::vec3{0.5f, 0.5f, 0.5f}, engine::vec3{30, 0, 0});
+    frames(1);
+    EXPECT_EQ(struck(), 7) << "one of the player's colliders in reach";
 
     // The player out of reach: an untagged body on the player's layer in the area is not the player.
     player->transform().set_position({40, 1, 0});

@@ -16,7 +16,9 @@
 #include "missions/EnemyScript.h"
 #include "missions/GameController.h"
 #include "missions/LevelManager.h"
+#include "services/daily_rewards.h"
 #include "shell/GunSelection.h"
+#include "shell/IntegrationDailyRewards.h"
 #include "shell/PlayerPrefsHandler.h"
 #include "shell/SliderMenu.h"
 #include "shell/UiManager.h"
@@ -125,6 +127,18 @@ TEST(content_tables, the_parking_modes_offer_a_level_per_course_in_the_menu_and_
         const SliderMenu* carousel = host.find(std::string("LevelPanel_") + mode)->get_component<SliderMenu>();
         EXPECT_EQ(static_cast<int>(carousel->Slides.size()), courses) << mode;
     }
+}
+
+TEST(content_tables, the_vehicle_menus_calendar_has_a_row_for_every_day_the_game_pays_the_last_one_included) {
+    support::scene_host host;
+    ASSERT_TRUE(host.start(scene_names::MainMenuDunmoor));
+    const auto* calendar = host.world().find_object_of_type<services::DailyRewards>(true);
+    ASSERT_NE(calendar, nullptr);
+    const auto& pays = IntegrationDailyRewards::day_coins;
+    ASSERT_EQ(calendar->All_Daily_rewards.size(), pays.size());
+    const auto& last = calendar->All_Daily_rewards.back();
+    EXPECT_EQ(last.Daily_Reward_Name, "Day " + std::to_string(pays.size()));
+    EXPECT_EQ(last.Daily_Reward_Amount, pays.back());
 }
 
 } // namespace

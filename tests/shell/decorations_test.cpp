@@ -67,6 +67,18 @@ TEST_F(decorations, the_material_scroll_is_per_frame_so_it_follows_the_frame_rat
     }
 }
 
+TEST_F(decorations, the_first_material_scrolls_too) {
+    engine::scene_object& o = w.create_object("Water");
+    o.add_component<engine::mesh_renderer>().set_shared_materials(
+        {std::make_shared<engine::material>("Water"), std::make_shared<engine::material>("Rim")});
+    auto& scroll = o.add_component<AnimateMaterial>();
+    scroll.materialIndex = 0;
+    w.run_frames(10, 0.1f);
+    ASSERT_NE(scroll.mat, nullptr);
+    EXPECT_EQ(scroll.mat->name(), "Water (Instance)");
+    EXPECT_GT(scroll.mat->texture_offset("_MainTex").x, 0);
+}
+
 TEST_F(decorations, a_material_index_outside_the_list_scrolls_nothing_and_says_so) {
     engine::scene_object& o = w.create_object("Water");
     o.add_component<engine::mesh_renderer>().set_shared_material(std::make_shared<engine::material>("One"));
