@@ -139,7 +139,8 @@ TEST(broad_phase_grid, a_crowd_moving_inside_its_cells_is_found_where_it_is) {
 }
 
 // The recent items' bounds follow them both ways: a mover that went out past a crowd widens them, and once it comes
-// back (moving every round, among the crowd's own moves and queries) they shrink to the crowd again, on each face.
+// back (moving every round, among the crowd's own moves and queries) or is removed, they shrink to the crowd again,
+// on each face.
 // A wide query clipped to stale bounds would span too many cells and visit every item, the still ones far off
 // included; clipped to the crowd it meets the crowd only.
 TEST(broad_phase_grid, recent_bounds_shrink_when_their_outermost_mover_comes_back) {
@@ -182,6 +183,43 @@ TEST(broad_phase_grid, recent_bounds_shrink_when_their_outermost_mover_comes_bac
         EXPECT_EQ(still_met(), 0) << "back from " << out.x << " " << out.y << " " << out.z;
         const auto crowd = candidates(grid, wide);
         EXPECT_EQ(crowd.size(), 20u);
+        // Out again and then removed: the bounds shrink back as well.
+        move(mover, {home.lo + out, home.hi + out});
+        ASSERT_GT(still_met(), 0);
+        grid.remove(mover);
+        grid.maintain(boxes);
+        EXPECT_EQ(still_met(), 0) << "removed at " << out.x << " " << out.y << " " << out.z;
+    }
+}
+
+// Movers that stay inside their cells still move the recent items' bounds: one passing the outermost (and the
+// outermost then drawing back) is found at its new place, which lies beyond where the bounds were, on each side.
+TEST(broad_phase_grid, a_mover_passing_the_outermost_within_its_cells_is_found_beyond_the_old_bounds) {
+    for (const float side : {1.0f, -1.0f}) {
+        broad_phase grid;
+        std::vector<aabb> boxes;
+        for (int i = 0; i < 50; ++i) boxes.push_back(box_at({100.0f + static_cast<float>(i) * 3.0f, 0, 100.0f}, 0.5f));
+        const auto a = static_cast<std::uint32_t>(boxes.size());
+        boxes.push_back(box_at({side * 2.0f, 2.0f, 2.0f}, 0.2f)); // the outermost, cell 0 (or -1) of 4 m cells
+        boxes.push_back(box_at({side * 1.0f, 2.0f, 2.0f}, 0.2f)); // b, inside it
+        const std::uint32_t b = a + 1;
+        for (std::uint32_t i = 0; i < a; ++i) grid.update(i, boxes[i]);
+        grid.rebuild(boxes);
+        for (std::uint32_t i = a; i < boxes.size(); ++i) grid.update(i, boxes[i]);
+        grid.maintain(boxes);
+        const auto move = [&](std::uint32_t m, float x) {
+            boxes[m] = box_at({side * x, 2.0f, 2.0f}, 0.2f);
+            grid.update(m, boxes[m]);
+            grid.maintain(boxes);
+        };
+        move(b, 3.5f); // past a, in the same cell
+        auto here = candidates(grid, box_at({side * 3.6f, 2.0f, 2.0f}, 0.05f));
+        EXPECT_EQ(std::count(here.begin(), here.end(), b), 1) << "side " << side;
+        move(b, 2.5f);
+        move(a, 0.5f); // a draws back inside b
+        here = candidates(grid, box_at({side * 2.6f, 2.0f, 2.0f}, 0.05f));
+        EXPECT_EQ(std::count(here.begin(), here.end(), b), 1) << "side " << side;
+        EXPECT_TRUE(candidates(grid, box_at({side * 3.9f, 2.0f, 2.0f}, 0.05f)).empty()) << "past both";
     }
 }
 
