@@ -238,6 +238,32 @@ void sleeping_field_one_hit(benchmark::State& state) {
     state.counters["resettled"] = resettled / static_cast<double>(s.rounds);
 }
 
+// Unloading N boxes at rest on the ground, each its own pair with the ground held at rest: every box destroyed and
+// the step that follows (their exits are delivered as they go); Bullet's side removes the same bodies and steps.
+// Each round builds and settles a new field, untimed.
+void unload_resting_field(benchmark::State& state) {
+    side_by_side s;
+    for (auto _ : state) {
+        state.PauseTiming();
+        resting_field f(static_cast<int>(state.range(0)));
+        if (!f.settled(state)) return;
+        state.ResumeTiming();
+        s.time_ours([&] {
+            for (engine::rigid_body* b : f.ours) f.w.destroy(b->object());
+            f.w.step(frame);
+        });
+        s.time_theirs([&] {
+            // Each the first of Bullet's list of moving bodies (which it searches from the front).
+            for (auto& moving = f.bt.world().getNonStaticRigidBodies(); moving.size() > 0;)
+                f.bt.world().removeRigidBody(moving[0]);
+            f.bt.step(frame);
+        });
+        ++s.rounds;
+    }
+    s.report(state);
+    state.counters["allocs_per_frame"] = 0; // unloading frees by nature
+}
+
 // 1,000 boxes dropped from 2 to 4 m onto the ground: the first 1.5 s, the fall, the landing and the settling.
 void falling_field(benchmark::State& state) {
     constexpr int steps = 75;
@@ -333,6 +359,7 @@ void build_bodies(benchmark::State& state) {
 BENCHMARK(static_yard_with_movers)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(sleeping_field)->Arg(1000)->Arg(30000)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(sleeping_field_one_hit)->Arg(1000)->Arg(30000)->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK(unload_resting_field)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(falling_field)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ray_casts)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(build_bodies)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);

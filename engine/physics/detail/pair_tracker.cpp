@@ -73,8 +73,76 @@ void pair_tracker::release(std::uint32_t id, std::uint64_t lo, std::uint64_t hi,
     drop_held(id);
 }
 
+std::size_t pair_tracker::place_of(std::uint64_t serial) const {
+    const std::size_t mask = by_serial_.size() - 1;
+    std::size_t at = static_cast<std::size_t>((serial * 0x9e3779b97f4a7c15ull) >> 32) & mask;
+    while (by_serial_[at].serial != 0 && by_serial_[at].serial != serial) at = (at + 1) & mask;
+    return at;
+}
+
+void pair_tracker::link_held(std::uint32_t id) {
+    held_entry& h = held_[id];
+    if (h.linked) unlink_held(id);
+    if (2 * (serials_ + 2) > by_serial_.size()) { // grow, placing every listed serial again
+        std::vector<serial_entry> old(by_serial_.size() * 2);
+        old.swap(by_serial_);
+        for (const serial_entry& e : old)
+            if (e.serial != 0) by_serial_[place_of(e.serial)] = e;
+    }
+    for (int side = 0; side < 2; ++side) {
+        const std::uint64_t serial = side == 0 ? h.pair.lo : h.pair.hi;
+        serial_entry& e = by_serial_[place_of(serial)];
+        if (e.serial == 0) {
+            e.serial = serial;
+            ++serials_;
+        } else {
+            held_[e.first].prev[side_of(e.first, serial)] = id;
+        }
+        h.next[side] = e.first;
+        h.prev[side] = none;
+        e.first = id;
+    }
+    h.linked = true;
+}
+
+void pair_tracker::unlink_held(std::uint32_t id) {
+    held_entry& h = held_[id];
+    for (int side = 0; side < 2; ++side) {
+        const std::uint64_t serial = side == 0 ? h.pair.lo : h.pair.hi;
+        const std::uint32_t before = h.prev[side], after = h.next[side];
+        if (after != none) held_[after].prev[side_of(after, serial)] = before;
+        if (before != none) {
+            held_[before].next[side_of(before, serial)] = after;
+        } else {
+            const std::size_t at = place_of(serial);
+            if (after != none)
+                by_serial_[at].first = after;
+            else
+                erase_serial(at);
+        }
+    }
+    h.linked = false;
+}
+
+// Frees a place and moves back the serials after it that would no longer be found past the gap.
+void pair_tracker::erase_serial(std::size_t at) {
+    const std::size_t mask = by_serial_.size() - 1;
+    by_serial_[at] = {};
+    --serials_;
+    for (std::size_t next = (at + 1) & mask; by_serial_[next].serial != 0; next = (next + 1) & mask) {
+        const std::size_t home =
+            static_cast<std::size_t>((by_serial_[next].serial * 0x9e3779b97f4a7c15ull) >> 32) & mask;
+        // Stays when its home lies cyclically in (at, next].
+        if (((next - home) & mask) < ((next - at) & mask)) continue;
+        by_serial_[at] = by_serial_[next];
+        by_serial_[next] = {};
+        at = next;
+    }
+}
+
 void pair_tracker::drop_held(std::uint32_t id) {
     held_entry& h = held_[id];
+    if (h.linked) unlink_held(id);
     h.in_use = false;
     h.fresh = false;
     h.pair = tracked{};
@@ -89,6 +157,7 @@ void pair_tracker::keep(const step_pair& p, const tracked& t) {
     }
     held_[p.held].pair = t;
     held_[p.held].fresh = true;
+    link_held(p.held);
     new_held_.push_back(p.held);
 }
 
@@ -229,6 +298,8 @@ void pair_tracker::clear() {
     stays_.clear();
     new_held_.clear();
     scratch_.clear();
+    by_serial_.assign(by_serial_.size(), serial_entry{});
+    serials_ = 0;
 }
 
 } // namespace engine

@@ -6,7 +6,8 @@
 // Pairs at rest (both sides asleep or static) are held: reported once, when they go to rest, and then kept out of
 // the step's lists until released, when they count among the last step's pairs again. A held pair's stays still
 // come every step, merged in pair order, for the held pairs whose sides may take them (a list looked at again only
-// when components were made); so a step costs the pairs that are not at rest and those stays.
+// when components were made); so a step costs the pairs that are not at rest and those stays. Held pairs are listed
+// by collider too, so that a destroyed collider costs its own held pairs (and the pairs not at rest).
 #include <algorithm>
 #include <cstdint>
 #include <span>
@@ -28,9 +29,9 @@ struct step_pair {
     collider* c_hi = nullptr;
     rigid_body* b_lo = nullptr;
     rigid_body* b_hi = nullptr;
-    int contact = -1;    // index of the step's contact data, -1 for triggers and exits
-    bool lo_is_a = true; // the contact data's first shape is lo
-    vec3 v_lo, v_hi;     // velocities before solving
+    int contact = -1;                 // index of the step's contact data, -1 for triggers and exits
+    bool lo_is_a = true;              // the contact data's first shape is lo
+    vec3 v_lo, v_hi;                  // velocities before solving
     std::uint32_t held = 0xffffffffu; // given to hold(): the held pair's id
 };
 
@@ -84,7 +85,16 @@ private:
         int contact = -1; // its contact data for the stays
         bool lo_is_a = true;
         bool in_use = false;
-        bool fresh = false; // held in this step
+        bool fresh = false;                                           // held in this step
+        bool linked = false;                                          // listed under its two colliders' serials
+        std::uint32_t next[2] = {none, none}, prev[2] = {none, none}; // the lo side's list, then the hi side's
+    };
+    // Each collider's held pairs, by serial: the first of a list chained through the held entries, so that a
+    // destroyed collider costs its own held pairs, not every pair at rest. Open addressing, serial 0 for a free
+    // place; the table only grows.
+    struct serial_entry {
+        std::uint64_t serial = 0;
+        std::uint32_t first = none;
     };
     static bool less(std::uint64_t alo, std::uint64_t ahi, bool at, std::uint64_t blo, std::uint64_t bhi, bool bt);
     static bool less(const tracked& a, const tracked& b) { return less(a.lo, a.hi, a.trigger, b.lo, b.hi, b.trigger); }
@@ -93,6 +103,11 @@ private:
     void keep(const step_pair& p, const tracked& t);
     void add_held_stays(stay_test wanted, bool recheck);
     void drop_held(std::uint32_t id);
+    std::size_t place_of(std::uint64_t serial) const; // its place, or the free one where it would go
+    void link_held(std::uint32_t id);
+    void unlink_held(std::uint32_t id);
+    void erase_serial(std::size_t at);
+    int side_of(std::uint32_t id, std::uint64_t serial) const { return held_[id].pair.lo == serial ? 0 : 1; }
 
     std::vector<tracked> pairs_; // sorted by (lo, hi, trigger)
     std::vector<tracked> next_;
@@ -107,6 +122,8 @@ private:
     std::vector<std::uint32_t> stays_;    // held ids whose stays may be wanted, in pair order
     std::vector<std::uint32_t> new_held_; // held in this step
     std::vector<std::uint32_t> scratch_;
+    std::vector<serial_entry> by_serial_ = std::vector<serial_entry>(64); // a power of two, at most half full
+    std::size_t serials_ = 0;
 };
 
 template <class F>
@@ -119,8 +136,13 @@ void pair_tracker::forget(std::uint64_t serial, F&& fn) {
     // In pair order, held pairs among the others as they would have been tracked.
     bool any = false;
     last_.clear();
-    for (const held_entry& h : held_)
-        if (h.in_use && (h.pair.lo == serial || h.pair.hi == serial)) last_.push_back(h.pair);
+    scratch_.clear();
+    const serial_entry& listed = by_serial_[place_of(serial)];
+    if (listed.serial == serial)
+        for (std::uint32_t id = listed.first; id != none; id = held_[id].next[side_of(id, serial)]) {
+            scratch_.push_back(id);
+            last_.push_back(held_[id].pair);
+        }
     std::sort(last_.begin(), last_.end(), [](const tracked& a, const tracked& b) { return less(a, b); });
     std::size_t j = 0;
     for (const tracked& t : pairs_) {
@@ -131,12 +153,8 @@ void pair_tracker::forget(std::uint64_t serial, F&& fn) {
     }
     for (; j < last_.size(); ++j) tell(last_[j]);
     if (any) std::erase_if(pairs_, [serial](const tracked& t) { return t.lo == serial || t.hi == serial; });
-    if (last_.empty()) return;
-    for (std::uint32_t id = 0; id < held_.size(); ++id)
-        if (held_[id].in_use && (held_[id].pair.lo == serial || held_[id].pair.hi == serial)) drop_held(id);
-    std::erase_if(stays_, [&](std::uint32_t id) { return !held_[id].in_use; });
-    free_held_.insert(free_held_.end(), freeing_.begin(), freeing_.end());
-    freeing_.clear();
+    // Their ids are freed at the end of the next step, once its walk of the stays has passed over them.
+    for (std::uint32_t id : scratch_) drop_held(id);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 // Bodies at rest cost nothing until something touches them: switching far-away colliders on and off leaves them
 // asleep, their contacts are kept (and still reported) while they sleep, and a change next to them is seen.
 #include <set>
+#include <string>
 
 #include "physics_fixture.h"
 
@@ -82,7 +83,8 @@ TEST_F(resting, a_sleeping_pairs_stays_reach_only_the_components_with_a_stay_ste
     ASSERT_TRUE(all_asleep(crates));
     const int stays = rec.stays;
     run(0.5);
-    EXPECT_EQ(rec.stays - stays, 25 * 2) << "the sleeping crate still reports it touches the ground and the crate above";
+    EXPECT_EQ(rec.stays - stays, 25 * 2)
+        << "the sleeping crate still reports it touches the ground and the crate above";
     EXPECT_TRUE(counter.lacks_step(engine::component::stay_collision)) << "left out of the stays";
     EXPECT_FALSE(rec.lacks_step(engine::component::stay_collision));
     EXPECT_EQ(counter.enters, 2) << "its enters still come: the ground and the crate above";
@@ -253,6 +255,78 @@ TEST_F(resting_islands, a_sleeping_crate_destroyed_ends_its_pairs_at_rest_once) 
     EXPECT_EQ(take(), list{});
     EXPECT_TRUE(right[0]->is_sleeping());
     EXPECT_EQ(pw.resting_pairs(), 11u);
+}
+
+// A slab with crates asleep on it, made both before it and after it (so that it is the first collider of some pairs
+// and the second of others), beside a field of crates asleep on the ground: destroying the slab ends exactly its
+// own pairs, each once and in pair order (the crates made first, in the order they were made, not where they
+// stand), and the field's pairs stay at rest.
+TEST_F(resting, a_slab_destroyed_among_many_resting_pairs_ends_its_own_pairs_once_in_pair_order) {
+    const float xs[] = {6, -6, 2, -2};
+    std::vector<engine::rigid_body*> on_slab;
+    const auto crate = [&](int i) {
+        auto& c = box("crate" + std::to_string(i), {xs[i], 0.5f, 0});
+        record(c.object(), "crate" + std::to_string(i));
+        on_slab.push_back(&body_on(c, 5));
+    };
+    crate(0);
+    crate(1);
+    auto& slab = box("slab", {0, -0.5f, 0}, {16, 1, 4});
+    crate(2);
+    crate(3);
+    box("ground", {0, -0.5f, 30}, {40, 1, 20});
+    std::vector<engine::rigid_body*> field;
+    for (int i = 0; i < 30; ++i) {
+        auto& c =
+            box("field", {static_cast<float>(i % 10) * 2.0f - 9.0f, 0.5f, 25.0f + static_cast<float>(i / 10) * 2.0f});
+        record(c.object(), "field");
+        field.push_back(&body_on(c, 5));
+    }
+    run(3.0);
+    ASSERT_TRUE(all_asleep(on_slab) && all_asleep(field));
+    ASSERT_EQ(pw.resting_pairs(), 34u);
+    take();
+    w.destroy(slab.object());
+    w.step(frame);
+    EXPECT_EQ(take(), (list{"crate0:collision_exit:slab", "crate1:collision_exit:slab", "crate2:collision_exit:slab",
+                            "crate3:collision_exit:slab"}));
+    run(0.5);
+    EXPECT_EQ(take(), list{}) << "each exit once; the field's pairs go on at rest";
+    EXPECT_EQ(pw.resting_pairs(), 30u);
+    EXPECT_TRUE(all_asleep(field));
+}
+
+// A field of crates asleep on the ground, unloaded in three waves (every third crate, then the rest, then a new field
+// made and unloaded again): the ground hears each destroyed crate's exit once, in the order they were destroyed, and
+// never one of a crate still there.
+TEST_F(resting, a_field_at_rest_unloaded_in_waves_ends_each_crates_pair_once) {
+    record(ground().object(), "ground");
+    for (int round = 0; round < 2; ++round) {
+        std::vector<engine::rigid_body*> crates;
+        for (int i = 0; i < 90; ++i)
+            crates.push_back(&body_on(box("c" + std::to_string(i), {static_cast<float>(i % 15) * 2.0f - 15.0f, 0.5f,
+                                                                    static_cast<float>(i / 15) * 2.0f - 6.0f}),
+                                      5));
+        run(3.0);
+        ASSERT_TRUE(all_asleep(crates));
+        ASSERT_EQ(pw.resting_pairs(), 90u);
+        take();
+        list first, rest;
+        for (int i = 89; i >= 0; --i) {
+            list& wave = i % 3 == 1 ? first : rest;
+            wave.push_back("ground:collision_exit:c" + std::to_string(i));
+            if (i % 3 == 1) w.destroy(crates[static_cast<std::size_t>(i)]->object());
+        }
+        w.step(frame);
+        EXPECT_EQ(take(), first) << "round " << round;
+        for (int i = 89; i >= 0; --i)
+            if (i % 3 != 1) w.destroy(crates[static_cast<std::size_t>(i)]->object());
+        w.step(frame);
+        EXPECT_EQ(take(), rest) << "round " << round;
+        run(0.2);
+        EXPECT_EQ(take(), list{});
+        EXPECT_EQ(pw.resting_pairs(), 0u);
+    }
 }
 
 TEST_F(resting, a_sleeping_crate_in_a_trigger_zone_reports_its_stays_and_its_exit_when_carried_out) {
