@@ -10,6 +10,8 @@
 
 #include "content/data/hunts.h"
 #include "content/parts/camp_supplies.h"
+#include "content/parts/hunting_terrain.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "fp_play_fixture.h"
@@ -97,6 +99,9 @@ TEST_F(camp_supplies, they_come_out_with_a_hunt_the_stores_spawned_on_their_stan
     EXPECT_EQ(find("Rifle Ammo")->layer(), content::pickup_layer);
     EXPECT_FALSE(engine::physics_world::current()->layers_collide(content::pickup_layer, hunter->object().layer()));
     EXPECT_TRUE(engine::physics_world::current()->layers_collide(content::pickup_layer, 0)) << "they lie on the ground";
+    // The spare gun lies on the ground, neither sunk into it nor floating.
+    const engine::bounds shotgun = find("Spare Shotgun")->get_component<engine::collider>()->bounds();
+    EXPECT_NEAR(shotgun.min().y, content::hunting_ground_height(shotgun.center.x, shotgun.center.z), 0.02f);
 }
 
 TEST_F(camp_supplies, an_ammunition_box_tops_the_reserve_up_after_a_magazine_and_is_restocked_later) {
