@@ -2,10 +2,12 @@
 // parking level with two narrow gaps and for a transport level round a city corner. Anchor: one frame of the same
 // scene, so that the cost of a plan reads as a number of frames. The map and the planner are kept from plan to
 // plan, as the built-in player keeps them: each plan reports the poses it expanded and its heap allocations after
-// the first plan (goal: none).
+// the first plan (goal: none). The first plan is also measured as the built-in player makes it, in slices of
+// course_planner::poses_per_frame poses, one a frame: the largest slice's time is what a frame spends planning.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -51,11 +53,18 @@ players::pose pose_of(const engine::transform& t) { return {t.position().x, t.po
 // way along that route (as after being held up on it: the goal distances near the goal are all it walks).
 enum class measure { grid, plan, replan };
 
-void plan(benchmark::State& state, const course& c, measure what) {
-    const bool only_grid = what == measure::grid;
-    loaded s(c);
-    players::pose start = pose_of(s.car->transform());
-    players::goal_area goal{pose_of(s.point->transform()), 0.9f, 0.9f};
+// What a plan of the loaded course is asked: its start, goal, vehicle and area.
+struct plan_inputs {
+    players::pose start;
+    players::goal_area goal;
+    players::vehicle_shape shape;
+    players::grid_area area;
+    float clearance;
+};
+
+plan_inputs inputs_of(const loaded& s) {
+    const players::pose start = pose_of(s.car->transform());
+    const players::goal_area goal{pose_of(s.point->transform()), 0.9f, 0.9f};
     const auto* body = s.car->object().get_component<engine::box_collider>();
     const players::vehicle_shape shape{body->size().z, body->size().x, s.car->steer_degrees_per_metre};
     const float radius = 57.29578f / shape.steer_degrees_per_metre;
@@ -64,13 +73,19 @@ void plan(benchmark::State& state, const course& c, measure what) {
     const players::grid_area area{std::min(start.x, goal.centre.x) - pad, std::min(start.z, goal.centre.z) - pad, cell,
                                    static_cast<int>((std::abs(start.x - goal.centre.x) + 2 * pad) / cell),
                                    static_cast<int>((std::abs(start.z - goal.centre.z) + 2 * pad) / cell)};
+    return {start, goal, shape, area, players::clearance_for(shape, cell)};
+}
+
+void plan(benchmark::State& state, const course& c, measure what) {
+    const bool only_grid = what == measure::grid;
+    loaded s(c);
+    auto [start, goal, shape, area, clearance] = inputs_of(s);
     players::course_grid grid;
     players::course_planner planner;
     std::vector<players::route_point> route;
-    const float clearance = players::clearance_for(shape, cell);
     const auto plan_once = [&] {
         grid.rebuild(area, clearance, s.car->object(), nullptr);
-        return only_grid || planner.plan(grid, shape, start, goal, route);
+        return only_grid || planner.plan(grid, shape, start, goal, route) == players::plan_result::found;
     };
     bool found = plan_once(); // warm-up: the storage grows to this course's size
     if (what == measure::replan && found) {
@@ -89,6 +104,48 @@ void plan(benchmark::State& state, const course& c, measure what) {
     if (!only_grid) state.counters["expanded"] = planner.expanded();
 }
 
+// The first plan in slices: each iteration is the whole plan, timed slice by slice; reports the largest slice's
+// milliseconds (the least over the plans timed), the frames (slices) a plan takes and the heap allocations per plan after the first.
+void sliced_plan(benchmark::State& state, const course& c, int level) {
+    course at = c;
+    if (level >= 0) at.level = level;
+    loaded s(at);
+    const auto [start, goal, shape, area, clearance] = inputs_of(s);
+    players::course_grid grid;
+    grid.rebuild(area, clearance, s.car->object(), nullptr);
+    players::course_planner planner;
+    std::vector<players::route_point> route;
+    double largest = 0, least_largest = 1e9; // ms: of this plan's slices, and the least of that over the plans
+    int frames = 0;
+    players::plan_result result = players::plan_result::searching;
+    const auto plan_sliced = [&] {
+        frames = 0;
+        largest = 0;
+        do {
+            const auto t0 = std::chrono::steady_clock::now();
+            result = planner.plan(grid, shape, start, goal, route, players::course_planner::poses_per_frame);
+            const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - t0;
+            largest = std::max(largest, ms.count());
+            ++frames;
+        } while (result == players::plan_result::searching); // a search ended: the next call starts afresh
+        least_largest = std::min(least_largest, largest);
+    };
+    plan_sliced(); // warm-up
+    const std::size_t before = bench::allocations.load();
+    for (auto _ : state) {
+        plan_sliced();
+        benchmark::DoNotOptimize(route.data());
+    }
+    const std::size_t allocations = bench::allocations.load() - before;
+    if (result != players::plan_result::found) state.SkipWithError("no route");
+    // The least over the plans: the machine's other load only ever adds to a slice's time.
+    state.counters["largest_slice_ms"] = least_largest;
+    state.counters["frames"] = frames;
+    state.counters["expanded"] = planner.expanded();
+    state.counters["allocs_per_plan"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+
 void frame(benchmark::State& state, const course& c) {
     loaded s(c);
     for (auto _ : state) s.host.frame();
@@ -100,6 +157,8 @@ void BM_ReplanParkingRoute(benchmark::State& state) { plan(state, parking, measu
 void BM_CityGrid(benchmark::State& state) { plan(state, city, measure::grid); }
 void BM_PlanCityRoute(benchmark::State& state) { plan(state, city, measure::plan); }
 void BM_ReplanCityRoute(benchmark::State& state) { plan(state, city, measure::replan); }
+void BM_SlicedPlanParkingRoute(benchmark::State& state) { sliced_plan(state, parking, -1); }
+void BM_SlicedPlanWorstParkingLevel(benchmark::State& state) { sliced_plan(state, parking, 17); }
 void BM_ParkingFrame(benchmark::State& state) { frame(state, parking); }
 void BM_CityFrame(benchmark::State& state) { frame(state, city); }
 
@@ -109,6 +168,8 @@ BENCHMARK(BM_ParkingFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParkingGrid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlanParkingRoute)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplanParkingRoute)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SlicedPlanParkingRoute)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SlicedPlanWorstParkingLevel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CityFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CityGrid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlanCityRoute)->Unit(benchmark::kMicrosecond);

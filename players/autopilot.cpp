@@ -32,7 +32,7 @@ constexpr float planning_pad = 25;                        // metres of course ar
 constexpr float goal_inset = 0.6f;                        // metres the centre keeps inside the goal's edge
 constexpr float min_goal_half = 0.3f;                     // metres
 constexpr float max_goal_half = 0.9f;                     // metres: it ends on the point, not at its edge
-constexpr float narrower_grid = 0.8f;                     // second try: the clearance times this
+constexpr float grid_tries[] = {1, 0.8f};                 // the clearance times this: a narrower grid second
 // Following.
 constexpr float lookahead_min = 2.5f;       // metres
 constexpr float lookahead_max = 8;          // metres
@@ -100,7 +100,10 @@ void autopilot::let_go() {
     target_.reset();
     route_.clear();
     reversing_ = false;
+    grid_try_ = -1;
 }
+
+void autopilot::brake(float speed) { set_axes(std::clamp(-speed * speed_gain, -1.0f, 1.0f), 0); }
 
 void autopilot::step() {
     services::vehicle_scene_manager* manager = services::vehicle_scene_manager::existing();
@@ -132,10 +135,14 @@ void autopilot::step() {
         reversing_ = false;
         route_.clear();
         no_route_ = false;
+        grid_try_ = -1;
     }
     target_ = best->object();
     car_ = car;
-    if (route_.empty() && !no_route_) plan(*car, *best);
+    if (route_.empty() && !no_route_ && !plan(*car, *best)) {
+        brake(car->speed_kmh() / services::car_controller::kmh_per_metre_per_second);
+        return;
+    }
     if (route_.empty()) {
         drive_straight_at(*car, *best);
         return;
@@ -143,34 +150,52 @@ void autopilot::step() {
     follow(*car);
 }
 
-void autopilot::plan(services::car_controller& car, const engine::collider& point) {
+bool autopilot::plan(services::car_controller& car, const engine::collider& point) {
+    if (grid_try_ < 0) {
+        shape_ = shape_of(car);
+        plan_start_ = pose_of(car.transform());
+        plan_goal_ = goal_of(point);
+        const pose& start = plan_start_;
+        const goal_area& goal = plan_goal_;
+        const float turn_radius = degrees_per_radian / std::max(0.1f, shape_.steer_degrees_per_metre);
+        const float cell = std::clamp(turn_radius / 20, 0.25f, 1.0f);
+        const float pad = std::max(planning_pad, 2.5f * turn_radius);
+        plan_area_.cell = cell;
+        plan_area_.min_x = std::min(start.x, goal.centre.x) - pad;
+        plan_area_.min_z = std::min(start.z, goal.centre.z) - pad;
+        plan_area_.columns =
+            static_cast<int>(std::ceil((std::max(start.x, goal.centre.x) + pad - plan_area_.min_x) / cell));
+        plan_area_.rows =
+            static_cast<int>(std::ceil((std::max(start.z, goal.centre.z) + pad - plan_area_.min_z) / cell));
+        barriers_.find_barriers();
+        grid_try_ = 0;
+        rebuild_grid(car);
+    }
+    // A grid searched to no route leaves the rest of the frame's poses to the narrower one.
+    for (int left = course_planner::poses_per_frame;; left -= planner_.slice_expanded()) {
+        const plan_result r = planner_.plan(grid_, shape_, plan_start_, plan_goal_, route_, left);
+        if (r == plan_result::searching) return false;
+        if (r == plan_result::found) break;
+        if (++grid_try_ == static_cast<int>(std::size(grid_tries))) {
+            no_route_ = true;
+            engine::log::info("autopilot: no route to '" + point.object().name() + "', steering straight at it");
+            break;
+        }
+        rebuild_grid(car);
+    }
+    grid_try_ = -1;
     planned_at_ = engine::time().time;
     stuck_for_ = 0;
     progress_ = 0;
-    shape_ = shape_of(car);
-    const pose start = pose_of(car.transform());
-    const goal_area goal = goal_of(point);
-    const float turn_radius = degrees_per_radian / std::max(0.1f, shape_.steer_degrees_per_metre);
-    const float cell = std::clamp(turn_radius / 20, 0.25f, 1.0f);
-    const float pad = std::max(planning_pad, 2.5f * turn_radius);
-    grid_area area;
-    area.cell = cell;
-    area.min_x = std::min(start.x, goal.centre.x) - pad;
-    area.min_z = std::min(start.z, goal.centre.z) - pad;
-    area.columns = static_cast<int>(std::ceil((std::max(start.x, goal.centre.x) + pad - area.min_x) / cell));
-    area.rows = static_cast<int>(std::ceil((std::max(start.z, goal.centre.z) + pad - area.min_z) / cell));
+    return true;
+}
 
-    barriers_.find_barriers();
+void autopilot::rebuild_grid(const services::car_controller& car) {
     const auto moving = [](const engine::collider& c) {
         return c.object().get_component<sliding_barrier>() != nullptr;
     };
-    for (float scale : {1.0f, narrower_grid}) {
-        clearance_ = clearance_for(shape_, cell) * scale;
-        grid_.rebuild(area, clearance_, car.object(), moving);
-        if (planner_.plan(grid_, shape_, start, goal, route_)) return;
-    }
-    no_route_ = true;
-    engine::log::info("autopilot: no route to '" + point.object().name() + "', steering straight at it");
+    clearance_ = clearance_for(shape_, plan_area_.cell) * grid_tries[grid_try_];
+    grid_.rebuild(plan_area_, clearance_, car.object(), moving);
 }
 
 float autopilot::full_lock() const { return shape_.steer_degrees_per_metre / degrees_per_radian; }
@@ -191,7 +216,7 @@ autopilot::leg autopilot::current_leg(engine::vec3 here) {
 bool autopilot::pass_leg_end(const leg& l, float speed, bool stale) {
     if (l.end + 1 >= route_.size()) {
         // At the route's end without having parked (the sensor counts a park at once): plan again.
-        set_axes(std::clamp(-speed * speed_gain, -1.0f, 1.0f), 0);
+        brake(speed);
         if (stale) route_.clear();
         return false;
     }
@@ -199,7 +224,7 @@ bool autopilot::pass_leg_end(const leg& l, float speed, bool stale) {
         progress_ = l.end + 1;
         return true;
     }
-    set_axes(std::clamp(-speed * speed_gain, -1.0f, 1.0f), 0);
+    brake(speed);
     return false;
 }
 

@@ -7,7 +7,8 @@
 // until it has slid clear. It plans again when it has been pushed off its route or stands stuck. When no route is
 // found it steers straight at the point. With no player vehicle or no park point it lets go of both axes. Put it on
 // an object kept across scene loads; it finds the park points again whenever a handle of its list has gone (a new
-// scene).
+// scene). A plan is searched in slices, one a frame (course_planner::poses_per_frame): while it is searching the
+// vehicle is held still, braking, as a player waits.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -51,7 +52,12 @@ private:
     void refresh_park_points();
     bool park_points_stale() const;
     void set_axes(float throttle, float steering);
-    void plan(services::car_controller& car, const engine::collider& point);
+    // One frame's slice of planning: true once the search has ended (a route found, or none on either grid),
+    // false while it goes on.
+    bool plan(services::car_controller& car, const engine::collider& point);
+    void rebuild_grid(const services::car_controller& car);
+    // Brakes toward a stand (speed in m/s, signed), steering straight.
+    void brake(float speed);
     // Following the route, one frame: the current leg, the stop at its end, the steering toward a point along
     // it and the speed for what lies ahead.
     void follow(services::car_controller& car);
@@ -87,6 +93,11 @@ private:
     course_planner planner_;
     barrier_watch barriers_; // the moving obstacles, watched while driving
     vehicle_shape shape_;
+    // The search going on: its start, goal and area, and the grid it is on (-1: none going on).
+    pose plan_start_{};
+    goal_area plan_goal_{};
+    grid_area plan_area_{};
+    int grid_try_ = -1;
     float clearance_ = 0;      // metres, of the grid the route was planned on
     std::size_t progress_ = 0; // route point the vehicle stands nearest, on its current leg
     bool no_route_ = false;    // planning failed for this target: steer straight at it

@@ -53,6 +53,7 @@ bool course_grid::is_obstacle(const engine::collider& c) {
 }
 
 void course_grid::rebuild(grid_area area, float clearance, const engine::scene_object& vehicle, skip_test skip) {
+    ++revision_;
     area_ = area;
     per_cell_ = 1 / area.cell;
     cells_.assign(static_cast<std::size_t>(area.columns) * static_cast<std::size_t>(area.rows), 0);

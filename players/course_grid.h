@@ -41,6 +41,8 @@ public:
     void rebuild(grid_area area, float clearance, const engine::scene_object& vehicle, skip_test skip);
 
     const grid_area& area() const { return area_; }
+    // Counts the rebuilds: a search over this map knows from it that the map changed under it.
+    std::uint64_t revision() const { return revision_; }
     // Outside the area counts as blocked. Inline: the route search asks it for every circle of every pose tried.
     bool blocked(float x, float z) const {
         const float fc = std::floor((x - area_.min_x) * per_cell_);
@@ -64,6 +66,7 @@ private:
     grid_area area_{0, 0, 1, 0, 0};
     float per_cell_ = 1; // cells per metre
     std::vector<std::uint8_t> cells_; // 1 blocked
+    std::uint64_t revision_ = 0;
 };
 
 } // namespace players

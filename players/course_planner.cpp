@@ -11,7 +11,6 @@ namespace players {
 namespace {
 
 constexpr int heading_bins = 72;         // 5 degrees each
-constexpr int expansion_budget = 150000; // nodes taken from the open list before the search gives up
 constexpr float reverse_factor = 2.5f;   // a metre backwards costs as much as this many forwards
 constexpr float switch_cost = 6;         // metres' worth for stopping and changing direction
 constexpr float turn_cost = 0.05f;       // per metre at full lock, so that straight routes win ties
@@ -54,11 +53,33 @@ course_planner::course_planner() : states_(1 << 15) {
     open_.reserve(1 << 14);
 }
 
-bool course_planner::plan(const course_grid& grid, const vehicle_shape& v, pose start, const goal_area& goal,
-                          std::vector<route_point>& route) {
+plan_result course_planner::plan(const course_grid& grid, const vehicle_shape& v, pose start, const goal_area& goal,
+                                 std::vector<route_point>& route, int slice) {
+    if (!searching_ || !same_search(grid, v, start, goal)) begin(grid, v, start, goal);
+    route.clear();
+    const int found = run(slice);
+    searching_ = found == still_searching;
+    if (found == still_searching) return plan_result::searching;
+    if (found == no_route) return plan_result::none;
+    write_route(found, route);
+    return plan_result::found;
+}
+
+bool course_planner::same_search(const course_grid& grid, const vehicle_shape& v, pose start,
+                                 const goal_area& goal) const {
+    const auto same = [](const pose& a, const pose& b) { return a.x == b.x && a.z == b.z && a.heading == b.heading; };
+    return &grid == grid_ && grid.revision() == grid_revision_ && v.length == v_.length && v.width == v_.width &&
+           v.steer_degrees_per_metre == v_.steer_degrees_per_metre && same(start, start_) &&
+           same(goal.centre, goal_.centre) && goal.half_width == goal_.half_width &&
+           goal.half_depth == goal_.half_depth;
+}
+
+void course_planner::begin(const course_grid& grid, const vehicle_shape& v, pose start, const goal_area& goal) {
     grid_ = &grid;
+    grid_revision_ = grid.revision();
     area_ = grid.area();
     v_ = v;
+    start_ = start;
     goal_ = goal;
     goal_sin_ = std::sin(goal.centre.heading * engine::mathf::deg2rad);
     goal_cos_ = std::cos(goal.centre.heading * engine::mathf::deg2rad);
@@ -75,13 +96,14 @@ bool course_planner::plan(const course_grid& grid, const vehicle_shape& v, pose 
     states_.clear();
     open_.clear();
     per_cell_ = 1 / area_.cell;
+    taken_ = 0;
     expanded_ = 0;
 
-    route.clear();
-    const int found = run(start);
-    if (found < 0) return false;
-    write_route(found, route);
-    return true;
+    nodes_.push_back({start, -1, 0, -1, 0});
+    const placed at_start = place(start);
+    nodes_.back().key = at_start.key;
+    push_open({at_start.h, 0});
+    states_.try_emplace(at_start.key, {0, false});
 }
 
 // goal_area::contains with the sine and cosine of the goal's heading worked out once: the same sums, so the same
@@ -124,19 +146,17 @@ course_planner::open_entry course_planner::pop_open() {
     return e;
 }
 
-int course_planner::run(pose start) {
-    nodes_.push_back({start, -1, 0, -1, 0});
-    const placed at_start = place(start);
-    nodes_.back().key = at_start.key;
-    push_open({at_start.h, 0});
-    states_.try_emplace(at_start.key, {0, false});
-    for (int taken = 0; !open_.empty() && taken < expansion_budget; ++taken) {
+int course_planner::run(int slice) {
+    slice_expanded_ = 0;
+    for (; !open_.empty() && taken_ < expansion_budget; ++taken_) {
+        if (slice_expanded_ == slice) return still_searching;
         const open_entry e = pop_open();
         const node n = nodes_[static_cast<std::size_t>(e.id)];
         reached& here = *states_.get(n.key);
         if (here.closed) continue; // expanded before, from no greater cost
         here.closed = true;
         ++expanded_;
+        ++slice_expanded_;
         if (in_goal(n.at.x, n.at.z)) return e.id;
         const float h = rad(n.at.heading);
         const facing f{std::sin(h), std::cos(h)};
@@ -212,7 +232,7 @@ std::optional<std::vector<route_point>> plan_route(const course_grid& grid, cons
                                                    const goal_area& goal) {
     course_planner planner;
     std::vector<route_point> route;
-    if (!planner.plan(grid, v, start, goal, route)) return std::nullopt;
+    if (planner.plan(grid, v, start, goal, route) != plan_result::found) return std::nullopt;
     return route;
 }
 

@@ -3,7 +3,8 @@
 // times 72 headings) whose moves are the arcs a car can drive, at full lock left or right or straight ahead,
 // forward or in reverse. A route found is one the vehicle can follow without a cone, wall or barrier touching its
 // body, and it ends with the vehicle's centre on the goal. One planner keeps its search's storage from plan to
-// plan: after the first few plans, planning takes nothing from the heap.
+// plan: after the first few plans, planning takes nothing from the heap. A search goes on over several calls, a
+// slice of poses each (one call a frame), and finds in slices exactly what it finds in one.
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -45,16 +46,31 @@ struct goal_area {
 // body into circles and a margin).
 float clearance_for(const vehicle_shape& v, float cell);
 
+enum class plan_result {
+    found,    // the route is written
+    none,     // no route within the search's budget: the route is emptied
+    searching // the slice ran out first: call again with the same arguments to go on
+};
+
 class course_planner {
 public:
+    // Poses expanded per frame by the built-in player: about 0.5 us each on the hardest parking course, and the
+    // first slice also walks the goal's distances, so that a frame's slice stays under about 0.8 ms.
+    static constexpr int poses_per_frame = 1200;
+    // Poses expanded before a search gives up: a slice this large finishes any search in one call.
+    static constexpr int expansion_budget = 150000;
+
     course_planner();
 
-    // The route from `start` into the goal written into `route` (its storage reused), or false, with `route`
-    // emptied, when the search found none within its budget.
-    bool plan(const course_grid& grid, const vehicle_shape& v, pose start, const goal_area& goal,
-              std::vector<route_point>& route);
-    // Poses taken off the open list and expanded by the last plan.
+    // Goes on with the search from `start` into the goal, at most `slice` more poses expanded. It goes on with the
+    // search left searching by the call before when every argument is the same (the same grid, not rebuilt since)
+    // and starts afresh otherwise. A route found is written into `route` (its storage reused); `route` is empty
+    // while searching and when none is found.
+    plan_result plan(const course_grid& grid, const vehicle_shape& v, pose start, const goal_area& goal,
+                     std::vector<route_point>& route, int slice = expansion_budget);
+    // Poses taken off the open list and expanded by the search so far, and by the last call alone.
     int expanded() const { return expanded_; }
+    int slice_expanded() const { return slice_expanded_; }
 
 private:
     struct node {
@@ -84,8 +100,13 @@ private:
     };
     static constexpr int max_substeps = 16; // a move of 2.5 cells is tested at most each half cell: 5
 
-    // The node that reached the goal, or -1 when the budget ran out first.
-    int run(pose start);
+    static constexpr int no_route = -1, still_searching = -2;
+    // Whether the search left searching was asked for with these arguments.
+    bool same_search(const course_grid& grid, const vehicle_shape& v, pose start, const goal_area& goal) const;
+    void begin(const course_grid& grid, const vehicle_shape& v, pose start, const goal_area& goal);
+    // The node that reached the goal, no_route when the budget ran out first, or still_searching when the slice
+    // of `slice` expansions did.
+    int run(int slice);
     void write_route(int found, std::vector<route_point>& route) const;
     // Each move's poses and body circles, worked out once per plan in the frame of the move's start.
     void lay_out_moves();
@@ -103,8 +124,10 @@ private:
     void push_open(open_entry e);
     open_entry pop_open();
 
-    // This plan's course, vehicle and goal.
+    // This plan's course, vehicle, start and goal.
     const course_grid* grid_ = nullptr;
+    std::uint64_t grid_revision_ = 0;
+    pose start_{};
     grid_area area_{};
     vehicle_shape v_{};
     goal_area goal_{};
@@ -122,7 +145,10 @@ private:
     std::vector<node> nodes_;
     state_table<reached> states_;
     std::vector<open_entry> open_; // a heap, least f on top
+    bool searching_ = false; // a search is left to go on with
+    int taken_ = 0;          // entries taken off the open list by the search
     int expanded_ = 0;
+    int slice_expanded_ = 0;
 };
 
 // The same with a planner of its own (for a single plan).

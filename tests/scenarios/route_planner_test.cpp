@@ -2,6 +2,8 @@
 // turn does not fit, keeps the body clear of every wall, and gives up on a goal that is walled in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -17,6 +19,7 @@ namespace {
 
 using players::pose;
 using players::route_point;
+constexpr players::plan_result found = players::plan_result::found;
 
 struct yard {
     support::scene_host h;
@@ -150,17 +153,103 @@ TEST(route_planner, a_planner_kept_between_plans_plans_each_as_a_new_one_would) 
 
     players::course_planner kept;
     std::vector<route_point> route;
-    ASSERT_TRUE(kept.plan(grid, y.shape, start, through_gap, route));
+    ASSERT_EQ(kept.plan(grid, y.shape, start, through_gap, route), found);
     EXPECT_TRUE(same_route(route, *fresh));
     // Another goal in between, one it reaches sooner: nothing of it is left for the next plan.
-    ASSERT_TRUE(kept.plan(grid, y.shape, start, short_of_wall, route));
+    ASSERT_EQ(kept.plan(grid, y.shape, start, short_of_wall, route), found);
     EXPECT_FALSE(same_route(route, *fresh));
     EXPECT_LT(route.size(), fresh->size());
-    ASSERT_TRUE(kept.plan(grid, y.shape, start, through_gap, route));
+    ASSERT_EQ(kept.plan(grid, y.shape, start, through_gap, route), found);
     EXPECT_TRUE(same_route(route, *fresh)) << "the plan before left states, distances or moves behind";
     // A goal it cannot reach empties the route it was given.
-    EXPECT_FALSE(kept.plan(grid, y.shape, start, {{0, 40, 0}, 0.9f, 0.9f}, route));
+    EXPECT_EQ(kept.plan(grid, y.shape, start, {{0, 40, 0}, 0.9f, 0.9f}, route), players::plan_result::none);
     EXPECT_TRUE(route.empty());
+}
+
+// A search in slices of a few poses, called again until it ends: what it found, the slices it took and the most
+// poses any slice expanded.
+struct sliced {
+    players::plan_result result;
+    std::vector<route_point> route;
+    int slices = 0, largest = 0, expanded = 0;
+};
+sliced plan_in_slices(const players::course_grid& grid, const players::vehicle_shape& shape, pose start,
+                      const players::goal_area& goal, int slice) {
+    players::course_planner planner;
+    sliced s{players::plan_result::searching, {}};
+    while (s.result == players::plan_result::searching && s.slices < 100000) {
+        s.result = planner.plan(grid, shape, start, goal, s.route, slice);
+        ++s.slices;
+        s.largest = std::max(s.largest, planner.slice_expanded());
+    }
+    s.expanded = planner.expanded();
+    return s;
+}
+
+// Course by course, the search in slices of 40 poses expands the same poses in the same order as in one call: the
+// same route point for point (or none), found after as many poses, no slice over 40.
+TEST(route_planner, a_search_in_slices_finds_what_one_call_finds) {
+    struct course {
+        const char* name;
+        std::vector<std::array<float, 4>> walls;
+        pose start, goal;
+    };
+    const course courses[] = {
+        {"gap", {{-25, 10, 4, 10}, {8.4f, 10, 25, 10}}, {0, 0, 0}, {0, 22, 0}},
+        {"bay behind", {{-2.6f, -14, -2.6f, -4}, {2.6f, -14, 2.6f, -4}, {-2.6f, -14, 2.6f, -14}}, {0, 0, 0}, {0, -10, 0}},
+        {"two gaps", {{-25, 6, 10, 6}, {14.4f, 6, 25, 6}, {-25, 16, -14.4f, 16}, {-10, 16, 25, 16}}, {0, 0, 0},
+         {0, 24, 90}},
+    };
+    for (const course& c : courses) {
+        SCOPED_TRACE(c.name);
+        yard y;
+        for (const auto& w : c.walls) y.wall(w[0], w[1], w[2], w[3]);
+        const players::course_grid grid = y.grid();
+        const players::goal_area goal{c.goal, 0.9f, 0.9f};
+        const sliced whole = plan_in_slices(grid, y.shape, c.start, goal, players::course_planner::expansion_budget);
+        const sliced in_40 = plan_in_slices(grid, y.shape, c.start, goal, 40);
+        ASSERT_EQ(whole.result, found);
+        EXPECT_EQ(whole.slices, 1) << "the whole budget is one call";
+        EXPECT_EQ(in_40.result, whole.result);
+        EXPECT_TRUE(same_route(in_40.route, whole.route));
+        EXPECT_EQ(in_40.expanded, whole.expanded);
+        EXPECT_GT(whole.expanded, 200) << "a course too easy to need slices";
+        EXPECT_EQ(in_40.largest, 40) << "slices of the size asked";
+        EXPECT_EQ(in_40.slices, (whole.expanded + 39) / 40)
+            << "a slice ended short of its 40 poses before the search's end";
+    }
+}
+
+// A search left searching is not gone on with for another goal or a grid rebuilt since: those start afresh.
+TEST(route_planner, a_search_left_for_a_new_goal_or_grid_starts_afresh) {
+    yard y;
+    y.wall(-25, 10, 4, 10);
+    y.wall(8.4f, 10, 25, 10);
+    players::course_grid grid = y.grid();
+    const pose start{0, 0, 0};
+    const players::goal_area through_gap{{0, 22, 0}, 0.9f, 0.9f};
+    const players::goal_area to_the_right{{14, 3, 90}, 0.9f, 0.9f};
+    const auto fresh_right = players::plan_route(grid, y.shape, start, to_the_right);
+    ASSERT_TRUE(fresh_right);
+
+    players::course_planner planner;
+    std::vector<route_point> route;
+    ASSERT_EQ(planner.plan(grid, y.shape, start, through_gap, route, 30), players::plan_result::searching);
+    EXPECT_TRUE(route.empty()) << "no route while searching";
+    ASSERT_EQ(planner.plan(grid, y.shape, start, to_the_right, route), found);
+    EXPECT_TRUE(same_route(route, *fresh_right)) << "the search for the goal before went on";
+
+    // The grid rebuilt in place with the gap closed: the way goes round the wall's far end instead.
+    const auto through = players::plan_route(grid, y.shape, start, through_gap);
+    ASSERT_TRUE(through);
+    ASSERT_EQ(planner.plan(grid, y.shape, start, through_gap, route, 30), players::plan_result::searching);
+    y.wall(3, 10, 10, 10);
+    grid.rebuild(yard::area, players::clearance_for(y.shape, yard::area.cell), y.car, nullptr);
+    const auto round = players::plan_route(grid, y.shape, start, through_gap);
+    ASSERT_TRUE(round);
+    ASSERT_FALSE(same_route(*round, *through));
+    ASSERT_EQ(planner.plan(grid, y.shape, start, through_gap, route), found);
+    EXPECT_TRUE(same_route(route, *round)) << "the search on the grid before went on";
 }
 
 TEST(route_planner, a_start_already_in_the_goal_is_the_whole_route) {
