@@ -94,6 +94,31 @@ TEST_P(course_obstacle, the_built_in_player_turns_round_it_and_parks) {
     EXPECT_FALSE(log->hit(GetParam().obstacle));
 }
 
+// A first plan too big for one frame's slice is searched over several frames, the vehicle held still meanwhile:
+// no throttle given and not a centimetre driven until the route is there.
+TEST(course_planning, the_built_in_player_waits_braking_while_a_plan_takes_frames) {
+    support::scene_host h;
+    h.store().set_int("CarParking", 19);
+    h.start("GamePlayParkingMode");
+    engine::scene_object* car = h.find("ParkingCar");
+    ASSERT_NE(car, nullptr);
+    h.autoplay();
+    h.frame();
+    const players::autopilot* pilot = h.world().find_object_of_type<players::autopilot>();
+    ASSERT_NE(pilot, nullptr);
+    const engine::vec3 start = car->transform().position();
+    int waited = 1;
+    for (; pilot->route().empty() && waited < 60; ++waited) {
+        EXPECT_LE(h.touch().axis_raw(services::car_controller::throttle_axis), 0.0f) << "throttle while planning";
+        h.frame();
+    }
+    EXPECT_GE(waited, 3) << "the plan fitted in one frame's slice";
+    EXPECT_LT(waited, 60);
+    const engine::vec3 at = car->transform().position();
+    EXPECT_LT(std::hypot(at.x - start.x, at.z - start.z), 0.01f) << "moved while planning";
+    EXPECT_TRUE(h.run_until([&] { return h.shown("ParkingImage"); }, 60));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     every_mode, course_obstacle,
     ::testing::Values(course_case{"car_parking", "GamePlayParkingMode", "CarParking", 7, "ParkingCar", "ParkingSpot",

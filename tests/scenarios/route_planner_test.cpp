@@ -238,6 +238,11 @@ TEST(route_planner, a_search_left_for_a_new_goal_or_grid_starts_afresh) {
     EXPECT_TRUE(route.empty()) << "no route while searching";
     ASSERT_EQ(planner.plan(grid, y.shape, start, to_the_right, route), found);
     EXPECT_TRUE(same_route(route, *fresh_right)) << "the search for the goal before went on";
+    // A search that ended is not gone on with either: the same goal again is planned anew.
+    ASSERT_EQ(planner.plan(grid, y.shape, start, to_the_right, route, 30), players::plan_result::searching);
+    EXPECT_TRUE(route.empty());
+    ASSERT_EQ(planner.plan(grid, y.shape, start, to_the_right, route), found);
+    EXPECT_TRUE(same_route(route, *fresh_right));
 
     // The grid rebuilt in place with the gap closed: the way goes round the wall's far end instead.
     const auto through = players::plan_route(grid, y.shape, start, through_gap);
