@@ -4,23 +4,21 @@
 // the animal in the line of fire). Measured twice in the same run, frame blocks interleaved: with the hunter's
 // HUD manager, damage overlay and crosshair on, and with the three switched off (the same frame without them);
 // ratio_to_without is the first over the second. Goal: under 1.1. The heap allocations of each kind of block are
-// counted apart: the HUD and crosshair add none (a text that does not change is not rebuilt), so the two counts
-// differ by noise only. What is left is the scene's own growth to its most at once, each list doubling: the
-// children of an object hit as its marks pile up on it, the broad phase's cells; the first-person steady-frame
-// test shows the whole frame, HUD and crosshair on, at none.
+// counted apart: none either way once the warm-up has brought the scene's lists to their most at once.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "alloc_counter_impl.h"
-#include "content/host/game_host.h"
 #include "content/data/decals.h"
+#include "content/host/game_host.h"
 #include "content/scenes/gameplay_scene.h"
 #include "engine/core/world.h"
+#include "framework/characters/controller/fp_c_controller.h"
 #include "framework/characters/health/fp_health.h"
 #include "framework/core/pooling/pool_manager.h"
 #include "framework/ui/crosshair.h"
@@ -37,8 +35,11 @@ namespace {
 
 constexpr int largest_level = 9;
 constexpr int animals_in_view = 30;
-constexpr int block = 50;      // frames per measured block
-constexpr int tap_frames = 18; // frames between two presses of the trigger
+constexpr int block = 50;               // frames per measured block
+constexpr int tap_frames = 18;          // frames between two presses of the trigger
+constexpr float aim_window = 0.5f;      // degrees either way the hunter lets his aim wander
+constexpr int warm_round_frames = 1200; // 20 s of play: half with the HUD on, half off
+constexpr int max_warm_rounds = 30;     // 10 minutes of play at most
 
 struct hunt {
     hunt() {
@@ -57,9 +58,8 @@ struct hunt {
         std::vector<EnemyScript*> herd = host.world().find_objects_of_type<EnemyScript>();
         const engine::transform& eye = hunter.transform();
         for (int i = 0; i < animals_in_view; ++i) {
-            EnemyScript* animal = i < static_cast<int>(herd.size())
-                                      ? herd[static_cast<std::size_t>(i)]
-                                      : &host.world().instantiate(*herd.front());
+            EnemyScript* animal = i < static_cast<int>(herd.size()) ? herd[static_cast<std::size_t>(i)]
+                                                                    : &host.world().instantiate(*herd.front());
             const float row = static_cast<float>(i / 10), column = static_cast<float>(i % 10) - 4.5f;
             animal->transform().set_position(eye.position() + eye.forward() * (15 + row * 15) +
                                              eye.right() * (column * 3));
@@ -74,6 +74,10 @@ struct hunt {
         for (auto* h : host.world().find_objects_of_type<TarvikFPSRuntime::UI::HUDManager>()) hud.emplace_back(*h);
         for (auto* o : host.world().find_objects_of_type<TarvikFPSRuntime::UI::HealthDamageCamera>())
             overlay.emplace_back(*o);
+        look = &hunter.get_component<TarvikFPSRuntime::FPCController>()->GetCameraControl();
+        aim = look->GetDesiredVector();
+        look->SetVerticalRotationLimits(TarvikFPSRuntime::RangedFloat(aim.y - aim_window, aim.y + aim_window, -90, 90));
+        look->ClampVerticalRotation(true);
         fill_mark_pools();
         warm();
     }
@@ -88,15 +92,26 @@ struct hunt {
                 if (pools->ContainsContainer(mark))
                     pools->ReallocateContainer(mark, TarvikFPSRuntime::PoolManager::Allocator::Free, most);
     }
-    // Taps of the trigger: a press every 18 frames.
+    // Taps of the trigger: a press every 18 frames. The look's recoil eases back a little past where it started
+    // after each tap, so over minutes of fire the aim would walk off across the row and each animal newly in the
+    // line of fire would grow its list of children as marks pile onto it; the hunter holds his aim within a
+    // degree or two, as a player keeps the herd in his sights, so the measured frames are a steady hunt.
     void frame() {
         if (++tick % tap_frames == 0) services::touch_controls::current().press("Shoot");
+        look->ClampHorizontalRotation(aim.x - aim_window, aim.x + aim_window);
         host.frame();
     }
+    // Until a round of both kinds of frame allocates nothing: the scene's lists (the broad phase's cells, the
+    // children of an animal as marks pile onto it) grow only at a new most-at-once, rarer as the hunt goes on.
     void warm() {
-        for (bool on : {false, true}) {
-            shown(on);
-            for (int f = 0; f < 600; ++f) frame();
+        for (int round = 0; round < max_warm_rounds; ++round) {
+            const std::size_t before = bench::allocations.load();
+            for (bool on : {false, true}) {
+                shown(on);
+                for (int f = 0; f < warm_round_frames / 2; ++f) frame();
+            }
+            warm_frames += warm_round_frames;
+            if (round > 0 && bench::allocations.load() == before) return;
         }
     }
     void shown(bool on) {
@@ -108,7 +123,10 @@ struct hunt {
     std::vector<engine::handle<TarvikFPSRuntime::UI::Crosshair>> crosshair;
     std::vector<engine::handle<TarvikFPSRuntime::UI::HUDManager>> hud;
     std::vector<engine::handle<TarvikFPSRuntime::UI::HealthDamageCamera>> overlay;
+    TarvikFPSRuntime::CameraControl* look = nullptr;
+    engine::vec2 aim; // the look's yaw and pitch when the fire starts, degrees
     long tick = 0;
+    long warm_frames = 0;
 };
 
 double timed_block(hunt& h) {
@@ -140,6 +158,7 @@ void hud_and_crosshair_frame(benchmark::State& state) {
     state.counters["us_per_frame_with"] = with / frames * 1e6;
     state.counters["us_per_frame_without"] = without / frames * 1e6;
     state.counters["ratio_to_without"] = without > 0 ? with / without : 0;
+    state.counters["warm_frames"] = static_cast<double>(h.warm_frames);
     state.counters["crosshairs"] = static_cast<double>(h.crosshair.size());
     state.counters["enemies"] = static_cast<double>(h.host.world().find_objects_of_type<EnemyScript>().size());
 }
