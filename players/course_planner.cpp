@@ -149,7 +149,7 @@ course_planner::open_entry course_planner::pop_open() {
 int course_planner::run(int slice) {
     slice_expanded_ = 0;
     for (; !open_.empty() && taken_ < expansion_budget; ++taken_) {
-        if (slice_expanded_ == slice) return still_searching;
+        if (slice_expanded_ >= slice) return still_searching; // a slice of 0 or less expands nothing
         const open_entry e = pop_open();
         const node n = nodes_[static_cast<std::size_t>(e.id)];
         reached& here = *states_.get(n.key);
